@@ -1,0 +1,2 @@
+list(APPEND ZAC_GUI_SOURCES
+)

@@ -1,0 +1,20 @@
+#include "common/Clock.h"
+
+namespace zac {
+
+SystemClock::SystemClock()
+{
+    m_monotonic.start();
+}
+
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+qint64 SystemClock::monotonicMs() const
+{
+    return m_monotonic.elapsed();
+}
+
+} // namespace zac

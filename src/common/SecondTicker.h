@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QTimer>
+
+namespace zac {
+
+class Clock;
+
+// The once-a-second heartbeat of the program. It wakes just after the turn of each wall-clock
+// second and reports:
+//  - secondStarted(t) for every local second the checks must see, in order, each exactly once:
+//    seconds skipped by a late tick (up to a minute) or by a daylight-saving jump forward are
+//    reported before the current one; after a jump backward, seconds already reported are not
+//    reported again; time spent suspended, or a change of the wall clock, is not caught up.
+//  - ticked(now) once per wake-up, for captions that show the current time.
+class SecondTicker : public QObject
+{
+    Q_OBJECT
+public:
+    // The longest stretch of missed seconds that is replayed after a late tick.
+    static constexpr int maxReplaySeconds = 60;
+
+    explicit SecondTicker(const Clock &clock, QObject *parent = nullptr);
+
+    // Starts waking once a second. Without start() nothing happens unless process() is called.
+    void start();
+    void stop();
+    bool isRunning() const { return m_timer.isActive(); }
+
+    // Reads the clock and reports what happened since the last call. The timer calls it;
+    // tests call it directly after moving a fake clock.
+    void process();
+
+    // The last local second reported by secondStarted, invalid before the first.
+    QDateTime lastReported() const { return m_lastReported; }
+
+signals:
+    void secondStarted(const QDateTime &second);
+    void ticked(const QDateTime &now);
+
+private:
+    void arm();
+
+    const Clock &m_clock;
+    QTimer m_timer;
+    QDateTime m_lastReported;  // local wall second, as the clock gave it
+    qint64 m_lastWallKey = 0;  // local wall time as seconds on a linear scale
+    qint64 m_lastUtcMs = 0;
+    qint64 m_lastMonotonicMs = 0;
+};
+
+} // namespace zac

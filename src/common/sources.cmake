@@ -1,0 +1,5 @@
+list(APPEND ZAC_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TimeText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Clock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SecondTicker.cpp
+)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/FileChooser.h"
+#include "platform/Launcher.h"
+#include "platform/MediaPlayer.h"
+#include "platform/Power.h"
+#include "platform/Sounds.h"
+#include "platform/TrayIcon.h"
+#include "platform/WindowDrag.h"
+
+namespace zac {
+
+// The operating-system services the windows use. The program builds the real ones for this
+// platform; tests put fakes in their place.
+struct Platform
+{
+    std::unique_ptr<Launcher> launcher;
+    std::unique_ptr<Sounds> sounds;
+    std::unique_ptr<MediaPlayer> mediaPlayer;
+    std::unique_ptr<Power> power;
+    std::unique_ptr<TrayIcon> trayIcon;
+    std::unique_ptr<WindowDrag> windowDrag;
+    std::unique_ptr<FileChooser> fileChooser;
+
+    // The real services of the platform this program was built for. beepPath is the bundled
+    // beep sound.
+    static Platform createNative(const QString &beepPath);
+};
+
+} // namespace zac

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace zac {
+
+// Short notification sounds, played asynchronously; a new sound cuts the previous one.
+class Sounds
+{
+public:
+    virtual ~Sounds() = default;
+
+    // The alarm's beep: the bundled tone, or the system bell where no sound can be played.
+    virtual void beep() = 0;
+
+    // Plays a wav file once. Returns false when the file cannot be played.
+    virtual bool playFile(const QString &wavPath) = 0;
+};
+
+} // namespace zac

@@ -1,0 +1,3 @@
+list(APPEND ZAC_GUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TrayIcon.h
+)
