@@ -1,7 +1,19 @@
+#include "app/Application.h"
+#include "common/Clock.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication qtApp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zorvane Alarm Clock"));
+    QApplication::setOrganizationName(QStringLiteral("Zorvane"));
+    // The program lives on in the tray while no window is shown.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    zac::AppPaths paths = zac::AppPaths::forRunningProgram();
+    zac::SystemClock clock;
+    zac::Application app(clock, zac::Platform::createNative(paths.asset(QStringLiteral("beep.wav"))), paths);
+    app.start();
+    return QApplication::exec();
 }

@@ -10,7 +10,7 @@ class Clock;
 
 // The once-a-second heartbeat of the program. It wakes just after the turn of each wall-clock
 // second and reports:
-//  - secondStarted(t) for every local second the checks must see, in order, each exactly once:
+//  - secondStarted(t) for every local wall-clock second the checks must see, in order, each exactly once:
 //    seconds skipped by a late tick (up to a minute) or by a daylight-saving jump forward are
 //    reported before the current one; after a jump backward, seconds already reported are not
 //    reported again; time spent suspended, or a change of the wall clock, is not caught up.
@@ -33,7 +33,7 @@ public:
     // tests call it directly after moving a fake clock.
     void process();
 
-    // The last local second reported by secondStarted, invalid before the first.
+    // The last second reported by secondStarted (a wall reading), invalid before the first.
     QDateTime lastReported() const { return m_lastReported; }
 
 signals:
@@ -45,10 +45,11 @@ private:
 
     const Clock &m_clock;
     QTimer m_timer;
-    QDateTime m_lastReported;  // local wall second, as the clock gave it
+    QDateTime m_lastReported;  // wall reading: date() and time() as the wall clock showed them
     qint64 m_lastWallKey = 0;  // local wall time as seconds on a linear scale
     qint64 m_lastUtcMs = 0;
     qint64 m_lastMonotonicMs = 0;
+    int m_lastOffset = 0;
 };
 
 } // namespace zac

@@ -1,5 +1,8 @@
 list(APPEND ZAC_CORE_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/TimeText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AppPaths.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Clock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SecondTicker.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TimeText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ValueListReader.cpp
 )

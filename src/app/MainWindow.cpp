@@ -1,0 +1,369 @@
+#include "app/MainWindow.h"
+
+#include "app/Artwork.h"
+#include "app/FileMenu.h"
+#include "app/Palette.h"
+#include "common/Twips.h"
+#include "platform/MediaPlayer.h"
+#include "platform/TrayIcon.h"
+#include "skins/ClickLabel.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
+
+namespace zac {
+
+namespace {
+
+// The strip labels: object name, caption, left edge in twips, tooltip.
+struct StripLabel
+{
+    const char *name;
+    const char *caption;
+    int left;
+    const char *tip;
+};
+constexpr StripLabel stripLabels[] = {
+    {"Label10", "&File", 120, "File"},       {"Label13", "&View", 480, "Change View"},
+    {"Label14", "&Skins", 1080, "Change skin"}, {"Label15", "&Minimize", 1680, "Minimize"},
+    {"Label16", "&Help", 2520, "Help"},
+};
+
+// Shows a caption with its access key underlined, and keeps the caption as written.
+void setCaption(QLabel *label, const QString &caption)
+{
+    label->setProperty("caption", caption);
+    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+    if (amp < 0 || amp + 1 >= caption.size()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(caption);
+        return;
+    }
+    label->setTextFormat(Qt::RichText);
+    label->setText(caption.left(amp).toHtmlEscaped() + QStringLiteral("<u>") + caption.mid(amp + 1, 1).toHtmlEscaped() +
+                   QStringLiteral("</u>") + caption.mid(amp + 2).toHtmlEscaped());
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    widget->setPalette(pal);
+}
+
+} // namespace
+
+MainWindow::MainWindow(MediaPlayer &mediaPlayer, TrayIcon *trayIcon)
+    : PictureBox(nullptr, Qt::Window | Qt::FramelessWindowHint), m_mediaPlayer(mediaPlayer), m_trayIcon(trayIcon)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Zorvane Alarm Clock"));
+    setWindowIcon(Artwork::appIcon());
+    setFixedSize(tw(5205), tw(3555));
+    setBackground(QColor(90, 90, 90)); // the thin border around the face
+
+    m_fileMenu = new FileMenu(this);
+    connect(m_fileMenu, &FileMenu::setAlarmClicked, this, [this] {
+        menuClose();
+        emit setAlarmRequested();
+    });
+    connect(m_fileMenu, &FileMenu::openClicked, this, [this] {
+        menuClose();
+        emit openFileRequested();
+    });
+    connect(m_fileMenu, &FileMenu::saveClicked, this, [this] {
+        menuClose();
+        emit saveFileRequested();
+    });
+    connect(m_fileMenu, &FileMenu::exitClicked, this, &MainWindow::exitProgram);
+
+    buildNormalView();
+}
+
+ClickLabel *MainWindow::addLabel(const char *name, const QString &caption, int left, int top)
+{
+    auto *label = new ClickLabel(QString(), m_normal);
+    label->setObjectName(QLatin1String(name));
+    setCaption(label, caption);
+    label->move(tw(left), tw(top));
+    label->adjustSize();
+    return label;
+}
+
+PictureBox *MainWindow::addImage(const char *name, int left, int top, int width, int height)
+{
+    auto *image = new PictureBox(m_normal);
+    image->setObjectName(QLatin1String(name));
+    image->setGeometry(tw(left), tw(top), tw(width), tw(height));
+    return image;
+}
+
+void MainWindow::buildNormalView()
+{
+    m_normal = new PictureBox(this);
+    m_normal->setObjectName(QStringLiteral("picNormal"));
+    m_normal->setGeometry(1, 1, width() - 2, height() - 2);
+    m_normal->setBackground(QColor(236, 240, 245));
+    connect(m_normal, &PictureBox::clicked, this, &MainWindow::menuClose);
+
+    // Menu strip.
+    QList<ClickLabel *> strip;
+    for (const StripLabel &s : stripLabels) {
+        ClickLabel *label = addLabel(s.name, QLatin1String(s.caption), s.left, 360);
+        label->setToolTip(QLatin1String(s.tip));
+        setTextColour(label, Palette::navy);
+        label->setFrameShape(QFrame::NoFrame);
+        label->resize(label->width() + 6, label->height() + 2);
+        label->setAlignment(Qt::AlignCenter);
+        strip << label;
+    }
+    connect(strip[0], &ClickLabel::clicked, this, [this, label = strip[0]] { openDropDown(label, m_fileMenu, 110); });
+    connect(strip[1], &ClickLabel::clicked, this, [this] {
+        menuClose();
+        emit viewMenuRequested();
+    });
+    connect(strip[2], &ClickLabel::clicked, this, [this] {
+        menuClose();
+        emit skinsRequested();
+    });
+    connect(strip[3], &ClickLabel::clicked, this, &MainWindow::minimize);
+    connect(strip[4], &ClickLabel::clicked, this, [this] {
+        menuClose();
+        emit helpMenuRequested();
+    });
+    // The access keys of the strip work as clicks.
+    for (ClickLabel *label : strip) {
+        const QString caption = label->property("caption").toString();
+        const QChar key = caption.at(caption.indexOf(QLatin1Char('&')) + 1);
+        auto *shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + key), this);
+        connect(shortcut, &QShortcut::activated, label, &ClickLabel::clicked);
+    }
+
+    // Separator strips under the menu strip and under the tool images.
+    for (auto [name, top] : {std::pair{"Picture1", 600}, std::pair{"Picture5", 1140}}) {
+        auto *line = new PictureBox(m_normal);
+        line->setObjectName(QLatin1String(name));
+        line->setGeometry(0, tw(top), m_normal->width(), 3);
+        connect(line, &PictureBox::clicked, this, &MainWindow::menuClose);
+    }
+
+    // Tool images.
+    struct Tool
+    {
+        const char *name;
+        int left;
+        const char *tip;
+        const char *picture;
+    };
+    constexpr Tool tools[] = {
+        {"Image1", 60, "Set Alarm", "tool-setalarm.gif"},
+        {"Image2", 555, "Open File", "tool-open.gif"},
+        {"Image3", 1050, "Save Setting", "tool-save.gif"},
+        {"Image4", 1545, "Help", "tool-help.gif"},
+    };
+    QList<PictureBox *> toolImages;
+    for (const Tool &t : tools) {
+        PictureBox *image = addImage(t.name, t.left, 675, 480, 480);
+        image->setToolTip(QLatin1String(t.tip));
+        image->setPicture(Artwork::image(QLatin1String(t.picture)));
+        image->setCursor(Artwork::handCursor());
+        toolImages << image;
+    }
+    connect(toolImages[0], &PictureBox::clicked, this, [this] {
+        menuClose();
+        emit setAlarmRequested();
+    });
+    connect(toolImages[1], &PictureBox::clicked, this, [this] {
+        menuClose();
+        emit openFileRequested();
+    });
+    connect(toolImages[2], &PictureBox::clicked, this, [this] {
+        menuClose();
+        emit saveFileRequested();
+    });
+    connect(toolImages[3], &PictureBox::clicked, this, &MainWindow::helpRequested);
+
+    auto *decoration = new PictureBox(m_normal);
+    decoration->setObjectName(QStringLiteral("Picture4"));
+    decoration->setPicture(Artwork::image(QStringLiteral("strip.gif")));
+    decoration->setGeometry(QRect(QPoint(tw(2040), tw(665)), decoration->picture().size().expandedTo(QSize(1, 1))));
+    connect(decoration, &PictureBox::clicked, this, &MainWindow::menuClose);
+
+    // Minimize and exit images.
+    PictureBox *minimizeImage = addImage("Image11", 4620, 30, 225, 225);
+    minimizeImage->setToolTip(QStringLiteral("Minimize"));
+    minimizeImage->setCursor(Artwork::handCursor());
+    connect(minimizeImage, &PictureBox::clicked, this, &MainWindow::minimize);
+    PictureBox *exitImage = addImage("Image10", 4890, 30, 225, 225);
+    exitImage->setToolTip(QStringLiteral("Exit"));
+    exitImage->setCursor(Artwork::handCursor());
+    connect(exitImage, &PictureBox::clicked, this, &MainWindow::exitProgram);
+
+    // Captions and values.
+    QFont valueFont = font();
+    valueFont.setPointSizeF(9.75);
+    struct Row
+    {
+        const char *caption;
+        const char *captionName;
+        const char *valueName;
+        int top;
+    };
+    constexpr Row rows[] = {
+        {"Current Time :", "Label2", "timenow", 1440},
+        {"Alarm Time    :", "Label3", "Label1", 1880},
+        {"Sound File     :", "Label4", "Label7", 2160},
+        {"Message       :", "Label5", "Label8", 2640},
+    };
+    for (const Row &r : rows) {
+        ClickLabel *caption = addLabel(r.captionName, QLatin1String(r.caption), 120, r.top);
+        connect(caption, &ClickLabel::clicked, this, &MainWindow::menuClose);
+        ClickLabel *value = addLabel(r.valueName, QString(), 1320, r.top);
+        value->setTextFormat(Qt::PlainText);
+        setTextColour(value, Palette::darkGrey);
+        connect(value, &ClickLabel::clicked, this, &MainWindow::menuClose);
+    }
+    for (const char *name : {"timenow", "Label1"}) {
+        auto *value = m_normal->findChild<ClickLabel *>(QLatin1String(name));
+        value->setFont(valueFont);
+        value->resize(tw(2200), tw(255));
+    }
+    for (const char *name : {"Label7", "Label8"}) {
+        auto *value = m_normal->findChild<ClickLabel *>(QLatin1String(name));
+        value->resize(tw(3735), tw(405));
+        value->setWordWrap(true);
+        value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    // The alarm switch: a clickable image and a lamp stacked at each of two places.
+    PictureBox *onSwitch = addImage("Image5", 3600, 1440, 210, 210);
+    onSwitch->setToolTip(QStringLiteral("On Alarm"));
+    PictureBox *onLamp = addImage("Image7", 3600, 1440, 210, 210);
+    PictureBox *offLamp = addImage("Image8", 3600, 1800, 210, 210);
+    PictureBox *offSwitch = addImage("Image6", 3600, 1800, 210, 210);
+    offSwitch->setToolTip(QStringLiteral("Off Alarm "));
+    ClickLabel *onLabel = addLabel("Label6", QStringLiteral("Alarm ON"), 3960, 1440);
+    onLabel->setToolTip(QStringLiteral("On Alarm"));
+    ClickLabel *offLabel = addLabel("Label9", QStringLiteral("Alarm OFF"), 3960, 1800);
+    for (QWidget *w : std::initializer_list<QWidget *>{onSwitch, offSwitch, onLabel, offLabel}) {
+        w->setCursor(Artwork::handCursor());
+    }
+    connect(onSwitch, &PictureBox::clicked, this, [this] { switchAlarm(true); });
+    connect(onLabel, &ClickLabel::clicked, this, [this] { switchAlarm(true); });
+    connect(offSwitch, &PictureBox::clicked, this, [this] { switchAlarm(false); });
+    connect(offLabel, &ClickLabel::clicked, this, [this] { switchAlarm(false); });
+    connect(onLamp, &PictureBox::clicked, this, &MainWindow::menuClose);
+    connect(offLamp, &PictureBox::clicked, this, &MainWindow::menuClose);
+
+    ClickLabel *copyright = addLabel("Label11", QStringLiteral("Copyright \u00a9 2026 Zorvane. All rights reserved."), 120, 3210);
+    ClickLabel *f1 = addLabel("Label12", QStringLiteral("F1 - Help"), 4320, 3210);
+    connect(copyright, &ClickLabel::clicked, this, &MainWindow::menuClose);
+    connect(f1, &ClickLabel::clicked, this, &MainWindow::menuClose);
+
+    setAlarmOn(true);
+}
+
+void MainWindow::menuClose()
+{
+    for (const char *name : {"Label10", "Label13", "Label14", "Label16"}) {
+        if (auto *label = m_normal->findChild<QLabel *>(QLatin1String(name))) {
+            label->setFrameShape(QFrame::NoFrame);
+        }
+    }
+    m_fileMenu->hide();
+}
+
+void MainWindow::openDropDown(ClickLabel *label, QWidget *dropDown, int leftOffsetTwips)
+{
+    menuClose();
+    dropDown->show();
+    dropDown->move(x() + tw(leftOffsetTwips), y() + tw(600));
+    activateWindow();
+    label->setFrameShape(QFrame::Box);
+    label->setFrameShadow(QFrame::Plain);
+}
+
+void MainWindow::minimize()
+{
+    menuClose();
+    if (m_trayIcon && m_trayIcon->isShown()) {
+        hide();
+    } else {
+        showMinimized();
+    }
+}
+
+void MainWindow::exitProgram()
+{
+    m_mediaPlayer.stop();
+    close();
+}
+
+void MainWindow::centre()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void MainWindow::setAlarmOn(bool on)
+{
+    m_alarmOn = on;
+    m_normal->findChild<QWidget *>(QStringLiteral("Image6"))->setVisible(on);
+    m_normal->findChild<QWidget *>(QStringLiteral("Image7"))->setVisible(on);
+    m_normal->findChild<QWidget *>(QStringLiteral("Image5"))->setVisible(!on);
+    m_normal->findChild<QWidget *>(QStringLiteral("Image8"))->setVisible(!on);
+}
+
+void MainWindow::switchAlarm(bool on)
+{
+    menuClose();
+    setAlarmOn(on);
+    if (!on) {
+        // A media alarm that is playing falls silent.
+        m_mediaPlayer.stop();
+    }
+    emit alarmSwitched(on);
+}
+
+void MainWindow::showCurrentTime(const QString &text)
+{
+    m_normal->findChild<QLabel *>(QStringLiteral("timenow"))->setText(text);
+}
+
+void MainWindow::showAlarmTime(const QString &text)
+{
+    m_normal->findChild<QLabel *>(QStringLiteral("Label1"))->setText(text);
+}
+
+void MainWindow::showSoundFile(const QString &text)
+{
+    m_normal->findChild<QLabel *>(QStringLiteral("Label7"))->setText(text);
+}
+
+void MainWindow::showMessage(const QString &text)
+{
+    m_normal->findChild<QLabel *>(QStringLiteral("Label8"))->setText(text);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    PictureBox::mouseReleaseEvent(event);
+    menuClose();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_exiting) {
+        event->accept();
+        return;
+    }
+    m_exiting = true;
+    m_mediaPlayer.stop();
+    event->accept();
+    emit unloaded();
+}
+
+} // namespace zac

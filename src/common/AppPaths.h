@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace zac {
+
+// Where the program finds its files. Read-only assets (skins, sounds, images) come from the
+// application folder; files the program writes live in the user's config folder, since an
+// installed program's folder is not writable.
+class AppPaths
+{
+public:
+    AppPaths(QString appFolder, QString configFolder);
+
+    // The folder of the executable and the user's config folder for this program.
+    static AppPaths forRunningProgram();
+
+    const QString &appFolder() const { return m_appFolder; }
+    const QString &configFolder() const { return m_configFolder; }
+
+    // An asset in the application folder.
+    QString asset(const QString &name) const;
+
+    // A file the program writes, in the config folder (created when missing). A file of that
+    // name found beside the executable while the config folder has none is copied over once,
+    // so settings kept by an older copy of the program are not lost.
+    QString userFile(const QString &name) const;
+
+private:
+    QString m_appFolder;
+    QString m_configFolder;
+};
+
+} // namespace zac

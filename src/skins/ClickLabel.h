@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+
+namespace zac {
+
+// A label that reports clicks, pointer moves over it and left-button drags.
+class ClickLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString &text = {}, QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+    // The pointer moved over the label (mouse tracking is on).
+    void hovered();
+    void leftButtonMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+} // namespace zac

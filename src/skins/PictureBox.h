@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace zac {
+
+// A surface that shows a picture at its top-left corner, unscaled and clipped to its own size,
+// over its background colour: windows, picture boxes and image controls alike. Skins replace
+// the picture; children lie on top of it.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+public:
+    explicit PictureBox(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+
+    const QPixmap &picture() const { return m_picture; }
+    void setPicture(const QPixmap &picture);
+
+    // A plain background colour under the picture.
+    void setBackground(const QColor &color);
+
+signals:
+    void clicked();
+    // The left button is down and the pointer moves: the surface may drag its window.
+    void leftButtonMoved();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    bool m_pressed = false;
+};
+
+} // namespace zac

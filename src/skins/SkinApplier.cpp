@@ -1,0 +1,95 @@
+#include "skins/SkinApplier.h"
+
+#include "skins/PictureBox.h"
+
+#include <QDir>
+#include <QHash>
+#include <QLabel>
+#include <QPixmap>
+#include <utility>
+
+namespace zac {
+
+namespace {
+
+// File names in one folder by their lower-case form.
+QHash<QString, QString> indexFolder(const QString &folder)
+{
+    QHash<QString, QString> index;
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    for (const QString &file : files) {
+        index.insert(file.toLower(), folder + QLatin1Char('/') + file);
+    }
+    return index;
+}
+
+void setPicture(QWidget *widget, const QPixmap &pixmap)
+{
+    if (auto *box = qobject_cast<PictureBox *>(widget)) {
+        box->setPicture(pixmap);
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        label->setPixmap(pixmap);
+    }
+}
+
+} // namespace
+
+SkinApplier::SkinApplier(QString appFolder) : m_appFolder(std::move(appFolder)) {}
+
+void SkinApplier::registerWindow(QWidget *window)
+{
+    m_windows.append(window);
+}
+
+QWidget *SkinApplier::target(const SkinEntry &entry) const
+{
+    const QString windowName = QLatin1String(entry.window);
+    for (const auto &window : m_windows) {
+        if (!window || window->objectName() != windowName) {
+            continue;
+        }
+        if (*entry.control == '\0') {
+            return window;
+        }
+        const auto candidates = window->findChildren<QWidget *>(QLatin1String(entry.control));
+        for (QWidget *candidate : candidates) {
+            if (entry.index == 0 || candidate->property("index").toInt() == entry.index) {
+                return candidate;
+            }
+        }
+    }
+    return nullptr;
+}
+
+QStringList SkinApplier::apply(const Skin &skin)
+{
+    const QString folder = m_appFolder + QLatin1Char('/') + skin.folder;
+    const QHash<QString, QString> files = indexFolder(folder);
+    QHash<QString, QPixmap> loaded;
+    QStringList unreadable;
+
+    for (const SkinEntry &entry : skinEntries()) {
+        QWidget *widget = target(entry);
+        if (!widget) {
+            continue;
+        }
+        const QString key = QString::fromLatin1(entry.file).toLower();
+        auto it = loaded.find(key);
+        if (it == loaded.end()) {
+            QPixmap pixmap(files.value(key));
+            it = loaded.insert(key, pixmap);
+            if (pixmap.isNull()) {
+                unreadable << folder + QLatin1Char('/') + QLatin1String(entry.file);
+            }
+        }
+        if (!it->isNull()) {
+            setPicture(widget, *it);
+        }
+        if (qstrcmp(entry.control, stopCloseControl) == 0) {
+            widget->move(skin.stopCloseLeft, widget->y());
+        }
+    }
+    return unreadable;
+}
+
+} // namespace zac

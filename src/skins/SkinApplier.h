@@ -1,0 +1,34 @@
+#pragma once
+
+#include "skins/SkinTable.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+namespace zac {
+
+// Dresses the program's windows in a skin. Each window registers once when it is made; a
+// skin then sets the picture of every registered window and control its table names. A
+// missing or unreadable picture leaves that control as it was.
+class SkinApplier
+{
+public:
+    explicit SkinApplier(QString appFolder);
+
+    // The window is found by its object name ("Form1", "frmmenu", ...).
+    void registerWindow(QWidget *window);
+
+    // Applies the skin to the registered windows. Returns the files that could not be read.
+    QStringList apply(const Skin &skin);
+
+    // The widget a table entry names among the registered windows, or null.
+    QWidget *target(const SkinEntry &entry) const;
+
+private:
+    QString m_appFolder;
+    QList<QPointer<QWidget>> m_windows;
+};
+
+} // namespace zac

@@ -1,0 +1,110 @@
+#include "app/SettingsFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using zac::SettingsFile;
+
+namespace {
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void read_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // "<absent>": no file at all
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<QString>("startup");
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<int>("toggle");
+
+        QTest::newRow("off, default skin") << QByteArray("2\r\n0\r\n") << true << "2" << "0" << 2;
+        QTest::newRow("on, skin 1") << QByteArray("3\r\n1\r\n") << true << "3" << "1" << 3;
+        QTest::newRow("5 counts as on") << QByteArray("5\r\n2\r\n") << true << "5" << "2" << 3;
+        QTest::newRow("2.0 counts as off") << QByteArray("2.0\r\n0\r\n") << true << "2.0" << "0" << 2;
+        QTest::newRow("skin 3 kept as read") << QByteArray("2\r\n3\r\n") << true << "2" << "3" << 2;
+        QTest::newRow("skin text kept as read") << QByteArray("3\r\nblue\r\n") << true << "3" << "blue" << 3;
+        QTest::newRow("both on one line") << QByteArray("3,1\r\n") << true << "3" << "1" << 3;
+        QTest::newRow("no final line end") << QByteArray("3\r\n2") << true << "3" << "2" << 3;
+        QTest::newRow("LF line ends") << QByteArray("3\n1\n") << true << "3" << "1" << 3;
+        QTest::newRow("absent") << QByteArray("<absent>") << false << "2" << "0" << 2;
+        QTest::newRow("empty") << QByteArray("") << false << "2" << "0" << 2;
+        QTest::newRow("one value") << QByteArray("3\r\n") << false << "2" << "0" << 2;
+        QTest::newRow("not a number") << QByteArray("on\r\n1\r\n") << false << "2" << "0" << 2;
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe\x01", 4) << false << "2" << "0" << 2;
+    }
+    void read()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, usable);
+        QFETCH(QString, startup);
+        QFETCH(QString, skin);
+        QFETCH(int, toggle);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.ini");
+        if (file != "<absent>") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+        SettingsFile settings(path);
+        QCOMPARE(settings.read(), usable);
+        QCOMPARE(settings.startupSetting(), startup);
+        QCOMPARE(settings.skinSetting(), skin);
+        QCOMPARE(settings.startupToggle(), toggle);
+        // Reading never writes: an unusable file stays as it was until a value changes.
+        QCOMPARE(bytesOf(path), file);
+    }
+
+    // Values are written back exactly as read, each followed by CR LF.
+    void writeIsByteExact_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("newSkin");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("skin change") << QByteArray("3\r\n1\r\n") << "2" << QByteArray("3\r\n2\r\n");
+        QTest::newRow("5 written back") << QByteArray("5\r\n0\r\n") << "1" << QByteArray("5\r\n1\r\n");
+        QTest::newRow("one-line file rewritten") << QByteArray("3,1") << "0" << QByteArray("3\r\n0\r\n");
+        QTest::newRow("absent file created with defaults") << QByteArray("<absent>") << "1" << QByteArray("2\r\n1\r\n");
+        QTest::newRow("garbled file replaced") << QByteArray("zz") << "0" << QByteArray("2\r\n0\r\n");
+    }
+    void writeIsByteExact()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, newSkin);
+        QFETCH(QByteArray, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.ini");
+        if (file != "<absent>") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+        SettingsFile settings(path);
+        settings.read();
+        settings.setSkinSetting(newSkin);
+        QVERIFY(settings.write());
+        QCOMPARE(bytesOf(path), written);
+    }
+
+    void failedWriteReportsAndKeepsFile()
+    {
+        QTemporaryDir dir;
+        SettingsFile settings(dir.filePath("missing-folder/settings.ini"));
+        QString error;
+        QVERIFY(!settings.write(&error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,195 @@
+#include "common/SecondTicker.h"
+#include "common/TimeText.h"
+#include "support/FakeClock.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeZone>
+
+using namespace zac;
+using zac::test::FakeClock;
+
+namespace {
+
+QStringList reportedTexts(const QSignalSpy &spy)
+{
+    QStringList texts;
+    for (const auto &args : spy) {
+        texts << timeText(args.at(0).toDateTime().time());
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestTime : public QObject
+{
+    Q_OBJECT
+private slots:
+    void timeText_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("morning") << QTime(7, 5, 0) << "7:05:00 AM";
+        QTest::newRow("midnight") << QTime(0, 0, 0) << "12:00:00 AM";
+        QTest::newRow("just after midnight") << QTime(0, 59, 59) << "12:59:59 AM";
+        QTest::newRow("noon") << QTime(12, 0, 0) << "12:00:00 PM";
+        QTest::newRow("afternoon") << QTime(13, 30, 15) << "1:30:15 PM";
+        QTest::newRow("last second") << QTime(23, 59, 59) << "11:59:59 PM";
+        QTest::newRow("milliseconds ignored") << QTime(10, 0, 1, 999) << "10:00:01 AM";
+    }
+    void timeText()
+    {
+        QFETCH(QTime, time);
+        QFETCH(QString, text);
+        QCOMPARE(zac::timeText(time), text);
+        QCOMPARE(parseTimeText(text), std::optional<QTime>(QTime(time.hour(), time.minute(), time.second())));
+    }
+
+    void parseRejects_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *bad : {"", "0:00:00 AM", "13:00:00 PM", "07:05:00 AM", "7:5:00 AM", "7:05:00AM", "7:05:00 am",
+                                "19:30:00", "7:60:00 AM", " 7:05:00 AM", "7:05:00 AM "}) {
+            QTest::newRow(bad) << QString(bad);
+        }
+    }
+    void parseRejects()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(parseTimeText(text), std::nullopt);
+    }
+
+    // Each call after the turn of a second reports that second once; calls within the same
+    // second report nothing more.
+    void tickerReportsEachSecondOnce()
+    {
+        FakeClock clock(QDate(2026, 6, 1), QTime(11, 59, 58, 3));
+        SecondTicker ticker(clock);
+        QSignalSpy seconds(&ticker, &SecondTicker::secondStarted);
+        QSignalSpy ticks(&ticker, &SecondTicker::ticked);
+        ticker.process();
+        clock.advanceMs(400);
+        ticker.process(); // same second
+        clock.advanceMs(600);
+        ticker.process();
+        clock.advanceMs(1000);
+        ticker.process();
+        QCOMPARE(reportedTexts(seconds), (QStringList{"11:59:58 AM", "11:59:59 AM", "12:00:00 PM"}));
+        QCOMPARE(ticks.size(), 4);
+    }
+
+    void lateTickReplaysSkippedSecondsInOrder()
+    {
+        FakeClock clock(QDate(2026, 6, 1), QTime(8, 0, 0, 2));
+        SecondTicker ticker(clock);
+        QSignalSpy seconds(&ticker, &SecondTicker::secondStarted);
+        ticker.process();
+        clock.advance(4);
+        ticker.process();
+        QCOMPARE(reportedTexts(seconds),
+                 (QStringList{"8:00:00 AM", "8:00:01 AM", "8:00:02 AM", "8:00:03 AM", "8:00:04 AM"}));
+    }
+
+    void lateTickReplaysAtMostAMinute()
+    {
+        FakeClock clock(QDate(2026, 6, 1), QTime(8, 0, 0));
+        SecondTicker ticker(clock);
+        ticker.process();
+        QSignalSpy seconds(&ticker, &SecondTicker::secondStarted);
+        clock.advance(300);
+        ticker.process();
+        QCOMPARE(seconds.size(), SecondTicker::maxReplaySeconds);
+        QCOMPARE(reportedTexts(seconds).first(), QString("8:04:01 AM"));
+        QCOMPARE(reportedTexts(seconds).last(), QString("8:05:00 AM"));
+    }
+
+    void daylightSavingForwardReplaysSkippedHour()
+    {
+        const QTimeZone berlin("Europe/Berlin");
+        FakeClock clock(QDateTime(QDate(2026, 3, 29), QTime(1, 59, 59), berlin));
+        SecondTicker ticker(clock);
+        ticker.process();
+        QSignalSpy seconds(&ticker, &SecondTicker::secondStarted);
+        clock.advance(1); // 01:59:59 CET -> 03:00:00 CEST
+        QCOMPARE(clock.now().time(), QTime(3, 0, 0));
+        ticker.process();
+        const QStringList texts = reportedTexts(seconds);
+        QCOMPARE(texts.size(), 3601);
+        QCOMPARE(texts.first(), QString("2:00:00 AM"));
+        QVERIFY(texts.contains("2:30:00 AM"));
+        QCOMPARE(texts.last(), QString("3:00:00 AM"));
+    }
+
+    void daylightSavingBackwardRepeatsNothing()
+    {
+        const QTimeZone berlin("Europe/Berlin");
+        // 02:59:58 summer time, one hour and two seconds before the clocks go back.
+        FakeClock clock(QDateTime(QDate(2026, 10, 25), QTime(0, 59, 58), QTimeZone::utc()).toTimeZone(berlin));
+        QCOMPARE(clock.now().time(), QTime(2, 59, 58));
+        SecondTicker ticker(clock);
+        QSignalSpy seconds(&ticker, &SecondTicker::secondStarted);
+        ticker.process();
+        clock.advance(1);
+        ticker.process();
+        clock.advance(1); // the wall clock goes back to 02:00:00
+        QCOMPARE(clock.now().time(), QTime(2, 0, 0));
+        // Through the repeated hour, nothing that was reported is reported again.
+        for (int i = 0; i < 3600; ++i) {
+            ticker.process();
+            clock.advance(1);
+        }
+        ticker.process();
+        QStringList texts = reportedTexts(seconds);
+        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts.first(), QString("2:59:58 AM"));
+        QCOMPARE(texts.at(1), QString("2:59:59 AM"));
+        QCOMPARE(texts.at(2), QString("3:00:00 AM"));
+    }
+
+    void suspendIsNotReplayed()
+    {
+        FakeClock clock(QDate(2026, 6, 1), QTime(22, 0, 0));
+        SecondTicker ticker(clock);
+        ticker.process();
+        QSignalSpy seconds(&ticker, &SecondTicker::secondStarted);
+        clock.suspend(8 * 3600);
+        clock.advanceMs(30);
+        ticker.process();
+        QCOMPARE(reportedTexts(seconds), QStringList{"6:00:00 AM"});
+    }
+
+    void wallClockSetIsNotReplayed()
+    {
+        FakeClock clock(QDate(2026, 6, 1), QTime(9, 0, 0));
+        SecondTicker ticker(clock);
+        ticker.process();
+        QSignalSpy seconds(&ticker, &SecondTicker::secondStarted);
+        clock.setWall(QDateTime(QDate(2026, 6, 1), QTime(9, 20, 0), QTimeZone::utc()));
+        clock.advanceMs(5);
+        ticker.process();
+        clock.setWall(QDateTime(QDate(2026, 6, 1), QTime(8, 0, 0), QTimeZone::utc()));
+        clock.advanceMs(5);
+        ticker.process();
+        QCOMPARE(reportedTexts(seconds), (QStringList{"9:20:00 AM", "8:00:00 AM"}));
+    }
+
+    // Under the real clock the ticker wakes just after each turn of the second.
+    void realTickerWakesAfterTheTurnOfTheSecond()
+    {
+        SystemClock clock;
+        SecondTicker ticker(clock);
+        QList<int> phases;
+        connect(&ticker, &SecondTicker::ticked, this, [&](const QDateTime &now) { phases << now.time().msec(); });
+        ticker.start();
+        QTRY_VERIFY_WITH_TIMEOUT(phases.size() >= 3, 5000);
+        ticker.stop();
+        // The first tick is the start itself; the timer's wake-ups land early in the second.
+        for (int i = 1; i < phases.size(); ++i) {
+            QVERIFY2(phases[i] < 500, qPrintable(QString::number(phases[i])));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTime)
+#include "tst_time.moc"
