@@ -1,11 +1,18 @@
 #include "app/Application.h"
 
+#include "alarm/AlarmActions.h"
+#include "alarm/AlarmCheck.h"
+#include "alarm/AlarmSettings.h"
+#include "alarm/MessageWindow.h"
 #include "app/Artwork.h"
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
+#include "app/SplashWindow.h"
 #include "common/Clock.h"
 #include "common/TimeText.h"
+#include "options/AlarmPage.h"
+#include "options/OptionsWindow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,7 +29,9 @@ Application::Application(const Clock &clock, Platform platform, AppPaths paths)
 
 Application::~Application()
 {
-    delete m_mainWindow;
+    m_ticker.stop();
+    delete m_messageWindow;
+    delete m_mainWindow; // and the windows it owns
     delete m_splash;
 }
 
@@ -48,6 +57,7 @@ void Application::load()
     m_mainWindow->show();
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
+    m_options->alarmPage()->setPickerTime(m_clock.now().time());
 
     m_loadMs = double(timer.nsecsElapsed()) / 1e6;
     emit loaded();
@@ -55,9 +65,15 @@ void Application::load()
 
 void Application::createWindows()
 {
+    m_alarm = std::make_unique<AlarmSettings>();
+    m_messageWindow = new MessageWindow();
     m_mainWindow = new MainWindow(*m_platform.mediaPlayer, m_platform.trayIcon.get());
-    m_skins.registerWindow(m_mainWindow);
-    m_skins.registerWindow(m_mainWindow->fileMenu());
+    m_options = new OptionsWindow(*m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow);
+    for (QWidget *window : std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options,
+                                                            m_messageWindow}) {
+        m_skins.registerWindow(window);
+    }
+    connectAlarm();
 
     connect(m_mainWindow, &MainWindow::unloaded, this, [this] {
         if (m_platform.trayIcon) {
@@ -66,10 +82,29 @@ void Application::createWindows()
         QCoreApplication::exit(0);
     });
 
-    // The clock of the normal view.
-    connect(&m_ticker, &SecondTicker::ticked, m_mainWindow,
-            [this](const QDateTime &now) { m_mainWindow->showCurrentTime(timeText(now.time())); });
+    // The clocks of the normal view and of the Options window.
+    connect(&m_ticker, &SecondTicker::ticked, m_mainWindow, [this](const QDateTime &now) {
+        const QString text = timeText(now.time());
+        m_mainWindow->showCurrentTime(text);
+        m_options->alarmPage()->showCurrentTime(text);
+    });
     m_ticker.start();
+}
+
+void Application::connectAlarm()
+{
+    m_actions = std::make_unique<AlarmActions>(*m_alarm, *m_platform.launcher, *m_platform.sounds,
+                                               *m_platform.mediaPlayer, *m_platform.power,
+                                               [this](const QString &text) { m_messageWindow->showMessage(text); });
+    m_check = std::make_unique<AlarmCheck>(*m_alarm, m_ticker, [this] { m_actions->run(); });
+
+    MainWindow *main = m_mainWindow;
+    connect(main, &MainWindow::alarmSwitched, m_alarm.get(), &AlarmSettings::setAlarmEnabled);
+    connect(m_alarm.get(), &AlarmSettings::alarmEnabledChanged, main, &MainWindow::setAlarmOn);
+    connect(m_alarm.get(), &AlarmSettings::alarmTimeChanged, main, &MainWindow::showAlarmTime);
+    connect(m_alarm.get(), &AlarmSettings::soundFileChanged, main, &MainWindow::showSoundFile);
+    connect(m_alarm.get(), &AlarmSettings::displayedMessageChanged, main, &MainWindow::showMessage);
+    connect(main, &MainWindow::setAlarmRequested, m_options, &OptionsWindow::showOptions);
 }
 
 void Application::readSettings()

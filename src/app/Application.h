@@ -7,12 +7,16 @@
 #include "skins/SkinApplier.h"
 
 #include <QObject>
-#include <QPointer>
 
 namespace zac {
 
+class AlarmActions;
+class AlarmCheck;
+class AlarmSettings;
 class Clock;
 class MainWindow;
+class MessageWindow;
+class OptionsWindow;
 class SplashWindow;
 
 // The running program: its windows, its once-a-second ticker, its settings and the services
@@ -35,6 +39,10 @@ public:
     SettingsFile &settings() { return m_settings; }
     SkinApplier &skinApplier() { return m_skins; }
     MainWindow *mainWindow() const { return m_mainWindow; }
+    OptionsWindow *optionsWindow() const { return m_options; }
+    MessageWindow *messageWindow() const { return m_messageWindow; }
+    AlarmSettings &alarm() { return *m_alarm; }
+    AlarmCheck &alarmCheck() { return *m_check; }
     SplashWindow *splash() const { return m_splash; }
     SecondTicker &ticker() { return m_ticker; }
     Platform &platform() { return m_platform; }
@@ -48,6 +56,7 @@ signals:
 
 private:
     void createWindows();
+    void connectAlarm();
     void readSettings();
     void applySkin(const QString &setting);
     void report(const QString &text);
@@ -58,8 +67,13 @@ private:
     SecondTicker m_ticker;
     SettingsFile m_settings;
     SkinApplier m_skins;
-    QPointer<SplashWindow> m_splash;
+    SplashWindow *m_splash = nullptr;
+    std::unique_ptr<AlarmSettings> m_alarm;
+    std::unique_ptr<AlarmActions> m_actions;
+    std::unique_ptr<AlarmCheck> m_check;
     MainWindow *m_mainWindow = nullptr;
+    OptionsWindow *m_options = nullptr;
+    MessageWindow *m_messageWindow = nullptr;
     int m_startupToggle = SettingsFile::startupOff;
     double m_loadMs = 0;
 };

@@ -1,3 +1,22 @@
 list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TrayIcon.h
 )
+
+# The implementations on Linux and other X11/Wayland systems: Qt for what Qt covers, logind for power.
+if(UNIX AND NOT APPLE)
+    list(APPEND ZAC_GUI_SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/Platform.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxLauncher.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxPower.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxPower.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/QtFileChooser.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/QtMediaPlayer.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/QtSounds.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/QtSounds.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/QtTrayIcon.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/QtTrayIcon.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/QtWindowDrag.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/QtWindowDrag.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/WavProbe.cpp
+    )
+endif()

@@ -53,6 +53,11 @@ QWidget *SkinApplier::target(const SkinEntry &entry) const
         }
         const auto candidates = window->findChildren<QWidget *>(QLatin1String(entry.control));
         for (QWidget *candidate : candidates) {
+            // Drop-downs and dialogs owned by a window are windows of their own, with their own
+            // controls of the same names.
+            if (candidate->window() != window) {
+                continue;
+            }
             if (entry.index == 0 || candidate->property("index").toInt() == entry.index) {
                 return candidate;
             }

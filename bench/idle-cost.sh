@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Prints what the running alarm clock costs while it waits: CPU, context switches per second
+# and peak memory, over 20 s in the normal view and 20 s minimized. Run it inside the test
+# desktop session: tests/desktop-session.sh bench/idle-cost.sh build/app/AlarmClock
+set -euo pipefail
+program=${1:?path to AlarmClock}
+seconds=${2:-20}
+hz=$(getconf CLK_TCK)
+
+config=$(mktemp -d)
+XDG_CONFIG_HOME=$config "$program" >/dev/null 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null; rm -rf "$config"' EXIT
+sleep 4 # splash, then the main window
+
+sample() { # cpu ticks, context switches
+    local stat ticks switches
+    stat=$(cut -d' ' -f14,15 "/proc/$pid/stat")
+    ticks=$(( ${stat% *} + ${stat#* } ))
+    switches=$(awk '/ctxt_switches/ {s += $2} END {print s}' "/proc/$pid/status")
+    echo "$ticks $switches"
+}
+
+measure() {
+    local label=$1 a b
+    a=($(sample))
+    sleep "$seconds"
+    b=($(sample))
+    awk -v l="$label" -v t=$(( b[0] - a[0] )) -v c=$(( b[1] - a[1] )) -v s="$seconds" -v hz="$hz" \
+        'BEGIN { printf "%-12s cpu %.2f %%  context switches %.2f /s\n", l, 100 * t / hz / s, c / s }'
+}
+
+measure "normal view"
+win=$(xdotool search --onlyvisible --pid "$pid" | head -1)
+xdotool windowminimize "$win" || true
+sleep 1
+measure "minimized"
+echo "peak RSS $(awk '/VmHWM/ {printf "%.1f MB", $2 / 1024}' "/proc/$pid/status")"

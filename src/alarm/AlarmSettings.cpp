@@ -1,0 +1,77 @@
+#include "alarm/AlarmSettings.h"
+
+#include "alarm/AlarmFrequency.h"
+
+namespace zac {
+
+namespace {
+
+// Stores the value and reports it only when it really changed, so a widget that writes back
+// what it was just shown does not start a loop of updates.
+template <typename T, typename Signal> void assign(AlarmSettings *settings, T &field, const T &value, Signal signal)
+{
+    if (field == value) {
+        return;
+    }
+    field = value;
+    emit(settings->*signal)(field);
+}
+
+} // namespace
+
+AlarmSettings::AlarmSettings(QObject *parent)
+    : QObject(parent), m_frequency(onceFrequency()), m_webAddress(QString::fromLatin1(makerWebAddress))
+{
+}
+
+void AlarmSettings::setAlarmTime(const QString &alarmTime)
+{
+    assign(this, m_alarmTime, alarmTime, &AlarmSettings::alarmTimeChanged);
+}
+
+void AlarmSettings::setTimeSuffix(const QString &timeSuffix)
+{
+    assign(this, m_timeSuffix, timeSuffix, &AlarmSettings::timeSuffixChanged);
+}
+
+void AlarmSettings::setFrequency(const QString &frequency)
+{
+    assign(this, m_frequency, frequency, &AlarmSettings::frequencyChanged);
+}
+
+void AlarmSettings::setAlarmMessage(const QString &alarmMessage)
+{
+    assign(this, m_alarmMessage, alarmMessage, &AlarmSettings::alarmMessageChanged);
+}
+
+void AlarmSettings::setDisplayedMessage(const QString &displayedMessage)
+{
+    assign(this, m_displayedMessage, displayedMessage, &AlarmSettings::displayedMessageChanged);
+}
+
+void AlarmSettings::setActionFile(const QString &actionFile)
+{
+    assign(this, m_actionFile, actionFile, &AlarmSettings::actionFileChanged);
+}
+
+void AlarmSettings::setSoundFile(const QString &soundFile)
+{
+    assign(this, m_soundFile, soundFile, &AlarmSettings::soundFileChanged);
+}
+
+void AlarmSettings::setWebAddress(const QString &webAddress)
+{
+    assign(this, m_webAddress, webAddress, &AlarmSettings::webAddressChanged);
+}
+
+void AlarmSettings::setAlarmEnabled(bool alarmEnabled)
+{
+    assign(this, m_alarmEnabled, alarmEnabled, &AlarmSettings::alarmEnabledChanged);
+}
+
+void AlarmSettings::setAction(AlarmAction action)
+{
+    assign(this, m_action, action, &AlarmSettings::actionChanged);
+}
+
+} // namespace zac

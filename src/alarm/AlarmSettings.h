@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace zac {
+
+// What the alarm does when it goes off. The Options window keeps exactly one selected, so one
+// value stands for its five exclusive choices; None holds only until that window first selects Beep.
+enum class AlarmAction { None, Beep, Media, Browser, Program, Shutdown };
+
+// The maker's web site: the web address an alarm opens until the user types another one.
+inline constexpr char makerWebAddress[] = "http://www.zorvane.com";
+
+// The one alarm of the program. Windows show and edit these fields and the alarm check and the
+// actions read them, so an edit takes effect at once, without waiting for OK.
+class AlarmSettings : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AlarmSettings(QObject *parent = nullptr);
+
+    // A time text ("7:05:00 AM"); empty until an alarm time is first set, and an empty alarm time
+    // never fires.
+    QString alarmTime() const { return m_alarmTime; }
+    void setAlarmTime(const QString &alarmTime);
+
+    // " AM" or " PM" with its leading blank, kept apart from alarmTime because the advance of a
+    // repeating alarm rebuilds alarmTime from its parts followed by this suffix.
+    QString timeSuffix() const { return m_timeSuffix; }
+    void setTimeSuffix(const QString &timeSuffix);
+
+    // One of alarmFrequencies or whatever the user typed; only the exact repeating texts repeat.
+    QString frequency() const { return m_frequency; }
+    void setFrequency(const QString &frequency);
+
+    // The message the actions show when the alarm goes off.
+    QString alarmMessage() const { return m_alarmMessage; }
+    void setAlarmMessage(const QString &alarmMessage);
+
+    // The copy of the message shown in the main window; it follows alarmMessage only on OK or
+    // when an alarm file is opened, so the two can differ while the Options window is being edited.
+    QString displayedMessage() const { return m_displayedMessage; }
+    void setDisplayedMessage(const QString &displayedMessage);
+
+    // The command line of the program action.
+    QString actionFile() const { return m_actionFile; }
+    void setActionFile(const QString &actionFile);
+
+    // The media file of the media action.
+    QString soundFile() const { return m_soundFile; }
+    void setSoundFile(const QString &soundFile);
+
+    // The web address of the browser action.
+    QString webAddress() const { return m_webAddress; }
+    void setWebAddress(const QString &webAddress);
+
+    // Whether the alarm check runs at all; firing never switches it off.
+    bool alarmEnabled() const { return m_alarmEnabled; }
+    void setAlarmEnabled(bool alarmEnabled);
+
+    AlarmAction action() const { return m_action; }
+    void setAction(AlarmAction action);
+
+signals:
+    void alarmTimeChanged(const QString &alarmTime);
+    void timeSuffixChanged(const QString &timeSuffix);
+    void frequencyChanged(const QString &frequency);
+    void alarmMessageChanged(const QString &alarmMessage);
+    void displayedMessageChanged(const QString &displayedMessage);
+    void actionFileChanged(const QString &actionFile);
+    void soundFileChanged(const QString &soundFile);
+    void webAddressChanged(const QString &webAddress);
+    void alarmEnabledChanged(bool alarmEnabled);
+    void actionChanged(zac::AlarmAction action);
+
+private:
+    QString m_alarmTime;
+    QString m_timeSuffix;
+    QString m_frequency;
+    QString m_alarmMessage;
+    QString m_displayedMessage;
+    QString m_actionFile;
+    QString m_soundFile;
+    QString m_webAddress;
+    bool m_alarmEnabled = true;
+    AlarmAction m_action = AlarmAction::None;
+};
+
+} // namespace zac

@@ -1,0 +1,84 @@
+#include "alarm/MessageWindow.h"
+
+#include "app/Artwork.h"
+#include "common/Twips.h"
+#include "skins/ClickLabel.h"
+
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace zac {
+
+MessageWindow::MessageWindow()
+    : PictureBox(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("frmMessage"));
+    setWindowTitle(QStringLiteral("Zorvane Alarm Clock"));
+    setWindowIcon(Artwork::appIcon());
+    setFixedSize(tw(4695), tw(2175));
+    setBackground(Qt::white);
+
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("txtMessage"));
+    m_text->setGeometry(tw(240), tw(480), tw(4215), tw(1095));
+    m_text->setReadOnly(true);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto *icon = new PictureBox(this);
+    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setPicture(Artwork::image(QStringLiteral("message-icon.gif")));
+    icon->setGeometry(tw(240), height() - 36, 32, 32);
+
+    auto *caption = new QLabel(QStringLiteral("Message"), this);
+    caption->setObjectName(QStringLiteral("Label1"));
+    QFont underlined = caption->font();
+    underlined.setUnderline(true);
+    caption->setFont(underlined);
+    caption->move(tw(240) + 38, height() - 28);
+    caption->adjustSize();
+
+    auto *button = new PictureBox(this);
+    button->setObjectName(QStringLiteral("Image4"));
+    button->setGeometry(width() - tw(1425) - tw(240), height() - 32, tw(1425), tw(330));
+    button->setToolTip(QStringLiteral("OK"));
+    button->setCursor(Artwork::handCursor());
+    auto *label = new ClickLabel(QStringLiteral("OK"), button);
+    label->setObjectName(QStringLiteral("Label26"));
+    label->setProperty("caption", QStringLiteral("&OK"));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(button->rect());
+    label->setToolTip(QStringLiteral("OK"));
+    label->setCursor(Artwork::handCursor());
+    connect(button, &PictureBox::clicked, this, &MessageWindow::ok);
+    connect(label, &ClickLabel::clicked, this, &MessageWindow::ok);
+}
+
+void MessageWindow::showMessage(const QString &text)
+{
+    m_text->setPlainText(text);
+    if (!m_placed) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            move(screen->availableGeometry().center() - rect().center());
+        }
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+QString MessageWindow::text() const
+{
+    return m_text->toPlainText();
+}
+
+void MessageWindow::ok()
+{
+    hide();
+}
+
+} // namespace zac

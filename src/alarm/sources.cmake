@@ -1,0 +1,13 @@
+list(APPEND ZAC_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AlarmSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AlarmFrequency.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AdvanceAlarmTime.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AlarmCheck.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WebAddress.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AlarmActions.cpp
+)
+
+list(APPEND ZAC_GUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/MessageWindow.cpp
+)

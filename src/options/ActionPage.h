@@ -1,0 +1,55 @@
+#pragma once
+
+#include "skins/PictureBox.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zac {
+
+class AlarmSettings;
+class FileChooser;
+class MediaPlayer;
+
+// The Options window's second page: what the alarm does. Choosing a type selects the action at
+// once and lays the page out for it; the Browse buttons fill the file box.
+class ActionPage final : public PictureBox
+{
+    Q_OBJECT
+public:
+    // The media Browse stops the player, as a new media alarm would.
+    ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChooser &fileChooser, QWidget *parent);
+
+    // Acts on the type box's current text: selects that action and lays the page out for it.
+    // A text that names no type changes nothing. Typing into the box does not run it; picking
+    // an item does.
+    void combo2Click();
+
+    // The type box's text, as shown (it may have been typed).
+    QString actionText() const;
+    void setActionText(const QString &text);
+
+    void browseProgram();
+    void browseMedia();
+
+    // File chooser filters.
+    static QString programFilter();
+    static QString mediaFilter();
+
+private:
+    AlarmSettings &m_alarm;
+    MediaPlayer &m_mediaPlayer;
+    FileChooser &m_fileChooser;
+    QComboBox *m_type;
+    QLabel *m_explanation;
+    QLabel *m_fileCaption;
+    QLineEdit *m_file;
+    QPushButton *m_mediaBrowse;
+    QPushButton *m_programBrowse;
+    QLabel *m_urlCaption;
+    QLineEdit *m_url;
+};
+
+} // namespace zac

@@ -1,0 +1,80 @@
+#include "options/AlarmPage.h"
+
+#include "alarm/AlarmFrequency.h"
+#include "alarm/AlarmSettings.h"
+#include "common/TimeText.h"
+#include "options/OptionsStyle.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimeEdit>
+
+namespace zac {
+
+AlarmPage::AlarmPage(AlarmSettings &alarm, QWidget *parent) : PictureBox(parent), m_alarm(alarm)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    setProperty("index", 1);
+
+    OptionsStyle::addLabel(this, "Label2", QStringLiteral("Frequency :"), QPoint(14, 22));
+    m_frequency = new QComboBox(this);
+    m_frequency->setObjectName(QStringLiteral("Combo1"));
+    m_frequency->setEditable(true);
+    m_frequency->setInsertPolicy(QComboBox::NoInsert);
+    m_frequency->setGeometry(100, 18, 190, 22);
+    OptionsStyle::colourCombo(m_frequency);
+
+    OptionsStyle::addLabel(this, "Label4", QStringLiteral("Set Time :"), QPoint(14, 60));
+    m_time = new QTimeEdit(this);
+    m_time->setObjectName(QStringLiteral("text2"));
+    m_time->setLocale(QLocale::c()); // AM and PM whatever the user's language
+    m_time->setDisplayFormat(QStringLiteral("h:mm:ss AP"));
+    m_time->setGeometry(100, 56, 100, 22);
+    OptionsStyle::addLabel(this, "lblTimeGuide", QStringLiteral("[ HH : MM : SS ]"), QPoint(206, 60));
+
+    OptionsStyle::addLabel(this, "Label5", QStringLiteral("Message :"), QPoint(14, 98));
+    m_message = new QLineEdit(this);
+    m_message->setObjectName(QStringLiteral("Text1"));
+    m_message->setGeometry(100, 94, 190, 22);
+
+    OptionsStyle::addLabel(this, "Label20", QStringLiteral("Time :"), QPoint(14, 196));
+    m_now = OptionsStyle::addLabel(this, "Label21", QString(), QPoint(100, 196));
+    m_now->resize(150, m_now->height());
+
+    m_frequency->addItems(alarmFrequencies);
+    m_frequency->setEditText(m_alarm.frequency());
+    m_message->setText(m_alarm.alarmMessage());
+
+    // Edits take effect at once: the alarm check and the actions read the model.
+    connect(m_frequency, &QComboBox::editTextChanged, &m_alarm, &AlarmSettings::setFrequency);
+    connect(m_message, &QLineEdit::textChanged, &m_alarm, &AlarmSettings::setAlarmMessage);
+    // The model may change from elsewhere (an alarm file); the page follows.
+    connect(&m_alarm, &AlarmSettings::frequencyChanged, this, [this](const QString &text) {
+        if (m_frequency->currentText() != text) {
+            m_frequency->setEditText(text);
+        }
+    });
+    connect(&m_alarm, &AlarmSettings::alarmMessageChanged, this, [this](const QString &text) {
+        if (m_message->text() != text) {
+            m_message->setText(text);
+        }
+    });
+}
+
+QString AlarmPage::pickerText() const
+{
+    return timeText(m_time->time());
+}
+
+void AlarmPage::setPickerTime(const QTime &time)
+{
+    m_time->setTime(time);
+}
+
+void AlarmPage::showCurrentTime(const QString &text)
+{
+    m_now->setText(text);
+}
+
+} // namespace zac

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "skins/PictureBox.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTimeEdit;
+
+namespace zac {
+
+class AlarmSettings;
+
+// The Options window's first page: how often the alarm repeats, its time and its message.
+// The frequency and the message take effect as they are edited; the time waits for OK.
+class AlarmPage final : public PictureBox
+{
+    Q_OBJECT
+public:
+    AlarmPage(AlarmSettings &alarm, QWidget *parent);
+
+    // The time picker's text, in the program's time text form.
+    QString pickerText() const;
+    void setPickerTime(const QTime &time);
+    // The current time shown on the page.
+    void showCurrentTime(const QString &text);
+
+private:
+    AlarmSettings &m_alarm;
+    QComboBox *m_frequency;
+    QTimeEdit *m_time;
+    QLineEdit *m_message;
+    QLabel *m_now;
+};
+
+} // namespace zac

@@ -1,0 +1,152 @@
+#include "options/OptionsWindow.h"
+
+#include "alarm/AlarmFrequency.h"
+#include "alarm/AlarmSettings.h"
+#include "app/Artwork.h"
+#include "common/Twips.h"
+#include "options/ActionPage.h"
+#include "options/AlarmPage.h"
+#include "skins/ClickLabel.h"
+
+#include <QFont>
+
+namespace zac {
+
+namespace {
+
+constexpr int pageTop = 50;
+constexpr QSize pageSize(307, 228);
+
+} // namespace
+
+OptionsWindow::OptionsWindow(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChooser &fileChooser, QWidget *owner)
+    : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_alarm(alarm)
+{
+    setObjectName(QStringLiteral("Form6"));
+    setWindowTitle(QStringLiteral("Options"));
+    setFixedSize(tw(4845), tw(4860));
+    setBackground(QColor(236, 240, 245));
+
+    auto *close = new PictureBox(this);
+    close->setObjectName(QStringLiteral("Image10"));
+    close->setGeometry(width() - tw(225) - 6, 6, tw(225), tw(225));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setCursor(Artwork::handCursor());
+    connect(close, &PictureBox::clicked, this, &OptionsWindow::cancel);
+
+    m_alarmPage = new AlarmPage(m_alarm, this);
+    m_actionPage = new ActionPage(m_alarm, mediaPlayer, fileChooser, this);
+    m_pages[0] = m_alarmPage;
+    m_pages[1] = m_actionPage;
+    for (int index : {3, 4}) {
+        auto *page = new PictureBox(this);
+        page->setObjectName(QStringLiteral("Picture1"));
+        page->setProperty("index", index);
+        m_pages[index - 1] = page;
+    }
+    for (PictureBox *page : m_pages) {
+        page->setGeometry(QRect(QPoint(8, pageTop), pageSize));
+        page->hide();
+    }
+
+    addTab(1, "Image1", "Image7", "Label29", "Alarm", "Alarm Setting", "Alarm Setting", 14);
+    addTab(2, "Image3", "Image8", "Label28", "Action", "Set Alarm Action", "Set Alarm Action", 90);
+    addTab(3, "Image5", "Image9", "Label27", "Reminder", "", "SetReminder", 168);
+    addTab(4, "Image6", "Image11", "Label3", "About us...", "About", "About", 250);
+
+    addButton("Image4", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"), 112, &OptionsWindow::ok);
+    addButton("Image2", "Label25", QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 216, &OptionsWindow::cancel);
+
+    // What the window sets up when it is made.
+    m_alarmPage->showCurrentTime(QString());
+    showPage(1);
+    m_alarm.setFrequency(onceFrequency());
+    m_actionPage->setActionText(QLatin1String("Play Beep Sound"));
+    m_actionPage->combo2Click();
+}
+
+void OptionsWindow::addTab(int index, const char *imageName, const char *underName, const char *labelName,
+                           const char *caption, const char *imageTip, const char *labelTip, int left)
+{
+    // The inert "current" picture lies under the clickable one; hiding the clickable image
+    // marks its tab as the current one.
+    auto *under = new PictureBox(this);
+    under->setObjectName(QLatin1String(underName));
+    under->setGeometry(left, 30, tw(210), tw(210));
+    auto *image = new PictureBox(this);
+    image->setObjectName(QLatin1String(imageName));
+    image->setGeometry(under->geometry());
+    image->setToolTip(QLatin1String(imageTip));
+    image->setCursor(Artwork::handCursor());
+    auto *label = new ClickLabel(QLatin1String(caption), this);
+    label->setObjectName(QLatin1String(labelName));
+    label->setToolTip(QLatin1String(labelTip));
+    label->move(left + 18, 29);
+    label->adjustSize();
+    label->setCursor(Artwork::handCursor());
+    connect(image, &PictureBox::clicked, this, [this, index] { showPage(index); });
+    connect(label, &ClickLabel::clicked, this, [this, index] { showPage(index); });
+    m_tabImages[index - 1] = image;
+}
+
+void OptionsWindow::addButton(const char *imageName, const char *labelName, const QString &caption,
+                              const QString &tip, int left, void (OptionsWindow::*action)())
+{
+    auto *image = new PictureBox(this);
+    image->setObjectName(QLatin1String(imageName));
+    image->setGeometry(left, height() - 36, tw(1425), tw(330));
+    image->setToolTip(tip);
+    image->setCursor(Artwork::handCursor());
+    auto *label = new ClickLabel(QString(), image);
+    label->setObjectName(QLatin1String(labelName));
+    label->setProperty("caption", caption);
+    label->setText(caption.mid(caption.indexOf(QLatin1Char('&')) + 1));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(image->rect());
+    label->setToolTip(tip);
+    label->setCursor(Artwork::handCursor());
+    connect(image, &PictureBox::clicked, this, action);
+    connect(label, &ClickLabel::clicked, this, action);
+}
+
+void OptionsWindow::showOptions()
+{
+    if (!m_placed && parentWidget()) {
+        const QWidget *owner = parentWidget()->window();
+        move(owner->geometry().center() - rect().center());
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void OptionsWindow::showPage(int index)
+{
+    for (int i = 0; i < 4; ++i) {
+        m_tabImages[i]->setVisible(i + 1 != index);
+        m_pages[i]->setVisible(i + 1 == index);
+    }
+    m_currentPage = index;
+}
+
+void OptionsWindow::ok()
+{
+    const QString picked = m_alarmPage->pickerText();
+    m_alarm.setAlarmTime(picked);
+    hide();
+    m_alarm.setDisplayedMessage(m_alarm.alarmMessage());
+    m_alarm.setTimeSuffix(picked.right(3));
+    emit left();
+}
+
+void OptionsWindow::cancel()
+{
+    emit left();
+    hide();
+}
+
+} // namespace zac

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "skins/PictureBox.h"
+
+#include <array>
+
+namespace zac {
+
+class ActionPage;
+class AlarmPage;
+class AlarmSettings;
+class FileChooser;
+class MediaPlayer;
+
+// The Options window: four pages behind four tabs, OK, Cancel and Close. It is made once,
+// hidden, at start-up and afterwards only shown and hidden, so its pages keep their values.
+// Only OK commits the alarm time, its AM/PM suffix and the message shown in the main window;
+// every other field takes effect as it is edited.
+class OptionsWindow final : public PictureBox
+{
+    Q_OBJECT
+public:
+    OptionsWindow(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChooser &fileChooser, QWidget *owner);
+
+    AlarmPage *alarmPage() const { return m_alarmPage; }
+    ActionPage *actionPage() const { return m_actionPage; }
+
+    // Shows the window (modeless, over its owner); the page last shown is shown again.
+    void showOptions();
+    // Shows the page of a tab, 1 to 4.
+    void showPage(int index);
+    int currentPage() const { return m_currentPage; }
+
+    void ok();
+    void cancel();
+
+signals:
+    // The window was left with OK, Cancel or Close: the reminder list is to be saved.
+    void left();
+
+private:
+    void addTab(int index, const char *imageName, const char *underName, const char *labelName, const char *caption,
+                const char *imageTip, const char *labelTip, int left);
+    void addButton(const char *imageName, const char *labelName, const QString &caption, const QString &tip, int left,
+                   void (OptionsWindow::*action)());
+
+    AlarmSettings &m_alarm;
+    AlarmPage *m_alarmPage;
+    ActionPage *m_actionPage;
+    std::array<PictureBox *, 4> m_pages{};
+    std::array<QWidget *, 4> m_tabImages{};
+    int m_currentPage = 0;
+    bool m_placed = false;
+};
+
+} // namespace zac

@@ -1,0 +1,27 @@
+#include "platform/Platform.h"
+
+#include "platform/linux/LinuxLauncher.h"
+#include "platform/linux/LinuxPower.h"
+#include "platform/linux/QtFileChooser.h"
+#include "platform/linux/QtMediaPlayer.h"
+#include "platform/linux/QtSounds.h"
+#include "platform/linux/QtTrayIcon.h"
+#include "platform/linux/QtWindowDrag.h"
+
+namespace zac {
+
+// CMake builds this file with the linux/ implementations; another port brings its own.
+Platform Platform::createNative(const QString &beepPath)
+{
+    Platform platform;
+    platform.launcher = std::make_unique<LinuxLauncher>();
+    platform.sounds = std::make_unique<QtSounds>(beepPath);
+    platform.mediaPlayer = std::make_unique<QtMediaPlayer>();
+    platform.power = std::make_unique<LinuxPower>();
+    platform.trayIcon = std::make_unique<QtTrayIcon>();
+    platform.windowDrag = std::make_unique<QtWindowDrag>();
+    platform.fileChooser = std::make_unique<QtFileChooser>();
+    return platform;
+}
+
+} // namespace zac

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+
+#include "platform/MediaPlayer.h"
+
+namespace zac {
+
+// Plays the alarm's media file with Qt Multimedia (GStreamer on Debian), with no visible player.
+class QtMediaPlayer final : public MediaPlayer
+{
+public:
+    QtMediaPlayer();
+
+    void stop() override;
+    void openAndPlay(const QString &path) override;
+    bool isPlaying() const override;
+
+    // Milliseconds played of the current file; it advances only while the sound device takes samples.
+    qint64 position() const;
+
+private:
+    QAudioOutput m_output; // declared first so that it outlives the player that writes to it
+    QMediaPlayer m_player;
+};
+
+} // namespace zac

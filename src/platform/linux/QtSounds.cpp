@@ -1,0 +1,66 @@
+#include "platform/linux/QtSounds.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QUrl>
+
+#include "platform/linux/WavProbe.h"
+
+namespace zac {
+
+QtSounds::QtSounds(const QString &beepPath, Bell bell, QObject *parent)
+    : QObject(parent), m_beepPath(beepPath), m_bell(std::move(bell)), m_effect(this)
+{
+    if (!m_bell)
+        m_bell = [] { QApplication::beep(); };
+    connect(&m_effect, &QSoundEffect::statusChanged, this, &QtSounds::onStatusChanged);
+}
+
+void QtSounds::beep()
+{
+    // With no output device the effect would wait for one for ever, silently.
+    if (!WavProbe::isPlayable(m_beepPath) || QMediaDevices::defaultAudioOutput().isNull()) {
+        m_effect.stop();
+        m_bell();
+        return;
+    }
+    play(m_beepPath);
+    m_playingBeep = true;
+}
+
+bool QtSounds::playFile(const QString &wavPath)
+{
+    if (!WavProbe::isPlayable(wavPath))
+        return false;
+    play(wavPath);
+    m_playingBeep = false;
+    return true;
+}
+
+bool QtSounds::isPlaying() const
+{
+    return m_effect.isPlaying();
+}
+
+void QtSounds::play(const QString &path)
+{
+    // Stopping first restarts a sound that is asked for again while it still plays; a new
+    // source stops the old one by itself.
+    m_effect.stop();
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (m_effect.source() != url)
+        m_effect.setSource(url);
+    m_effect.play();
+}
+
+void QtSounds::onStatusChanged()
+{
+    // The file passed the probe but the player gave up on it (or on the device) later.
+    if (m_effect.status() == QSoundEffect::Error && m_playingBeep) {
+        m_playingBeep = false;
+        m_bell();
+    }
+}
+
+} // namespace zac

@@ -1,0 +1,284 @@
+#include "app/FileMenu.h"
+#include "app/MainWindow.h"
+#include "support/FakePlatform.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zac;
+
+namespace {
+
+// A control of the window itself, not of the drop-downs it owns (they reuse control names).
+template <typename T = QWidget>
+T *child(QWidget *parent, const char *name)
+{
+    T *w = nullptr;
+    for (T *candidate : parent->findChildren<T *>(QLatin1String(name))) {
+        if (candidate->window() == parent->window()) {
+            w = candidate;
+            break;
+        }
+    }
+    if (!w) {
+        qWarning("no widget %s", name);
+    }
+    return w;
+}
+
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void hover(QWidget *w)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(w->rect().center()), w->mapToGlobal(QPointF(w->rect().center())),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+}
+
+bool framed(QWidget *w)
+{
+    return static_cast<QLabel *>(w)->frameShape() == QFrame::Box;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> m_fakes;
+    std::unique_ptr<MainWindow> m_window;
+
+private slots:
+    void init()
+    {
+        m_fakes = std::make_unique<FakePlatform>();
+        m_window = std::make_unique<MainWindow>(*m_fakes->mediaPlayer, m_fakes->trayIcon);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_fakes.reset();
+    }
+
+    // Every control of the normal view is there, in its place, with its text and tooltip.
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tip");
+        auto row = [](const char *name, int x, int y, const char *caption, const char *tip) {
+            QTest::newRow(name) << QString(name) << QPoint(x, y) << QString(caption) << QString(tip);
+        };
+        row("Label10", 8, 24, "&File", "File");
+        row("Label13", 32, 24, "&View", "Change View");
+        row("Label14", 72, 24, "&Skins", "Change skin");
+        row("Label15", 112, 24, "&Minimize", "Minimize");
+        row("Label16", 168, 24, "&Help", "Help");
+        row("Image1", 4, 45, "", "Set Alarm");
+        row("Image2", 37, 45, "", "Open File");
+        row("Image3", 70, 45, "", "Save Setting");
+        row("Image4", 103, 45, "", "Help");
+        row("Picture4", 136, 44, "", "");
+        row("Image11", 308, 2, "", "Minimize");
+        row("Image10", 326, 2, "", "Exit");
+        row("Label2", 8, 96, "Current Time :", "");
+        row("timenow", 88, 96, "", "");
+        row("Label3", 8, 125, "Alarm Time    :", "");
+        row("Label1", 88, 125, "", "");
+        row("Label4", 8, 144, "Sound File     :", "");
+        row("Label7", 88, 144, "", "");
+        row("Label5", 8, 176, "Message       :", "");
+        row("Label8", 88, 176, "", "");
+        row("Image5", 240, 96, "", "On Alarm");
+        row("Image7", 240, 96, "", "");
+        row("Label6", 264, 96, "Alarm ON", "On Alarm");
+        row("Image6", 240, 120, "", "Off Alarm ");
+        row("Image8", 240, 120, "", "");
+        row("Label9", 264, 120, "Alarm OFF", "");
+        row("Label12", 288, 214, "F1 - Help", "");
+        row("Picture1", 0, 40, "", "");
+        row("Picture5", 0, 76, "", "");
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, pos);
+        QFETCH(QString, caption);
+        QFETCH(QString, tip);
+        auto *picNormal = child(m_window.get(), "picNormal");
+        QWidget *w = picNormal->findChild<QWidget *>(name);
+        QVERIFY(w);
+        QCOMPARE(w->pos(), pos);
+        QCOMPARE(w->toolTip(), tip);
+        if (!caption.isEmpty()) {
+            QCOMPARE(w->property("caption").toString(), caption);
+        }
+    }
+
+    void windowAndValueLabels()
+    {
+        QCOMPARE(m_window->objectName(), QString("Form1"));
+        QCOMPARE(m_window->size(), QSize(347, 237));
+        QVERIFY(m_window->windowFlags() & Qt::FramelessWindowHint);
+        auto *message = child<QLabel>(m_window.get(), "Label8");
+        QCOMPARE(message->size(), QSize(249, 27));
+        QCOMPARE(child<QLabel>(m_window.get(), "timenow")->font().pointSizeF(), 9.75);
+        QCOMPARE(child<QLabel>(m_window.get(), "Label1")->palette().color(QPalette::WindowText), QColor(64, 64, 64));
+        QCOMPARE(child<QLabel>(m_window.get(), "Label10")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QVERIFY(child(m_window.get(), "Image1")->cursor().shape() != Qt::ArrowCursor);
+        QCOMPARE(child(m_window.get(), "Label10")->cursor().shape(), Qt::ArrowCursor);
+
+        m_window->showCurrentTime("7:05:00 AM");
+        m_window->showMessage("Wake up");
+        QCOMPARE(child<QLabel>(m_window.get(), "timenow")->text(), QString("7:05:00 AM"));
+        QCOMPARE(message->text(), QString("Wake up"));
+    }
+
+    void fileTwiceStaysOpen()
+    {
+        auto *file = child(m_window.get(), "Label10");
+        click(file);
+        FileMenu *menu = m_window->fileMenu();
+        QVERIFY(menu->isVisible());
+        QVERIFY(framed(file));
+        QCOMPARE(menu->pos(), m_window->pos() + QPoint(7, 40));
+        click(file);
+        QVERIFY(menu->isVisible());
+        QVERIFY(framed(file));
+    }
+
+    // Opening another drop-down, or clicking a value label, a caption, a lamp or the
+    // background, closes the File drop-down and removes its frame.
+    void otherClicksCloseTheDropDown_data()
+    {
+        QTest::addColumn<QString>("target");
+        for (const char *name : {"Label13", "Label16", "Label14", "timenow", "Label1", "Label7", "Label8", "Label2",
+                                 "Label12", "Image7", "Picture4", "picNormal", "Picture1"}) {
+            QTest::newRow(name) << QString(name);
+        }
+    }
+    void otherClicksCloseTheDropDown()
+    {
+        QFETCH(QString, target);
+        auto *file = child(m_window.get(), "Label10");
+        click(file);
+        QVERIFY(m_window->fileMenu()->isVisible());
+        QWidget *w = child(m_window.get(), qPrintable(target));
+        if (target == "picNormal") {
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(200, 60));
+        } else {
+            click(w);
+        }
+        QVERIFY(!m_window->fileMenu()->isVisible());
+        QVERIFY(!framed(file));
+    }
+
+    void hoverPersistsAcrossClosing()
+    {
+        FileMenu *menu = m_window->fileMenu();
+        click(child(m_window.get(), "Label10"));
+        auto *open = child<QLabel>(menu, "Label3");
+        auto *exit = child<QLabel>(menu, "Label1");
+        hover(open);
+        QCOMPARE(menu->highlighted(), QString("Label3"));
+        QCOMPARE(open->palette().color(QPalette::Window), QColor(0, 0, 128));
+        QCOMPARE(open->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+        QCOMPARE(exit->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+
+        m_window->menuClose();
+        click(child(m_window.get(), "Label10"));
+        QCOMPARE(menu->highlighted(), QString("Label3"));
+        QCOMPARE(open->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+
+        hover(exit);
+        QCOMPARE(menu->highlighted(), QString("Label1"));
+        QCOMPARE(open->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    }
+
+    void fileMenuItems()
+    {
+        FileMenu *menu = m_window->fileMenu();
+        QCOMPARE(menu->size(), QSize(105, 79));
+        QCOMPARE(child<QLabel>(menu, "Label2")->text(), QString("Set Alarm"));
+        QCOMPARE(child<QLabel>(menu, "Label4")->geometry(), QRect(0, 39, 104, 17));
+
+        QSignalSpy setAlarm(m_window.get(), &MainWindow::setAlarmRequested);
+        click(child(m_window.get(), "Label10"));
+        click(child(menu, "Label2"));
+        QCOMPARE(setAlarm.size(), 1);
+        QVERIFY(!menu->isVisible());
+
+        QSignalSpy unloaded(m_window.get(), &MainWindow::unloaded);
+        click(child(m_window.get(), "Label10"));
+        click(child(menu, "Label1"));
+        QCOMPARE(unloaded.size(), 1);
+        QVERIFY(m_fakes->mediaPlayer->stopCount() >= 1);
+    }
+
+    void alarmSwitch()
+    {
+        auto visible = [this](const char *name) { return child(m_window.get(), name)->isVisible(); };
+        QSignalSpy switched(m_window.get(), &MainWindow::alarmSwitched);
+        // On at start: the lit upper lamp and the clickable lower switch.
+        QVERIFY(visible("Image6") && visible("Image7") && !visible("Image5") && !visible("Image8"));
+
+        m_fakes->mediaPlayer->openAndPlay("/tmp/wake.wav");
+        click(child(m_window.get(), "Label9"));
+        QVERIFY(!visible("Image6") && !visible("Image7") && visible("Image5") && visible("Image8"));
+        QVERIFY(!m_window->alarmOn());
+        QVERIFY(!m_fakes->mediaPlayer->isPlaying());
+
+        click(child(m_window.get(), "Image5"));
+        QVERIFY(visible("Image6") && visible("Image7") && !visible("Image5") && !visible("Image8"));
+        // Switching on again does not restart the sound.
+        QVERIFY(!m_fakes->mediaPlayer->isPlaying());
+
+        click(child(m_window.get(), "Image6"));
+        click(child(m_window.get(), "Label6"));
+        QCOMPARE(switched.size(), 4);
+        QCOMPARE(switched.at(0).at(0).toBool(), false);
+        QCOMPARE(switched.at(3).at(0).toBool(), true);
+    }
+
+    void minimizeHidesIntoTheTray()
+    {
+        m_fakes->trayIcon->show(QIcon(), "Zorvane Alarm Clock");
+        click(child(m_window.get(), "Label10"));
+        click(child(m_window.get(), "Label15"));
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_window->fileMenu()->isVisible());
+
+        m_window->show();
+        click(child(m_window.get(), "Image11"));
+        QVERIFY(!m_window->isVisible());
+    }
+
+    // Without an icon in a notification area, hiding would lose the window: it is minimized.
+    void minimizeWithoutTrayMinimizes()
+    {
+        click(child(m_window.get(), "Label15"));
+        QVERIFY(m_window->isMinimized() || m_window->windowState() & Qt::WindowMinimized);
+    }
+
+    void exitStopsThePlayerAndUnloads()
+    {
+        QSignalSpy unloaded(m_window.get(), &MainWindow::unloaded);
+        m_fakes->mediaPlayer->openAndPlay("/tmp/wake.wav");
+        click(child(m_window.get(), "Image10"));
+        QCOMPARE(unloaded.size(), 1);
+        QVERIFY(!m_fakes->mediaPlayer->isPlaying());
+        QVERIFY(!m_window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

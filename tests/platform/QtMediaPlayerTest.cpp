@@ -1,0 +1,114 @@
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/ToneWav.h"
+#include "platform/linux/QtMediaPlayer.h"
+
+using namespace zac;
+
+// Plays a real wav through Qt Multimedia into the desktop session's null sink. The position
+// follows the sound device's clock, so it only advances while the server takes samples.
+class QtMediaPlayerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void playsToTheEnd();
+    void samplesReachTheSoundServer();
+    void openingAgainStartsFromTheBeginning();
+    void stopEndsPlaying();
+    void unplayableFileDoesNotPlay();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_tone;
+};
+
+void QtMediaPlayerTest::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("PULSE_SERVER") || QMediaDevices::defaultAudioOutput().isNull())
+        QSKIP("needs the desktop session's sound server (tests/desktop-session.sh)");
+    QVERIFY(m_dir.isValid());
+    m_tone = m_dir.filePath(QStringLiteral("alarm tone.wav"));
+    QVERIFY(writeToneWav(m_tone, 1500, 440));
+}
+
+void QtMediaPlayerTest::playsToTheEnd()
+{
+    QtMediaPlayer player;
+    QVERIFY(!player.isPlaying());
+    player.openAndPlay(m_tone);
+    QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player.position() > 500, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 15000);
+}
+
+void QtMediaPlayerTest::samplesReachTheSoundServer()
+{
+    // Record what the null sink plays (its monitor source) while the tone plays.
+    QProcess recorder;
+    recorder.start(QStringLiteral("parec"), {QStringLiteral("--device=nullsink.monitor"), QStringLiteral("--raw"),
+                                             QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                                             QStringLiteral("--rate=8000"), QStringLiteral("--latency-msec=50")});
+    if (!recorder.waitForStarted(5000))
+        QSKIP("parec (pulseaudio-utils) is not installed");
+    QtMediaPlayer player;
+    player.openAndPlay(m_tone);
+    qint16 peak = 0;
+    const auto loud = [&] {
+        const QByteArray bytes = recorder.readAllStandardOutput();
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+            peak = std::max<qint16>(peak, qAbs(qFromLittleEndian<qint16>(bytes.constData() + i)));
+        return peak > 8000; // the tone is at half of full scale
+    };
+    const bool heard = QTest::qWaitFor(loud, 10000);
+    recorder.kill();
+    recorder.waitForFinished(5000);
+    QVERIFY2(heard, qPrintable(QStringLiteral("peak %1").arg(peak)));
+}
+
+void QtMediaPlayerTest::openingAgainStartsFromTheBeginning()
+{
+    QtMediaPlayer player;
+    player.openAndPlay(m_tone);
+    QTRY_VERIFY_WITH_TIMEOUT(player.position() > 800, 10000);
+    player.openAndPlay(m_tone);
+    QTRY_VERIFY_WITH_TIMEOUT(player.position() < 500, 5000);
+    QVERIFY(player.isPlaying());
+    // ... and goes on playing from there, to the end.
+    QTRY_VERIFY_WITH_TIMEOUT(player.position() > 600, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 15000);
+}
+
+void QtMediaPlayerTest::stopEndsPlaying()
+{
+    QtMediaPlayer player;
+    player.openAndPlay(m_tone);
+    QTRY_VERIFY_WITH_TIMEOUT(player.position() > 200, 10000);
+    player.stop();
+    QVERIFY(!player.isPlaying());
+    QTRY_COMPARE_WITH_TIMEOUT(player.position(), qint64(0), 5000);
+    player.stop(); // stopping a stopped player is harmless
+    QVERIFY(!player.isPlaying());
+}
+
+void QtMediaPlayerTest::unplayableFileDoesNotPlay()
+{
+    const QString text = m_dir.filePath(QStringLiteral("notes.wav"));
+    QVERIFY(writeFile(text, "not a sound at all\r\n"));
+    QtMediaPlayer player;
+    player.openAndPlay(m_dir.filePath(QStringLiteral("missing.mp3")));
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 10000);
+    player.openAndPlay(text);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 10000);
+    // The player is still usable afterwards.
+    player.openAndPlay(m_tone);
+    QTRY_VERIFY_WITH_TIMEOUT(player.position() > 300, 10000);
+}
+
+QTEST_MAIN(QtMediaPlayerTest)
+#include "QtMediaPlayerTest.moc"

@@ -1,0 +1,131 @@
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/ToneWav.h"
+#include "platform/linux/QtSounds.h"
+
+using namespace zac;
+
+// Plays real wav files into the desktop session's sound server (a null sink). A sound that the
+// server takes in is reported playing and, once all its samples are taken, no longer playing;
+// without a server that takes samples it would stay "playing" for ever.
+class QtSoundsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void playFilePlaysToTheEnd();
+    void playFileRefusesWhatCannotBePlayed_data();
+    void playFileRefusesWhatCannotBePlayed();
+    void newSoundCutsThePrevious();
+    void beepPlaysTheBundledSound();
+    void beepRingsTheBellWithoutItsSound_data();
+    void beepRingsTheBellWithoutItsSound();
+
+private:
+    QString wav(const QString &name, int durationMs);
+
+    QTemporaryDir m_dir;
+    int m_bells = 0;
+};
+
+void QtSoundsTest::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("PULSE_SERVER") || QMediaDevices::defaultAudioOutput().isNull())
+        QSKIP("needs the desktop session's sound server (tests/desktop-session.sh)");
+    QVERIFY(m_dir.isValid());
+}
+
+QString QtSoundsTest::wav(const QString &name, int durationMs)
+{
+    const QString path = m_dir.filePath(name);
+    if (!QFile::exists(path))
+        writeToneWav(path, durationMs);
+    return path;
+}
+
+void QtSoundsTest::playFilePlaysToTheEnd()
+{
+    QtSounds sounds(QString(), [this] { ++m_bells; });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(sounds.playFile(wav(QStringLiteral("tone.wav"), 400)));
+    QTRY_VERIFY_WITH_TIMEOUT(sounds.isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!sounds.isPlaying(), 15000);
+    // Played at the rate of the device, not dropped at once.
+    QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
+}
+
+void QtSoundsTest::playFileRefusesWhatCannotBePlayed_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // empty: no file at all
+    QTest::newRow("missing file") << QByteArray();
+    QTest::newRow("not a wav") << QByteArray("ID3\x03\0\0\0\0\0\0 an mp3 named .wav", 30);
+}
+
+void QtSoundsTest::playFileRefusesWhatCannotBePlayed()
+{
+    QFETCH(QByteArray, contents);
+    const QString path = m_dir.filePath(QStringLiteral("bad-%1.wav").arg(QTest::currentDataTag()));
+    if (!contents.isEmpty())
+        QVERIFY(writeFile(path, contents));
+    QtSounds sounds(QString(), [this] { ++m_bells; });
+    QVERIFY(!sounds.playFile(path));
+    QVERIFY(!sounds.isPlaying());
+}
+
+void QtSoundsTest::newSoundCutsThePrevious()
+{
+    QtSounds sounds(QString(), [this] { ++m_bells; });
+    QVERIFY(sounds.playFile(wav(QStringLiteral("long.wav"), 8000)));
+    QTRY_VERIFY_WITH_TIMEOUT(sounds.isPlaying(), 10000);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(sounds.playFile(wav(QStringLiteral("short.wav"), 200)));
+    // Had the long sound gone on, something would still play for about eight seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(!sounds.isPlaying(), 6000);
+    QVERIFY(clock.elapsed() < 6000);
+}
+
+void QtSoundsTest::beepPlaysTheBundledSound()
+{
+    m_bells = 0;
+    QtSounds sounds(wav(QStringLiteral("beep.wav"), 300), [this] { ++m_bells; });
+    sounds.beep();
+    QTRY_VERIFY_WITH_TIMEOUT(sounds.isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!sounds.isPlaying(), 15000);
+    QCOMPARE(m_bells, 0);
+    // A second beep plays again (the effect is not left stuck after the first).
+    sounds.beep();
+    QTRY_VERIFY_WITH_TIMEOUT(sounds.isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!sounds.isPlaying(), 15000);
+    QCOMPARE(m_bells, 0);
+}
+
+void QtSoundsTest::beepRingsTheBellWithoutItsSound_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // empty: no file at all
+    QTest::newRow("missing sound") << QByteArray();
+    QTest::newRow("broken sound") << QByteArray("RIFF\x04\0\0\0WAVE", 12);
+}
+
+void QtSoundsTest::beepRingsTheBellWithoutItsSound()
+{
+    QFETCH(QByteArray, contents);
+    const QString path = m_dir.filePath(QStringLiteral("beep-%1.wav").arg(QTest::currentDataTag()));
+    if (!contents.isEmpty())
+        QVERIFY(writeFile(path, contents));
+    m_bells = 0;
+    QtSounds sounds(path, [this] { ++m_bells; });
+    sounds.beep();
+    QCOMPARE(m_bells, 1);
+    QVERIFY(!sounds.isPlaying());
+    sounds.beep();
+    QCOMPARE(m_bells, 2);
+}
+
+QTEST_MAIN(QtSoundsTest)
+#include "QtSoundsTest.moc"

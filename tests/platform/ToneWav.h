@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QtEndian>
+
+namespace zac {
+
+// Builds wav files for tests: a sine tone in a chosen sample format, with room to break the
+// header on purpose.
+struct WavSpec
+{
+    quint16 format = 1; // 1 integer PCM, 3 float, 0xFFFE extensible (then subFormat applies)
+    quint16 subFormat = 1;
+    quint16 channels = 1;
+    quint32 sampleRate = 44100;
+    quint16 bitsPerSample = 16;
+    int durationMs = 1000;
+    double frequencyHz = 880;
+    bool listChunkBeforeFormat = false; // an extra chunk a reader must step over
+};
+
+namespace wavdetail {
+
+inline void put16(QByteArray &bytes, quint16 value)
+{
+    char raw[2];
+    qToLittleEndian(value, raw);
+    bytes.append(raw, 2);
+}
+
+inline void put32(QByteArray &bytes, quint32 value)
+{
+    char raw[4];
+    qToLittleEndian(value, raw);
+    bytes.append(raw, 4);
+}
+
+} // namespace wavdetail
+
+inline QByteArray makeWav(const WavSpec &spec)
+{
+    using namespace wavdetail;
+    const quint16 bytesPerSample = spec.bitsPerSample / 8;
+    const quint32 frames = quint32(qint64(spec.sampleRate) * spec.durationMs / 1000);
+    const bool isFloat = spec.format == 3 || (spec.format == 0xFFFE && spec.subFormat == 3);
+
+    QByteArray samples;
+    samples.reserve(int(frames * spec.channels * bytesPerSample));
+    for (quint32 i = 0; i < frames; ++i) {
+        const double value = 0.5 * std::sin(2 * std::numbers::pi * spec.frequencyHz * i / spec.sampleRate);
+        for (quint16 c = 0; c < spec.channels; ++c) {
+            if (isFloat) {
+                const float f = float(value);
+                quint32 rawBits;
+                std::memcpy(&rawBits, &f, 4);
+                put32(samples, rawBits);
+            } else if (spec.bitsPerSample == 8) {
+                samples.append(char(quint8(128 + value * 127)));
+            } else if (spec.bitsPerSample == 16) {
+                put16(samples, quint16(qint16(value * 32767)));
+            } else {
+                put32(samples, quint32(qint32(value * 2147483647.0)));
+            }
+        }
+    }
+
+    QByteArray fmt;
+    put16(fmt, spec.format);
+    put16(fmt, spec.channels);
+    put32(fmt, spec.sampleRate);
+    put32(fmt, spec.sampleRate * spec.channels * bytesPerSample);
+    put16(fmt, quint16(spec.channels * bytesPerSample));
+    put16(fmt, spec.bitsPerSample);
+    if (spec.format == 0xFFFE) {
+        put16(fmt, 22);                 // size of the extension
+        put16(fmt, spec.bitsPerSample); // valid bits
+        put32(fmt, 0);                  // channel mask
+        put16(fmt, spec.subFormat);     // the GUID's first two bytes carry the format code
+        fmt.append(QByteArray::fromHex("000000001000800000aa00389b71"));
+    }
+
+    QByteArray body("WAVE");
+    if (spec.listChunkBeforeFormat) {
+        const QByteArray info("INFOabc"); // an odd size, so the reader must skip a pad byte
+        body.append("LIST");
+        put32(body, quint32(info.size()));
+        body.append(info);
+        body.append('\0');
+    }
+    body.append("fmt ");
+    put32(body, quint32(fmt.size()));
+    body.append(fmt);
+    body.append("data");
+    put32(body, quint32(samples.size()));
+    body.append(samples);
+
+    QByteArray wav("RIFF");
+    put32(wav, quint32(body.size()));
+    wav.append(body);
+    return wav;
+}
+
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A mono 16-bit tone, the form of the program's own sounds.
+inline bool writeToneWav(const QString &path, int durationMs, double frequencyHz = 880)
+{
+    WavSpec spec;
+    spec.durationMs = durationMs;
+    spec.frequencyHz = frequencyHz;
+    return writeFile(path, makeWav(spec));
+}
+
+} // namespace zac

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "support/FakeFileChooser.h"
+#include "support/FakeLauncher.h"
+#include "support/FakeMediaPlayer.h"
+#include "support/FakePower.h"
+#include "support/FakeSounds.h"
+#include "support/FakeTrayIcon.h"
+#include "support/FakeWindowDrag.h"
+
+namespace zac {
+
+// A Platform made of fakes, with typed pointers to them for the assertions. The pointers stay
+// valid while the services live, also after `platform` has been moved into the code under test.
+struct FakePlatform
+{
+    FakePlatform();
+
+    Platform platform;
+    FakeLauncher *launcher;
+    FakeSounds *sounds;
+    FakeMediaPlayer *mediaPlayer;
+    FakePower *power;
+    FakeTrayIcon *trayIcon;
+    FakeWindowDrag *windowDrag;
+    FakeFileChooser *fileChooser;
+};
+
+} // namespace zac

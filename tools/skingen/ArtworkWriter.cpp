@@ -1,0 +1,189 @@
+#include "ArtworkWriter.h"
+
+#include "FaceArt.h"
+#include "GifWriter.h"
+#include "IconArt.h"
+#include "PreviewArt.h"
+#include "SkinControlArt.h"
+#include "SkinPalette.h"
+#include "SkinWindowArt.h"
+#include "SoundArt.h"
+#include "WavWriter.h"
+
+#include <QImageReader>
+#include <QSaveFile>
+
+namespace zac {
+
+namespace {
+
+constexpr int SampleRate = 44100;
+
+} // namespace
+
+ArtworkWriter::ArtworkWriter(const QString &folder) : m_folder(folder)
+{
+}
+
+bool ArtworkWriter::fail(const QString &message)
+{
+    m_errors << message;
+    return false;
+}
+
+bool ArtworkWriter::run()
+{
+    if (!m_folder.mkpath(QStringLiteral(".")))
+        return fail(QStringLiteral("cannot create %1").arg(m_folder.path()));
+    for (const SkinPalette &palette : {SkinPalette::light(), SkinPalette::dark(), SkinPalette::warm()}) {
+        if (!writeSkin(palette))
+            return false;
+    }
+    return writeBuiltins() && writeSounds();
+}
+
+bool ArtworkWriter::writeSkin(const SkinPalette &palette)
+{
+    const QString folder = palette.folder;
+    if (!m_folder.mkpath(folder))
+        return fail(QStringLiteral("cannot create %1").arg(m_folder.filePath(folder)));
+    const SkinWindowArt windows(palette);
+    const SkinControlArt controls(palette);
+    const GifStyle backdrop = Backdrop;
+    const GifStyle control = Control;
+    const GifStyle line = Line;
+    const struct
+    {
+        const char *name;
+        QImage image;
+        GifStyle style;
+    } files[] = {
+        {"main.gif", windows.mainView(), backdrop},
+        {"StopMain.gif", windows.stopwatch(), backdrop},
+        {"AboutMain.gif", windows.about(), backdrop},
+        {"OptionsMain.gif", windows.options(), backdrop},
+        {"optionsbackground.gif", windows.optionsBackground(), backdrop},
+        {"AddReminderMain.gif", windows.addReminder(), backdrop},
+        {"messagemain.gif", windows.message(), backdrop},
+        {"remindermain.gif", windows.reminder(), backdrop},
+        {"skinMain.gif", windows.skinChooser(), backdrop},
+        {"line.gif", controls.line(), line},
+        {"line2.gif", controls.line2(), line},
+        {"minimize.gif", controls.minimize(), control},
+        {"exit.gif", controls.exit(), control},
+        {"on.gif", controls.lampOn(), control},
+        {"off.gif", controls.lampOff(), control},
+        {"SmallButton.gif", controls.smallButton(), control},
+        {"NormalButton.gif", controls.normalButton(), control},
+    };
+    for (const auto &file : files) {
+        if (!writeGif(folder + QLatin1Char('/') + QLatin1String(file.name), file.image, file.style))
+            return false;
+    }
+    return writeGif(QStringLiteral("images/preview-%1.gif").arg(folder), PreviewArt(palette).preview(), Miniature);
+}
+
+bool ArtworkWriter::writeBuiltins()
+{
+    if (!m_folder.mkpath(QStringLiteral("images")))
+        return fail(QStringLiteral("cannot create %1").arg(m_folder.filePath(QStringLiteral("images"))));
+    const IconArt icons;
+    const FaceArt faces;
+    const GifStyle backdrop = Backdrop;
+    const GifStyle icon = Icon;
+    const struct
+    {
+        const char *name;
+        QImage image;
+        GifStyle style;
+    } files[] = {
+        {"splash-banner.gif", faces.splashBanner(), backdrop},
+        {"splash-side.gif", faces.splashSide(), backdrop},
+        {"tool-setalarm.gif", icons.setAlarmTool(), icon},
+        {"tool-open.gif", icons.openTool(), icon},
+        {"tool-save.gif", icons.saveTool(), icon},
+        {"tool-help.gif", icons.helpTool(), icon},
+        {"strip.gif", faces.strip(), icon},
+        {"dial.gif", faces.dial(), backdrop},
+        {"analog-minimize.gif", faces.analogMinimize(), icon},
+        {"analog-close.gif", faces.analogClose(), icon},
+        {"message-icon.gif", icons.messageIcon(), icon},
+        {"reminder-icon.gif", icons.reminderIcon(), icon},
+    };
+    for (const auto &file : files) {
+        if (!writeGif(QStringLiteral("images/") + QLatin1String(file.name), file.image, file.style))
+            return false;
+    }
+    return writePng(QStringLiteral("images/icon.png"), icons.appIcon()) &&
+           writePng(QStringLiteral("images/hand.png"), icons.handPointer());
+}
+
+bool ArtworkWriter::writeSounds()
+{
+    const SoundArt sounds(SampleRate);
+    return writeWav(QStringLiteral("notify.wav"), sounds.notifyChime()) &&
+           writeWav(QStringLiteral("beep.wav"), sounds.alarmBeep());
+}
+
+bool ArtworkWriter::writeGif(const QString &relativePath, const QImage &image, GifStyle style)
+{
+    const QString path = m_folder.filePath(relativePath);
+    GifWriter writer(style.colours, style.dither);
+    if (!writer.write(image, path))
+        return fail(writer.errorString());
+    if (!verify(path, image))
+        return false;
+    m_written << relativePath;
+    return true;
+}
+
+bool ArtworkWriter::writePng(const QString &relativePath, const QImage &image)
+{
+    const QString path = m_folder.filePath(relativePath);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.convertToFormat(QImage::Format_ARGB32).save(&file, "PNG") ||
+        !file.commit())
+        return fail(QStringLiteral("%1: cannot write PNG").arg(path));
+    if (!verify(path, image))
+        return false;
+    m_written << relativePath;
+    return true;
+}
+
+bool ArtworkWriter::writeWav(const QString &relativePath, const std::vector<std::int16_t> &samples)
+{
+    WavWriter writer(SampleRate);
+    if (!writer.write(samples, m_folder.filePath(relativePath)))
+        return fail(writer.errorString());
+    m_written << relativePath;
+    return true;
+}
+
+// The program loads these files through Qt: make sure Qt reads each one back at its size, with
+// transparency exactly where the drawing left it.
+bool ArtworkWriter::verify(const QString &path, const QImage &expected)
+{
+    QImageReader reader(path);
+    const QImage read = reader.read().convertToFormat(QImage::Format_ARGB32);
+    if (read.isNull())
+        return fail(QStringLiteral("%1: Qt cannot read it back: %2").arg(path, reader.errorString()));
+    if (read.size() != expected.size())
+        return fail(QStringLiteral("%1: read back as %2 x %3, drawn as %4 x %5")
+                        .arg(path)
+                        .arg(read.width())
+                        .arg(read.height())
+                        .arg(expected.width())
+                        .arg(expected.height()));
+    const QImage drawn = expected.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const bool shouldShow = qAlpha(drawn.pixel(x, y)) >= 128;
+            const int alpha = qAlpha(read.pixel(x, y));
+            if (shouldShow != (alpha >= 128))
+                return fail(QStringLiteral("%1: transparency differs at %2, %3").arg(path).arg(x).arg(y));
+        }
+    }
+    return true;
+}
+
+} // namespace zac

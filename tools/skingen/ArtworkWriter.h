@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace zac {
+
+struct SkinPalette;
+
+// Writes the whole artwork set into an application folder: the three skin folders, the built-in pictures
+// under images/, and the two sounds. Every picture is read back with Qt's own reader and compared.
+class ArtworkWriter final
+{
+public:
+    explicit ArtworkWriter(const QString &folder);
+
+    bool run();
+    QStringList errors() const { return m_errors; }
+    QStringList written() const { return m_written; }
+
+private:
+    struct GifStyle
+    {
+        int colours;
+        bool dither;
+    };
+    // Gradient backgrounds get the full palette and a fine dither; small pieces need far fewer colours.
+    static constexpr GifStyle Backdrop{256, true};
+    static constexpr GifStyle Control{64, false};
+    static constexpr GifStyle Icon{128, false};
+    static constexpr GifStyle Line{16, false};
+    static constexpr GifStyle Miniature{256, false}; // scaled pictures: dithering would only add noise
+
+    bool writeSkin(const SkinPalette &palette);
+    bool writeBuiltins();
+    bool writeSounds();
+    bool writeGif(const QString &relativePath, const QImage &image, GifStyle style);
+    bool writePng(const QString &relativePath, const QImage &image);
+    bool writeWav(const QString &relativePath, const std::vector<std::int16_t> &samples);
+    bool verify(const QString &path, const QImage &expected);
+    bool fail(const QString &message);
+
+    QDir m_folder;
+    QStringList m_errors;
+    QStringList m_written;
+};
+
+} // namespace zac
