@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgif-dev libsqlite3-dev
-            gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils)
+            gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils fonts-liberation2)
 # X server, window manager, tray host, sound server with a null sink and a session bus, so the
 # tests can show real windows and play real sound on a machine without a desktop.
 test_pkgs=(xvfb xauth openbox trayer dbus dbus-x11 pulseaudio pulseaudio-utils fonts-dejavu-core

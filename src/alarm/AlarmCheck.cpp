@@ -9,7 +9,7 @@
 namespace zac {
 
 AlarmCheck::AlarmCheck(AlarmSettings &settings, SecondTicker &ticker, std::function<void()> runAction, QObject *parent)
-    : QObject(parent), m_settings(settings), m_runAction(std::move(runAction))
+    : QObject(parent), m_settings(settings), m_ticker(ticker), m_runAction(std::move(runAction))
 {
     connect(&ticker, &SecondTicker::secondStarted, this, &AlarmCheck::checkSecond);
 }
@@ -26,10 +26,17 @@ void AlarmCheck::checkSecond(const QDateTime &second)
         return;
     }
 
-    if (m_runAction) {
-        m_runAction();
+    // A replayed stretch (the hour skipped by a daylight-saving change) can hold several times
+    // of a repeating alarm: the action runs once for them all, while the time still moves on
+    // past each, so a program is not started four times in one instant.
+    const quint64 wakeUp = m_ticker.wakeUp();
+    if (wakeUp == 0 || wakeUp != m_lastActionWakeUp) {
+        m_lastActionWakeUp = wakeUp;
+        if (m_runAction) {
+            m_runAction();
+        }
+        emit fired();
     }
-    emit fired();
 
     // The action may have changed the alarm (a window it opened, say): only an alarm still at
     // this second is moved on, and the frequency counts as it stands now.

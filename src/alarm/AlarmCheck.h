@@ -34,7 +34,9 @@ signals:
 
 private:
     AlarmSettings &m_settings;
+    SecondTicker &m_ticker;
     std::function<void()> m_runAction;
+    quint64 m_lastActionWakeUp = 0;
 };
 
 } // namespace zac

@@ -14,6 +14,7 @@ MessageWindow::MessageWindow()
     : PictureBox(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmMessage"));
+    setFont(Artwork::uiFont());
     setWindowTitle(QStringLiteral("Zorvane Alarm Clock"));
     setWindowIcon(Artwork::appIcon());
     setFixedSize(tw(4695), tw(2175));

@@ -37,4 +37,13 @@ QIcon appIcon()
     return QIcon(folder() + QStringLiteral("/images/icon.png"));
 }
 
+QFont uiFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
+    font.setPointSizeF(8.25);
+    return font;
+}
+
 } // namespace zac::Artwork

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -20,6 +21,9 @@ QCursor handCursor();
 
 // The window and tray icon.
 QIcon appIcon();
+
+// The font of the skinned windows: a compact sans serif whose widths the layouts were made for.
+QFont uiFont();
 
 } // namespace Artwork
 

@@ -22,6 +22,7 @@ PictureBox *addEdge(QWidget *parent, const char *name, const QRect &geometry)
 FileMenu::FileMenu(QWidget *owner) : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmmenu"));
+    setFont(Artwork::uiFont());
     setFixedSize(tw(1575), tw(1185));
     setBackground(Qt::white);
 

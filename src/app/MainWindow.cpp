@@ -59,6 +59,7 @@ MainWindow::MainWindow(MediaPlayer &mediaPlayer, TrayIcon *trayIcon)
     : PictureBox(nullptr, Qt::Window | Qt::FramelessWindowHint), m_mediaPlayer(mediaPlayer), m_trayIcon(trayIcon)
 {
     setObjectName(QStringLiteral("Form1"));
+    setFont(Artwork::uiFont());
     setWindowTitle(QStringLiteral("Zorvane Alarm Clock"));
     setWindowIcon(Artwork::appIcon());
     setFixedSize(tw(5205), tw(3555));
@@ -257,7 +258,7 @@ void MainWindow::buildNormalView()
     connect(onLamp, &PictureBox::clicked, this, &MainWindow::menuClose);
     connect(offLamp, &PictureBox::clicked, this, &MainWindow::menuClose);
 
-    ClickLabel *copyright = addLabel("Label11", QStringLiteral("Copyright \u00a9 2026 Zorvane. All rights reserved."), 120, 3210);
+    ClickLabel *copyright = addLabel("Label11", QStringLiteral("Copyright \u00a9 2026 Zorvane"), 120, 3210);
     ClickLabel *f1 = addLabel("Label12", QStringLiteral("F1 - Help"), 4320, 3210);
     connect(copyright, &ClickLabel::clicked, this, &MainWindow::menuClose);
     connect(f1, &ClickLabel::clicked, this, &MainWindow::menuClose);

@@ -31,6 +31,7 @@ SplashWindow::SplashWindow(std::function<void()> showMainWindow)
     : PictureBox(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_showMainWindow(std::move(showMainWindow))
 {
     setObjectName(QStringLiteral("frmUpdateNow"));
+    setFont(Artwork::uiFont());
     setWindowTitle(QStringLiteral("Zorvane Alarm Clock"));
     setFixedSize(tw(6000), tw(3585));
     setBackground(Qt::black);

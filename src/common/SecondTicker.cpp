@@ -55,6 +55,7 @@ void SecondTicker::arm()
 
 void SecondTicker::process()
 {
+    ++m_wakeUp;
     const QDateTime now = m_clock.now();
     const qint64 utcMs = now.toMSecsSinceEpoch();
     const qint64 monotonicMs = m_clock.monotonicMs();

@@ -33,6 +33,10 @@ public:
     // tests call it directly after moving a fake clock.
     void process();
 
+    // Counts the calls of process(): seconds reported by one call share a wake-up number, so a
+    // consumer can tell a replayed stretch from seconds that really passed one by one.
+    quint64 wakeUp() const { return m_wakeUp; }
+
     // The last second reported by secondStarted (a wall reading), invalid before the first.
     QDateTime lastReported() const { return m_lastReported; }
 
@@ -50,6 +54,7 @@ private:
     qint64 m_lastUtcMs = 0;
     qint64 m_lastMonotonicMs = 0;
     int m_lastOffset = 0;
+    quint64 m_wakeUp = 0;
 };
 
 } // namespace zac

@@ -23,6 +23,7 @@ OptionsWindow::OptionsWindow(AlarmSettings &alarm, MediaPlayer &mediaPlayer, Fil
     : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_alarm(alarm)
 {
     setObjectName(QStringLiteral("Form6"));
+    setFont(Artwork::uiFont());
     setWindowTitle(QStringLiteral("Options"));
     setFixedSize(tw(4845), tw(4860));
     setBackground(QColor(236, 240, 245));

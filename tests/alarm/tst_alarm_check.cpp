@@ -72,6 +72,7 @@ private slots:
     void switchedOffOverTheAlarmIsNotCaughtUp_data();
     void switchedOffOverTheAlarmIsNotCaughtUp();
     void alarmInTheSkippedHourFiresAtTheJump();
+    void repeatingAlarmInTheSkippedHourRunsOnceAtTheJump();
     void onceAlarmInTheRepeatedHourFiresOnce();
     void suspendOverTheAlarmDoesNotFire();
     void alarmTimesTheClockNeverShowsNeverFire_data();
@@ -211,6 +212,28 @@ void AlarmCheckTest::alarmInTheSkippedHourFiresAtTheJump()
 
     rig.tickSeconds(2 * 60 * 60);
     QCOMPARE(rig.firedAt.size(), 1);
+}
+
+// Several times of a repeating alarm fall into the skipped hour: the action runs once at the
+// jump (a program is not started four times at once) and the alarm moves on past the jump.
+void AlarmCheckTest::repeatingAlarmInTheSkippedHourRunsOnceAtTheJump()
+{
+    const QTimeZone berlin("Europe/Berlin");
+    if (!berlin.isValid()) {
+        QSKIP("The time zone database has no Europe/Berlin");
+    }
+    AlarmRig rig(QDateTime(QDate(2026, 3, 29), QTime(1, 59, 30), berlin));
+    rig.set(QStringLiteral("2:30:00 AM"), QStringLiteral("Every 10 Minute"));
+    rig.ticker.process();
+
+    rig.tickSeconds(30); // 1:59:59 AM -> 3:00:00 AM
+    QCOMPARE(rig.clock.now().time(), QTime(3, 0, 0));
+    QCOMPARE(rig.firedAt.size(), 1);
+    QCOMPARE(rig.settings.alarmTime(), QStringLiteral("3:10:00 AM"));
+
+    rig.tickSeconds(10 * 60);
+    QCOMPARE(rig.firedAt.size(), 2);
+    QCOMPARE(rig.firedAt.last().time(), QTime(3, 10, 0));
 }
 
 void AlarmCheckTest::onceAlarmInTheRepeatedHourFiresOnce()
