@@ -25,6 +25,8 @@ MessageWindow::MessageWindow()
     m_text->setGeometry(tw(240), tw(480), tw(4215), tw(1095));
     m_text->setReadOnly(true);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     auto *icon = new PictureBox(this);
     icon->setObjectName(QStringLiteral("Image1"));

@@ -50,10 +50,10 @@ OptionsWindow::OptionsWindow(AlarmSettings &alarm, MediaPlayer &mediaPlayer, Fil
         page->hide();
     }
 
-    addTab(1, "Image1", "Image7", "Label29", "Alarm", "Alarm Setting", "Alarm Setting", 14);
-    addTab(2, "Image3", "Image8", "Label28", "Action", "Set Alarm Action", "Set Alarm Action", 90);
-    addTab(3, "Image5", "Image9", "Label27", "Reminder", "", "SetReminder", 168);
-    addTab(4, "Image6", "Image11", "Label3", "About us...", "About", "About", 250);
+    addTab(1, "Image1", "Image7", "Label29", "Alarm", "Alarm Setting", "Alarm Setting", 12);
+    addTab(2, "Image3", "Image8", "Label28", "Action", "Set Alarm Action", "Set Alarm Action", 82);
+    addTab(3, "Image5", "Image9", "Label27", "Reminder", "", "SetReminder", 154);
+    addTab(4, "Image6", "Image11", "Label3", "About us...", "About", "About", 234);
 
     addButton("Image4", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"), 112, &OptionsWindow::ok);
     addButton("Image2", "Label25", QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 216, &OptionsWindow::cancel);

@@ -1,0 +1,283 @@
+#include "alarm/AlarmSettings.h"
+#include "alarm/MessageWindow.h"
+#include "app/Application.h"
+#include "app/FileMenu.h"
+#include "app/MainWindow.h"
+#include "app/SplashWindow.h"
+#include "options/AlarmPage.h"
+#include "options/OptionsWindow.h"
+#include "support/FakeClock.h"
+#include "support/FakePlatform.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+
+using namespace zac;
+using zac::test::FakeClock;
+
+namespace {
+
+const QString appDir = QStringLiteral(ZAC_APP_DIR);
+
+QImage argb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage pictureOf(QWidget *w)
+{
+    return argb(static_cast<PictureBox *>(w)->picture().toImage());
+}
+
+// A control of one window, not of the windows it owns.
+QWidget *control(QWidget *window, const char *name, int index = 0)
+{
+    for (QWidget *w : window->findChildren<QWidget *>(QLatin1String(name))) {
+        if (w->window() == window && (index == 0 || w->property("index").toInt() == index)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+}
+
+// The program, made of fakes, over a config folder of its own.
+struct Rig
+{
+    explicit Rig(const QByteArray &settings = "<absent>", const QString &appFolder = appDir,
+                 QTime start = QTime(6, 59, 58))
+        : clock(QDate(2026, 12, 14), start)
+    {
+        if (settings != "<absent>") {
+            writeFile(config.filePath("settings.ini"), settings);
+        }
+        fakes = std::make_unique<FakePlatform>();
+        FakePlatform &f = *fakes;
+        app = std::make_unique<Application>(clock, std::move(f.platform), AppPaths(appFolder, config.path()));
+    }
+    QTemporaryDir config;
+    FakeClock clock;
+    std::unique_ptr<FakePlatform> fakes;
+    std::unique_ptr<Application> app;
+};
+
+} // namespace
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+private slots:
+    void splashTimers()
+    {
+        int shown = 0;
+        SplashWindow splash([&] { ++shown; });
+        QCOMPARE(splash.objectName(), QString("frmUpdateNow"));
+        QCOMPARE(splash.size(), QSize(400, 239));
+        QCOMPARE(splash.barWidth(), 1);
+        QCOMPARE(splash.findChild<QLabel *>("lblstatus")->text(), QString("Loading..."));
+        struct Step
+        {
+            const char *timer;
+            int interval;
+            void (SplashWindow::*run)();
+            int width;
+        };
+        const Step steps[] = {{"Timer1", 500, &SplashWindow::onTimer1, 127},
+                              {"Timer2", 1000, &SplashWindow::onTimer2, 253},
+                              {"Timer3", 1500, &SplashWindow::onTimer3, 380}};
+        for (const Step &step : steps) {
+            auto *timer = splash.findChild<QTimer *>(step.timer);
+            QVERIFY(timer && timer->isActive() && timer->isSingleShot());
+            QCOMPARE(timer->interval(), step.interval);
+            (splash.*step.run)();
+            QCOMPARE(splash.barWidth(), step.width);
+        }
+        QCOMPARE(splash.findChild<QTimer *>("Timer4")->interval(), 2200);
+        QCOMPARE(shown, 0);
+        splash.onTimer4();
+        QCOMPARE(shown, 1);
+    }
+
+    void loadFollowsSettings_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<int>("toggle");
+        QTest::addColumn<QString>("skin"); // empty: no skin applied
+        QTest::newRow("off, default") << QByteArray("2\r\n0\r\n") << 2 << "default";
+        QTest::newRow("on, skin 1") << QByteArray("3\r\n1\r\n") << 3 << "skin1";
+        QTest::newRow("5 on, skin 2") << QByteArray("5\r\n2\r\n") << 3 << "skin2";
+        QTest::newRow("skin 3: none") << QByteArray("2\r\n3\r\n") << 2 << "";
+        QTest::newRow("one line") << QByteArray("3,1") << 3 << "skin1";
+        QTest::newRow("absent") << QByteArray("<absent>") << 2 << "default";
+        QTest::newRow("garbled") << QByteArray("\xff\xfe??") << 2 << "default";
+    }
+    void loadFollowsSettings()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, toggle);
+        QFETCH(QString, skin);
+        Rig rig(settings);
+        rig.app->start();
+        QVERIFY(rig.app->splash()->isVisible());
+        rig.app->load();
+        QVERIFY(!rig.app->splash());
+        MainWindow *main = rig.app->mainWindow();
+        QVERIFY(main->isVisible());
+        QCOMPARE(rig.app->startupToggle(), toggle);
+
+        // The picker starts at the time of day the program started.
+        QCOMPARE(rig.app->optionsWindow()->alarmPage()->pickerText(), QString("6:59:58 AM"));
+        QVERIFY(!rig.app->optionsWindow()->isVisible());
+        QVERIFY(!rig.app->messageWindow()->isVisible());
+
+        const QImage background = pictureOf(control(main, "picNormal"));
+        if (skin.isEmpty()) {
+            QVERIFY(background.isNull());
+        } else {
+            const QString folder = appDir + "/" + skin;
+            QCOMPARE(background, argb(QImage(folder + "/main.gif")));
+            QCOMPARE(pictureOf(control(main, "Image7")), argb(QImage(folder + "/on.gif")));
+            QCOMPARE(pictureOf(main->fileMenu()), argb(QImage(folder + "/optionsbackground.gif")));
+            QCOMPARE(pictureOf(control(main->fileMenu(), "Image2")), argb(QImage(folder + "/line2.gif")));
+            QCOMPARE(pictureOf(rig.app->optionsWindow()), argb(QImage(folder + "/OptionsMain.gif")));
+            QCOMPARE(pictureOf(control(rig.app->optionsWindow(), "Picture1", 2)),
+                     argb(QImage(folder + "/optionsbackground.gif")));
+            QCOMPARE(pictureOf(control(rig.app->optionsWindow(), "Image4")), argb(QImage(folder + "/NormalButton.gif")));
+            QCOMPARE(pictureOf(rig.app->messageWindow()), argb(QImage(folder + "/messagemain.gif")));
+        }
+        // Reading never writes the file.
+        QCOMPARE(QFile::exists(rig.config.filePath("settings.ini")), settings != "<absent>");
+    }
+
+    // A missing or unreadable picture leaves its controls as they were; the rest are dressed.
+    // File names are matched without regard to letter case.
+    void brokenAndLowerCaseSkinFolders()
+    {
+        QTemporaryDir app;
+        copyTree(appDir, app.path());
+        QVERIFY(QFile::remove(app.filePath("skin1/main.gif")));
+        writeFile(app.filePath("skin1/on.gif"), "not a picture");
+        for (const QString &name : QDir(app.filePath("skin2")).entryList(QDir::Files)) {
+            if (name == name.toLower()) {
+                continue;
+            }
+            QVERIFY(QFile::rename(app.filePath("skin2/" + name), app.filePath("skin2/" + name.toLower())));
+        }
+        Rig rig("2\r\n0\r\n", app.path());
+        rig.app->load();
+        MainWindow *main = rig.app->mainWindow();
+
+        QStringList unreadable = rig.app->skinApplier().apply(*skinForSetting("1"));
+        QCOMPARE(unreadable.size(), 2);
+        QCOMPARE(pictureOf(control(main, "picNormal")), argb(QImage(app.filePath("default/main.gif"))));
+        QCOMPARE(pictureOf(control(main, "Image7")), argb(QImage(app.filePath("default/on.gif"))));
+        QCOMPARE(pictureOf(control(main, "Image5")), argb(QImage(app.filePath("skin1/off.gif"))));
+
+        unreadable = rig.app->skinApplier().apply(*skinForSetting("2"));
+        QVERIFY(unreadable.isEmpty());
+        QCOMPARE(pictureOf(control(main, "picNormal")), argb(QImage(app.filePath("skin2/main.gif"))));
+        QCOMPARE(pictureOf(control(rig.app->optionsWindow(), "Image2")), argb(QImage(app.filePath("skin2/normalbutton.gif"))));
+        QCOMPARE(pictureOf(control(main->fileMenu(), "Image1")), argb(QImage(app.filePath("skin2/line2.gif"))));
+    }
+
+    // From the Options window to the alarm going off, with the clock moved by hand.
+    void alarmEndToEnd()
+    {
+        Rig rig;
+        rig.app->load();
+        MainWindow *main = rig.app->mainWindow();
+        OptionsWindow *options = rig.app->optionsWindow();
+        SecondTicker &ticker = rig.app->ticker();
+
+        // Two empty texts never match: nothing sounds before an alarm time is set.
+        for (int i = 0; i < 3; ++i) {
+            rig.clock.advance(1);
+            ticker.process();
+        }
+        QCOMPARE(rig.fakes->sounds->beepCount(), 0);
+
+        emit main->setAlarmRequested();
+        QVERIFY(options->isVisible());
+        options->findChild<QTimeEdit *>("text2")->setTime(QTime(7, 0, 5));
+        options->findChild<QLineEdit *>("Text1")->setText("Good morning");
+        options->ok();
+        QCOMPARE(control(main, "Label1")->property("text").toString(), QString("7:00:05 AM"));
+        QCOMPARE(control(main, "Label8")->property("text").toString(), QString("Good morning"));
+
+        // 7:00:01 now; a late tick jumps over the alarm second and still fires once.
+        rig.clock.advance(6);
+        ticker.process();
+        QCOMPARE(rig.fakes->sounds->beepCount(), 1);
+        MessageWindow *message = rig.app->messageWindow();
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->text(), QString("Good morning"));
+        QCOMPARE(message->objectName(), QString("frmMessage"));
+        rig.clock.advance(1);
+        ticker.process();
+        QCOMPARE(rig.fakes->sounds->beepCount(), 1);
+
+        // OK hides the message, keeps its text, and leaves a playing media alarm playing.
+        rig.fakes->mediaPlayer->openAndPlay("/music/wake.mp3");
+        message->ok();
+        QVERIFY(!message->isVisible());
+        QCOMPARE(message->text(), QString("Good morning"));
+        QVERIFY(rig.fakes->mediaPlayer->isPlaying());
+
+        // The switch stops the sound and the checking; on again, nothing is caught up.
+        QWidget *off = control(main, "Label9");
+        QTest::mouseClick(off, Qt::LeftButton, {}, off->rect().center());
+        QVERIFY(!rig.app->alarm().alarmEnabled());
+        QVERIFY(!rig.fakes->mediaPlayer->isPlaying());
+    }
+
+    void screenshots()
+    {
+        const QString shots = QStringLiteral(ZAC_BINARY_DIR "/screenshots");
+        QDir().mkpath(shots);
+        for (const char *setting : {"0", "1", "2"}) {
+            Rig rig(QByteArray("2\r\n") + setting + "\r\n");
+            rig.app->load();
+            rig.app->mainWindow()->showAlarmTime("7:30:00 AM");
+            rig.app->mainWindow()->showMessage("Time for the morning run");
+            rig.app->mainWindow()->showCurrentTime("7:29:41 AM");
+            const QString prefix = shots + "/skin" + setting + "-";
+            QVERIFY(rig.app->mainWindow()->grab().save(prefix + "main.png"));
+            rig.app->mainWindow()->fileMenu()->show();
+            QVERIFY(rig.app->mainWindow()->fileMenu()->grab().save(prefix + "filemenu.png"));
+            OptionsWindow *options = rig.app->optionsWindow();
+            options->showOptions();
+            QVERIFY(options->grab().save(prefix + "options-alarm.png"));
+            options->showPage(2);
+            QVERIFY(options->grab().save(prefix + "options-action.png"));
+            rig.app->messageWindow()->showMessage("Time for the morning run");
+            QVERIFY(rig.app->messageWindow()->grab().save(prefix + "message.png"));
+        }
+    }
+};
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"

@@ -1,0 +1,284 @@
+#include "alarm/AlarmSettings.h"
+#include "options/ActionPage.h"
+#include "options/AlarmPage.h"
+#include "options/OptionsWindow.h"
+#include "support/FakePlatform.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeEdit>
+
+using namespace zac;
+
+namespace {
+
+template <typename T = QWidget>
+T *child(QWidget *parent, const char *name)
+{
+    return parent->findChild<T *>(QLatin1String(name));
+}
+
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// Picks an item of a combo box as the user would, from its list.
+void pick(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text);
+    QVERIFY(index >= 0);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+} // namespace
+
+class TestOptions : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> m_fakes;
+    std::unique_ptr<AlarmSettings> m_alarm;
+    std::unique_ptr<QWidget> m_owner;
+    OptionsWindow *m_window = nullptr;
+
+    QWidget *page(int index)
+    {
+        for (QWidget *p : m_window->findChildren<QWidget *>("Picture1")) {
+            if (p->property("index").toInt() == index) {
+                return p;
+            }
+        }
+        return nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        m_fakes = std::make_unique<FakePlatform>();
+        m_alarm = std::make_unique<AlarmSettings>();
+        m_owner = std::make_unique<QWidget>();
+        m_owner->resize(347, 237);
+        m_owner->show();
+        m_window = new OptionsWindow(*m_alarm, *m_fakes->mediaPlayer, *m_fakes->fileChooser, m_owner.get());
+        m_window->showOptions();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+    void cleanup()
+    {
+        m_owner.reset();
+        m_alarm.reset();
+        m_fakes.reset();
+    }
+
+    // What the window set up when it was made, before the user touches anything.
+    void startsOnTheAlarmPageWithBeepSelected()
+    {
+        QCOMPARE(m_window->objectName(), QString("Form6"));
+        QCOMPARE(m_window->size(), QSize(323, 324));
+        QCOMPARE(m_window->currentPage(), 1);
+        QVERIFY(page(1)->isVisible() && !page(2)->isVisible() && !page(3)->isVisible() && !page(4)->isVisible());
+        auto *combo1 = child<QComboBox>(m_window, "Combo1");
+        QCOMPARE(combo1->currentText(), QString("Once"));
+        QCOMPARE(combo1->count(), 8);
+        QCOMPARE(combo1->itemText(2), QString("Every 10 Minute"));
+        QCOMPARE(m_alarm->frequency(), QString("Once"));
+        QCOMPARE(m_alarm->action(), AlarmAction::Beep);
+        QCOMPARE(child<QComboBox>(m_window, "Combo2")->currentText(), QString("Play Beep Sound"));
+        QCOMPARE(child<QLabel>(m_window, "Label15")->text(), QString("Beep sound will be played"));
+        QCOMPARE(child<QLineEdit>(m_window, "Text4")->text(), QString("http://www.zorvane.com"));
+        m_window->showPage(2);
+        for (const char *hidden : {"Label18", "Text5", "Command5", "Command3", "Label19", "Text4"}) {
+            QVERIFY2(!child(m_window, hidden)->isVisible(), hidden);
+        }
+        for (const char *shown : {"Combo2", "Label1", "Label15", "Line1", "lblCopyRight"}) {
+            QVERIFY2(child(m_window, shown)->isVisible(), shown);
+        }
+    }
+
+    void pageSwitch_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("index");
+        QTest::newRow("Action image") << "Image3" << 2;
+        QTest::newRow("Reminder label") << "Label27" << 3;
+        QTest::newRow("About image") << "Image6" << 4;
+        QTest::newRow("Alarm label") << "Label29" << 1;
+    }
+    void pageSwitch()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, index);
+        m_window->showPage(index == 1 ? 2 : 1);
+        click(child(m_window, qPrintable(control)));
+        QCOMPARE(m_window->currentPage(), index);
+        const char *tabImages[] = {"Image1", "Image3", "Image5", "Image6"};
+        const char *under[] = {"Image7", "Image8", "Image9", "Image11"};
+        for (int i = 1; i <= 4; ++i) {
+            QCOMPARE(page(i)->isVisible(), i == index);
+            QCOMPARE(child(m_window, tabImages[i - 1])->isVisible(), i != index);
+            QVERIFY(child(m_window, under[i - 1])->isVisible());
+        }
+        // Hiding and showing again keeps the page.
+        m_window->hide();
+        m_window->showOptions();
+        QCOMPARE(m_window->currentPage(), index);
+    }
+
+    // OK commits the picked time, its suffix and the displayed message; Cancel and Close undo
+    // nothing, and leave the committed fields as the last OK left them.
+    void okCommitsCancelAndCloseUndoNothing()
+    {
+        QSignalSpy left(m_window, &OptionsWindow::left);
+        auto *time = child<QTimeEdit>(m_window, "text2");
+        time->setTime(QTime(19, 30, 0));
+        QCOMPARE(m_window->alarmPage()->pickerText(), QString("7:30:00 PM"));
+        child<QLineEdit>(m_window, "Text1")->setText("Wake up");
+        QCOMPARE(m_alarm->alarmMessage(), QString("Wake up")); // at once
+        QCOMPARE(m_alarm->displayedMessage(), QString());
+
+        click(child(m_window, "Label26"));
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(m_alarm->alarmTime(), QString("7:30:00 PM"));
+        QCOMPARE(m_alarm->timeSuffix(), QString(" PM"));
+        QCOMPARE(m_alarm->displayedMessage(), QString("Wake up"));
+        QCOMPARE(left.size(), 1);
+
+        for (const char *leave : {"Image2", "Label25", "Image10"}) {
+            m_window->showOptions();
+            time->setTime(QTime(6, 0, 0));
+            child<QLineEdit>(m_window, "Text1")->setText(QString("Changed ") + leave);
+            pick(child<QComboBox>(m_window, "Combo1"), "Every 10 Minute");
+            click(child(m_window, leave));
+            QVERIFY(!m_window->isVisible());
+            QCOMPARE(m_alarm->alarmTime(), QString("7:30:00 PM"));
+            QCOMPARE(m_alarm->timeSuffix(), QString(" PM"));
+            QCOMPARE(m_alarm->displayedMessage(), QString("Wake up"));
+            QCOMPARE(m_alarm->alarmMessage(), QString("Changed ") + leave);
+            QCOMPARE(m_alarm->frequency(), QString("Every 10 Minute"));
+        }
+        QCOMPARE(left.size(), 4);
+        click(child(m_window, "Image4"));
+        QCOMPARE(m_alarm->alarmTime(), QString("6:00:00 AM"));
+        QCOMPARE(m_alarm->timeSuffix(), QString(" AM"));
+    }
+
+    void typedFrequencyTakesEffectAtOnce()
+    {
+        auto *combo1 = child<QComboBox>(m_window, "Combo1");
+        QTest::keyClicks(combo1->lineEdit(), "x");
+        QCOMPARE(m_alarm->frequency(), QString("Oncex"));
+        combo1->lineEdit()->clear();
+        QTest::keyClicks(combo1->lineEdit(), "every minute");
+        QCOMPARE(m_alarm->frequency(), QString("every minute"));
+        // An alarm file (or any other writer) changes the model: the page follows.
+        m_alarm->setFrequency("Every Hour");
+        QCOMPARE(combo1->currentText(), QString("Every Hour"));
+    }
+
+    void combo2Click_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QStringList>("visible");
+        QTest::addColumn<bool>("fileEmptied");
+        QTest::addColumn<QString>("explanation");
+        QTest::newRow("beep") << "Play Beep Sound" << int(AlarmAction::Beep) << QStringList{} << false
+                              << "Beep sound will be played";
+        QTest::newRow("media") << "Play Mp3, Midi, Wav" << int(AlarmAction::Media)
+                               << QStringList{"Label18", "Text5", "Command5"} << true
+                               << "MP3, Midi, or Wav will be played";
+        QTest::newRow("program") << "Launch An Application Program" << int(AlarmAction::Program)
+                                 << QStringList{"Label18", "Text5", "Command3"} << true
+                                 << "Please browse for a program to execute";
+        QTest::newRow("browser") << "Launch Browser To A Website" << int(AlarmAction::Browser)
+                                 << QStringList{"Label19", "Text4"} << false << "Enter the Web Destination URL";
+        QTest::newRow("shutdown") << "Shut Down Windows" << int(AlarmAction::Shutdown) << QStringList{} << false
+                                  << "This action will shut down your PC automatically";
+    }
+    void combo2Click()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, action);
+        QFETCH(QStringList, visible);
+        QFETCH(bool, fileEmptied);
+        QFETCH(QString, explanation);
+        m_window->showPage(2);
+        m_alarm->setActionFile("/usr/bin/xterm");
+        m_alarm->setWebAddress("https://example.org/");
+        // Picking the same type twice repeats its row: the file box is emptied again.
+        for (int round = 0; round < 2; ++round) {
+            pick(child<QComboBox>(m_window, "Combo2"), type);
+            QCOMPARE(int(m_alarm->action()), action);
+            for (const char *name : {"Label18", "Text5", "Command5", "Command3", "Label19", "Text4"}) {
+                QCOMPARE(child(m_window, name)->isVisible(), visible.contains(name));
+            }
+            QCOMPARE(child<QLineEdit>(m_window, "Text5")->text(), fileEmptied ? QString() : QString("/usr/bin/xterm"));
+            QCOMPARE(m_alarm->actionFile(), child<QLineEdit>(m_window, "Text5")->text());
+            QCOMPARE(child<QLabel>(m_window, "Label15")->text(), explanation);
+            // The web address survives every choice.
+            QCOMPARE(child<QLineEdit>(m_window, "Text4")->text(), QString("https://example.org/"));
+            m_alarm->setActionFile("/usr/bin/xterm");
+        }
+    }
+
+    void typingIntoCombo2RunsNothing()
+    {
+        m_window->showPage(2);
+        auto *combo2 = child<QComboBox>(m_window, "Combo2");
+        combo2->lineEdit()->clear();
+        QTest::keyClicks(combo2->lineEdit(), "Launch Browser To A Website");
+        QCOMPARE(m_alarm->action(), AlarmAction::Beep);
+        QVERIFY(!child(m_window, "Text4")->isVisible());
+        QCOMPARE(m_window->actionPage()->actionText(), QString("Launch Browser To A Website"));
+        // Running the choice on the typed text acts on it, as an alarm file does.
+        m_window->actionPage()->combo2Click();
+        QCOMPARE(m_alarm->action(), AlarmAction::Browser);
+        // A text naming no type changes nothing.
+        m_window->actionPage()->setActionText("Play Something");
+        m_window->actionPage()->combo2Click();
+        QCOMPARE(m_alarm->action(), AlarmAction::Browser);
+    }
+
+    void mediaBrowseCommitsAtOnce()
+    {
+        m_window->showPage(2);
+        pick(child<QComboBox>(m_window, "Combo2"), "Play Mp3, Midi, Wav");
+        m_fakes->mediaPlayer->openAndPlay("/music/old.mp3");
+        m_fakes->fileChooser->queueAnswer("/music/wake up.mp3");
+        click(child(m_window, "Command5"));
+        QVERIFY(!m_fakes->mediaPlayer->isPlaying());
+        QCOMPARE(m_alarm->soundFile(), QString("/music/wake up.mp3"));
+        QCOMPARE(child<QLineEdit>(m_window, "Text5")->text(), QString("/music/wake up.mp3"));
+        QCOMPARE(m_alarm->actionFile(), QString("/music/wake up.mp3"));
+        QCOMPARE(m_fakes->fileChooser->requests().last().filter, ActionPage::mediaFilter());
+        QVERIFY(ActionPage::mediaFilter().contains("*.mp3 *.wav *.mid *.midi"));
+
+        // A cancelled chooser leaves the player stopped and the sound file as it was.
+        m_fakes->mediaPlayer->openAndPlay("/music/wake up.mp3");
+        click(child(m_window, "Command5"));
+        QVERIFY(!m_fakes->mediaPlayer->isPlaying());
+        QCOMPARE(m_alarm->soundFile(), QString("/music/wake up.mp3"));
+    }
+
+    void programBrowse()
+    {
+        m_window->showPage(2);
+        pick(child<QComboBox>(m_window, "Combo2"), "Launch An Application Program");
+        m_fakes->fileChooser->queueAnswer("/usr/bin/xclock");
+        click(child(m_window, "Command3"));
+        QCOMPARE(m_alarm->actionFile(), QString("/usr/bin/xclock"));
+        QCOMPARE(m_fakes->fileChooser->requests().last().filter, ActionPage::programFilter());
+        click(child(m_window, "Command3")); // cancelled
+        QCOMPARE(m_alarm->actionFile(), QString("/usr/bin/xclock"));
+        QCOMPARE(m_fakes->mediaPlayer->stopCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestOptions)
+#include "tst_options.moc"
