@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds an optimised tree and prints the benchmark figures (they never pass or fail).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh --test
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-bench
+export QT_QPA_PLATFORM=offscreen
+build-bench/bench/bench_startup
+build-bench/bench/bench_alarm_latency "${ALARM_FIRINGS:-100}"
+unset QT_QPA_PLATFORM
+tests/desktop-session.sh bench/idle-cost.sh build-bench/app/AlarmClock "${IDLE_SECONDS:-20}"

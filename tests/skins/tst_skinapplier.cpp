@@ -1,0 +1,63 @@
+#include "skins/PictureBox.h"
+#include "skins/SkinApplier.h"
+
+#include <QTest>
+
+using namespace zac;
+
+// The skins differ in one placement: the stopwatch's exit button sits 3 pixels further left
+// in skin 2. Applying a skin moves it, and applying another moves it back.
+class TestSkinApplier : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stopwatchCloseButtonPlacement()
+    {
+        PictureBox window;
+        window.setObjectName("Form1");
+        auto *face = new PictureBox(&window);
+        face->setObjectName("picStop");
+        auto *close = new PictureBox(face);
+        close->setObjectName("ImgStopClose");
+        close->setGeometry(296, 4, 15, 15);
+
+        SkinApplier applier(QStringLiteral(ZAC_APP_DIR));
+        applier.registerWindow(&window);
+        struct Step
+        {
+            const char *setting;
+            int left;
+        };
+        for (const Step step : {Step{"2", 293}, Step{"0", 296}, Step{"2", 293}, Step{"1", 296}}) {
+            QVERIFY(applier.apply(*skinForSetting(step.setting)).isEmpty());
+            QCOMPARE(close->x(), step.left);
+            QCOMPARE(close->y(), 4);
+            QVERIFY(!close->picture().isNull());
+        }
+    }
+
+    // Controls are found by name within their own window only: a drop-down owned by the window
+    // has controls of the same names, dressed by its own entries.
+    void controlsOfOwnedWindowsAreNotConfused()
+    {
+        PictureBox window;
+        window.setObjectName("Form1");
+        auto *line = new PictureBox(&window);
+        line->setObjectName("Picture1");
+        auto *menu = new PictureBox(&window, Qt::Tool);
+        menu->setObjectName("frmmenu");
+        auto *menuLine = new PictureBox(menu);
+        menuLine->setObjectName("Picture1");
+
+        SkinApplier applier(QStringLiteral(ZAC_APP_DIR));
+        applier.registerWindow(&window);
+        QCOMPARE(applier.target(SkinEntry{"Form1", "Picture1", 0, "line.gif"}), line);
+        QCOMPARE(applier.target(SkinEntry{"frmmenu", "Picture1", 0, "line.gif"}), nullptr);
+        applier.registerWindow(menu);
+        QCOMPARE(applier.target(SkinEntry{"frmmenu", "Picture1", 0, "line.gif"}), menuLine);
+        QCOMPARE(applier.target(SkinEntry{"frmmenu", "", 0, "optionsbackground.gif"}), menu);
+    }
+};
+
+QTEST_MAIN(TestSkinApplier)
+#include "tst_skinapplier.moc"
