@@ -1,0 +1,86 @@
+// The alarm's actions through the real services of this platform: a program really started,
+// a media file really played into the sound server.
+#include "alarm/AlarmActions.h"
+#include "alarm/AlarmSettings.h"
+#include "platform/ArgRecord.h"
+#include "platform/ToneWav.h"
+#include "platform/linux/LinuxLauncher.h"
+#include "platform/linux/QtMediaPlayer.h"
+#include "support/FakePower.h"
+#include "support/FakeSounds.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zac;
+
+class TestAlarmReal : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_messages;
+
+    AlarmActions actions(AlarmSettings &settings, Launcher &launcher, MediaPlayer &player)
+    {
+        return AlarmActions(settings, launcher, m_sounds, player, m_power,
+                            [this](const QString &text) { m_messages << text; });
+    }
+    FakeSounds m_sounds;
+    FakePower m_power;
+
+private slots:
+    void init()
+    {
+        m_messages.clear();
+    }
+
+    // The command line is split into arguments without a shell: quotes group, and nothing in
+    // the arguments is run. The program starts in its own folder.
+    void programActionStartsTheProgram()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath("record");
+        const QString recorder = QStringLiteral(ZAC_ARGRECORDER);
+        AlarmSettings settings;
+        settings.setAction(AlarmAction::Program);
+        settings.setAlarmMessage("Backup time");
+        settings.setActionFile(QStringLiteral("\"%1\"  %2 one \"two words\" $(touch %3/hacked);echo").arg(recorder, out,
+                                                                                                      dir.path()));
+        LinuxLauncher launcher;
+        QtMediaPlayer player;
+        actions(settings, launcher, player).run();
+
+        QTRY_VERIFY_WITH_TIMEOUT(readArgRecord(out).has_value(), 10000);
+        const ArgRecord record = *readArgRecord(out);
+        QCOMPARE(record.arguments,
+                 (QStringList{"one", "two words", "$(touch", dir.path() + "/hacked);echo"}));
+        QCOMPARE(record.workingDir, QFileInfo(recorder).absolutePath());
+        QVERIFY(!QFile::exists(dir.filePath("hacked")));
+        QCOMPARE(m_messages, QStringList{"Backup time"});
+    }
+
+    void mediaActionPlaysIntoTheSoundServer()
+    {
+        if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
+            QSKIP("needs the sound server of tests/desktop-session.sh");
+        }
+        QTemporaryDir dir;
+        const QString wav = dir.filePath("wake up.wav");
+        QVERIFY(writeToneWav(wav, 3000));
+        AlarmSettings settings;
+        settings.setAction(AlarmAction::Media);
+        settings.setSoundFile(wav);
+        LinuxLauncher launcher;
+        QtMediaPlayer player;
+        actions(settings, launcher, player).run();
+        QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(player.position() > 500, 10000);
+        QVERIFY(m_messages.isEmpty()); // no message set, no window
+        player.stop();
+        QVERIFY(!player.isPlaying());
+    }
+};
+
+QTEST_MAIN(TestAlarmReal)
+#include "tst_alarm_real.moc"
