@@ -2,6 +2,7 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <memory>
 
 #include "platform/MediaPlayer.h"
 
@@ -21,8 +22,12 @@ public:
     qint64 position() const;
 
 private:
-    QAudioOutput m_output; // declared first so that it outlives the player that writes to it
-    QMediaPlayer m_player;
+    // Made at the first file played: the media framework costs memory and threads that a clock
+    // waiting in the tray should not carry before an alarm needs them.
+    void ensurePlayer();
+
+    std::unique_ptr<QAudioOutput> m_output; // declared first so that it outlives the player
+    std::unique_ptr<QMediaPlayer> m_player;
 };
 
 } // namespace zac

@@ -10,18 +10,27 @@
 namespace zac {
 
 QtSounds::QtSounds(const QString &beepPath, Bell bell, QObject *parent)
-    : QObject(parent), m_beepPath(beepPath), m_bell(std::move(bell)), m_effect(this)
+    : QObject(parent), m_beepPath(beepPath), m_bell(std::move(bell))
 {
     if (!m_bell)
         m_bell = [] { QApplication::beep(); };
-    connect(&m_effect, &QSoundEffect::statusChanged, this, &QtSounds::onStatusChanged);
+}
+
+QSoundEffect &QtSounds::effect()
+{
+    if (!m_effect) {
+        m_effect = std::make_unique<QSoundEffect>();
+        connect(m_effect.get(), &QSoundEffect::statusChanged, this, &QtSounds::onStatusChanged);
+    }
+    return *m_effect;
 }
 
 void QtSounds::beep()
 {
     // With no output device the effect would wait for one for ever, silently.
     if (!WavProbe::isPlayable(m_beepPath) || QMediaDevices::defaultAudioOutput().isNull()) {
-        m_effect.stop();
+        if (m_effect)
+            m_effect->stop();
         m_bell();
         return;
     }
@@ -40,24 +49,25 @@ bool QtSounds::playFile(const QString &wavPath)
 
 bool QtSounds::isPlaying() const
 {
-    return m_effect.isPlaying();
+    return m_effect && m_effect->isPlaying();
 }
 
 void QtSounds::play(const QString &path)
 {
     // Stopping first restarts a sound that is asked for again while it still plays; a new
     // source stops the old one by itself.
-    m_effect.stop();
+    QSoundEffect &sound = effect();
+    sound.stop();
     const QUrl url = QUrl::fromLocalFile(path);
-    if (m_effect.source() != url)
-        m_effect.setSource(url);
-    m_effect.play();
+    if (sound.source() != url)
+        sound.setSource(url);
+    sound.play();
 }
 
 void QtSounds::onStatusChanged()
 {
     // The file passed the probe but the player gave up on it (or on the device) later.
-    if (m_effect.status() == QSoundEffect::Error && m_playingBeep) {
+    if (m_effect->status() == QSoundEffect::Error && m_playingBeep) {
         m_playingBeep = false;
         m_bell();
     }

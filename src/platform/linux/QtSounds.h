@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QObject>
 #include <QSoundEffect>
@@ -33,7 +34,9 @@ private:
 
     QString m_beepPath;
     Bell m_bell;
-    QSoundEffect m_effect;
+    // Made at the first sound, so a clock that has not sounded yet keeps no audio stream.
+    QSoundEffect &effect();
+    std::unique_ptr<QSoundEffect> m_effect;
     bool m_playingBeep = false; // the beep is the sound in the effect: its failure rings the bell
 };
 
