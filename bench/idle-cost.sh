@@ -17,7 +17,8 @@ sample() { # cpu ticks, context switches
     local stat ticks switches
     stat=$(cut -d' ' -f14,15 "/proc/$pid/stat")
     ticks=$(( ${stat% *} + ${stat#* } ))
-    switches=$(awk '/ctxt_switches/ {s += $2} END {print s}' "/proc/$pid/status")
+    # Every thread's switches: a helper thread woken each second costs as much as the main one.
+    switches=$(cat /proc/"$pid"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}')
     echo "$ticks $switches"
 }
 
@@ -27,7 +28,7 @@ measure() {
     sleep "$seconds"
     b=($(sample))
     awk -v l="$label" -v t=$(( b[0] - a[0] )) -v c=$(( b[1] - a[1] )) -v s="$seconds" -v hz="$hz" \
-        'BEGIN { printf "%-12s cpu %.2f %%  context switches %.2f /s\n", l, 100 * t / hz / s, c / s }'
+        'BEGIN { printf "%-12s cpu %.2f %%  context switches (all threads) %.2f /s\n", l, 100 * t / hz / s, c / s }'
 }
 
 measure "normal view"

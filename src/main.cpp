@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[])
 {
+    zac::Platform::prepareProcess();
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorvane Alarm Clock"));
     QApplication::setOrganizationName(QStringLiteral("Zorvane"));

@@ -11,6 +11,16 @@
 namespace zac {
 
 // CMake builds this file with the linux/ implementations; another port brings its own.
+void Platform::prepareProcess()
+{
+    // The clock repaints a small window once a second. Through X shared memory every repaint
+    // is answered by a completion event, which wakes the program twice more each second; plain
+    // image transfer costs nothing noticeable at this size and lets an idle clock sleep.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
+}
+
 Platform Platform::createNative(const QString &beepPath)
 {
     Platform platform;

@@ -27,6 +27,9 @@ struct Platform
     // The real services of the platform this program was built for. beepPath is the bundled
     // beep sound.
     static Platform createNative(const QString &beepPath);
+
+    // Settings the windowing system must see before the application object exists.
+    static void prepareProcess();
 };
 
 } // namespace zac
