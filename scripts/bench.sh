@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench
+cmake --build build-bench --target AlarmClock bench_startup bench_alarm_latency
 export QT_QPA_PLATFORM=offscreen
 build-bench/bench/bench_startup
 build-bench/bench/bench_alarm_latency "${ALARM_FIRINGS:-100}"

@@ -2,9 +2,10 @@
 
 #include "app/Artwork.h"
 #include "common/Twips.h"
-#include "skins/ClickLabel.h"
+#include "skins/ImageButton.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 
@@ -41,23 +42,10 @@ MessageWindow::MessageWindow()
     caption->move(tw(240) + 38, height() - 28);
     caption->adjustSize();
 
-    auto *button = new PictureBox(this);
-    button->setObjectName(QStringLiteral("Image4"));
-    button->setGeometry(width() - tw(1425) - tw(240), height() - 32, tw(1425), tw(330));
-    button->setToolTip(QStringLiteral("OK"));
-    button->setCursor(Artwork::handCursor());
-    auto *label = new ClickLabel(QStringLiteral("OK"), button);
-    label->setObjectName(QStringLiteral("Label26"));
-    label->setProperty("caption", QStringLiteral("&OK"));
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(button->rect());
-    label->setToolTip(QStringLiteral("OK"));
-    label->setCursor(Artwork::handCursor());
-    connect(button, &PictureBox::clicked, this, &MessageWindow::ok);
-    connect(label, &ClickLabel::clicked, this, &MessageWindow::ok);
+    const ImageButton button =
+        addImageButton(this, "Image4", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"),
+                       QRect(width() - tw(1425) - tw(240), height() - 32, tw(1425), tw(330)));
+    connect(button.image, &PictureBox::clicked, this, &MessageWindow::ok);
 }
 
 void MessageWindow::showMessage(const QString &text)

@@ -7,8 +7,8 @@
 #include "options/ActionPage.h"
 #include "options/AlarmPage.h"
 #include "skins/ClickLabel.h"
+#include "skins/ImageButton.h"
 
-#include <QFont>
 
 namespace zac {
 
@@ -93,24 +93,9 @@ void OptionsWindow::addTab(int index, const char *imageName, const char *underNa
 void OptionsWindow::addButton(const char *imageName, const char *labelName, const QString &caption,
                               const QString &tip, int left, void (OptionsWindow::*action)())
 {
-    auto *image = new PictureBox(this);
-    image->setObjectName(QLatin1String(imageName));
-    image->setGeometry(left, height() - 36, tw(1425), tw(330));
-    image->setToolTip(tip);
-    image->setCursor(Artwork::handCursor());
-    auto *label = new ClickLabel(QString(), image);
-    label->setObjectName(QLatin1String(labelName));
-    label->setProperty("caption", caption);
-    label->setText(caption.mid(caption.indexOf(QLatin1Char('&')) + 1));
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(image->rect());
-    label->setToolTip(tip);
-    label->setCursor(Artwork::handCursor());
-    connect(image, &PictureBox::clicked, this, action);
-    connect(label, &ClickLabel::clicked, this, action);
+    const ImageButton button =
+        addImageButton(this, imageName, labelName, caption, tip, QRect(left, height() - 36, tw(1425), tw(330)));
+    connect(button.image, &PictureBox::clicked, this, action);
 }
 
 void OptionsWindow::showOptions()
