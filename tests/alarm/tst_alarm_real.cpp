@@ -5,7 +5,9 @@
 #include "platform/ArgRecord.h"
 #include "platform/ToneWav.h"
 #include "platform/linux/LinuxLauncher.h"
+#include "platform/linux/LinuxPower.h"
 #include "platform/linux/QtMediaPlayer.h"
+#include "support/FakeLoginService.h"
 #include "support/FakePower.h"
 #include "support/FakeSounds.h"
 
@@ -21,9 +23,9 @@ class TestAlarmReal : public QObject
 
     QStringList m_messages;
 
-    AlarmActions actions(AlarmSettings &settings, Launcher &launcher, MediaPlayer &player)
+    AlarmActions actions(AlarmSettings &settings, Launcher &launcher, MediaPlayer &player, Power *power = nullptr)
     {
-        return AlarmActions(settings, launcher, m_sounds, player, m_power,
+        return AlarmActions(settings, launcher, m_sounds, player, power ? *power : m_power,
                             [this](const QString &text) { m_messages << text; });
     }
     FakeSounds m_sounds;
@@ -79,6 +81,33 @@ private slots:
         QVERIFY(m_messages.isEmpty()); // no message set, no window
         player.stop();
         QVERIFY(!player.isPlaying());
+    }
+
+    // The shutdown alarm asks the login manager to power off, letting it ask the user, and the
+    // message still shows. The manager here is a stand-in on a private bus.
+    void shutdownActionReachesTheLoginManager()
+    {
+        FakeLoginService login;
+        if (!login.startBus()) {
+            QSKIP("dbus-daemon is not installed");
+        }
+        QVERIFY(login.registerService());
+        QTemporaryDir dir;
+        LinuxPower power(login.clientConnection(), QStringLiteral(ZAC_ARGRECORDER),
+                         {dir.filePath("fallback"), QStringLiteral("poweroff")});
+        AlarmSettings settings;
+        settings.setAction(AlarmAction::Shutdown);
+        settings.setAlarmMessage("Good night");
+        LinuxLauncher launcher;
+        QtMediaPlayer player;
+        actions(settings, launcher, player, &power).run();
+
+        QTRY_COMPARE_WITH_TIMEOUT(login.calls.size(), 1, 10000);
+        QVERIFY(login.calls.first().interactive);
+        QVERIFY(login.calls.first().authorizationAllowed);
+        QCOMPARE(m_messages, QStringList{"Good night"});
+        QTRY_COMPARE_WITH_TIMEOUT(power.outcome(), LinuxPower::Outcome::Accepted, 10000);
+        QVERIFY(!QFile::exists(dir.filePath("fallback")));
     }
 };
 

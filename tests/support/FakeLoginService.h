@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace zac {
+
+// A stand-in for the login manager's power-off service on a private message bus of its own
+// (a dbus-daemon started here), so power requests can be tested without reaching the system.
+class FakeLoginService : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+public:
+    struct Call
+    {
+        bool interactive;
+        bool authorizationAllowed;
+    };
+
+    FakeLoginService();
+    ~FakeLoginService() override;
+
+    // Starts the bus; false when dbus-daemon is not installed.
+    bool startBus();
+    // Puts the service on the bus under the login manager's name.
+    bool registerService();
+    // A connection of the client under test to the private bus.
+    QDBusConnection clientConnection() const;
+
+    QList<Call> calls;
+    QString errorName; // empty: accept the request
+
+public slots:
+    void PowerOff(bool interactive);
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_daemon;
+    QString m_address;
+};
+
+} // namespace zac
