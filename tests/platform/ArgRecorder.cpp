@@ -34,9 +34,11 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (stat(out.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        timespec now {};
+        timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
         char name[64];
         std::snprintf(name, sizeof name, "/%020lld-%d.rec",

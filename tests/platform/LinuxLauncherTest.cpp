@@ -132,8 +132,8 @@ void LinuxLauncherTest::failuresAreReported_data()
     QTest::newRow("missing program") << QStringLiteral("/nonexistent/zac-no-such-program") << QString();
     QTest::newRow("program not on PATH") << QStringLiteral("zac-no-such-program-anywhere") << QString();
     QTest::newRow("not executable") << QStringLiteral("NOT_EXECUTABLE") << QString();
-    QTest::newRow("missing working folder") << QStringLiteral(ZAC_ARGRECORDER)
-                                            << QStringLiteral("/nonexistent/zac-folder");
+    QTest::newRow("missing working folder")
+        << QStringLiteral(ZAC_ARGRECORDER) << QStringLiteral("/nonexistent/zac-folder");
     QTest::newRow("empty program") << QString() << QString();
 }
 

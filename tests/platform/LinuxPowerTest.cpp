@@ -83,8 +83,8 @@ void LinuxPowerTest::initTestCase()
                "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
                "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
     file.close();
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config,
+                                                   QStringLiteral("--nofork"), QStringLiteral("--print-address")});
     if (!m_daemon.waitForStarted(5000))
         QSKIP("dbus-daemon is not installed");
     QVERIFY(QTest::qWaitFor([this] { return m_daemon.canReadLine(); }, 10000));
@@ -135,9 +135,10 @@ void LinuxPowerTest::answersOfTheLoginService_data()
     QTest::newRow("access denied") << QStringLiteral("org.freedesktop.DBus.Error.AccessDenied")
                                    << LinuxPower::Outcome::Refused;
     QTest::newRow("authorization needed")
-        << QStringLiteral("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired") << LinuxPower::Outcome::Refused;
-    QTest::newRow("blocked by an inhibitor") << QStringLiteral("org.freedesktop.login1.OperationInProgress")
-                                             << LinuxPower::Outcome::Refused;
+        << QStringLiteral("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired")
+        << LinuxPower::Outcome::Refused;
+    QTest::newRow("blocked by an inhibitor")
+        << QStringLiteral("org.freedesktop.login1.OperationInProgress") << LinuxPower::Outcome::Refused;
     // A login service without this method cannot do it at all.
     QTest::newRow("method unknown") << QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod")
                                     << LinuxPower::Outcome::FellBack;
@@ -152,8 +153,8 @@ void LinuxPowerTest::answersOfTheLoginService()
     QVERIFY(service.isConnected());
     FakeLoginManager manager;
     manager.errorName = errorName;
-    QVERIFY(service.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager,
-                                   QDBusConnection::ExportAllSlots));
+    QVERIFY(
+        service.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAllSlots));
     QVERIFY(service.registerService(QStringLiteral("org.freedesktop.login1")));
 
     auto power = makePower(QDBusConnection::connectToBus(m_address, QStringLiteral("power-client")));
@@ -190,8 +191,8 @@ void LinuxPowerTest::noLoginServiceStartsTheFallback()
 
 void LinuxPowerTest::noBusStartsTheFallback()
 {
-    const QDBusConnection bus = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/zac-bus"),
-                                                              QStringLiteral("power-client"));
+    const QDBusConnection bus =
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/zac-bus"), QStringLiteral("power-client"));
     QVERIFY(!bus.isConnected());
     auto power = makePower(bus);
     power->requestPowerOff();

@@ -4,10 +4,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "platform/PlayableWavKinds.h"
 #include "platform/ToneWav.h"
 #include "platform/linux/QtMediaPlayer.h"
 
 using namespace zac;
+
+Q_DECLARE_METATYPE(zac::WavSpec)
 
 // Plays a real wav through Qt Multimedia into the desktop session's null sink. The position
 // follows the sound device's clock, so it only advances while the server takes samples.
@@ -22,6 +25,8 @@ private slots:
     void openingAgainStartsFromTheBeginning();
     void stopEndsPlaying();
     void unplayableFileDoesNotPlay();
+    void everyKindOfWavPlays_data();
+    void everyKindOfWavPlays();
 
 private:
     QTemporaryDir m_dir;
@@ -101,13 +106,41 @@ void QtMediaPlayerTest::unplayableFileDoesNotPlay()
     const QString text = m_dir.filePath(QStringLiteral("notes.wav"));
     QVERIFY(writeFile(text, "not a sound at all\r\n"));
     QtMediaPlayer player;
+    int failures = 0;
+    player.setFailureHandler([&] { ++failures; });
     player.openAndPlay(m_dir.filePath(QStringLiteral("missing.mp3")));
-    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(failures, 1, 10000);
+    QVERIFY(!player.isPlaying());
     player.openAndPlay(text);
-    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 10000);
-    // The player is still usable afterwards.
+    QTRY_COMPARE_WITH_TIMEOUT(failures, 2, 10000);
+    QVERIFY(!player.isPlaying());
+    // The player is still usable afterwards, and late reports of the failed file leave the
+    // next one playing.
     player.openAndPlay(m_tone);
     QTRY_VERIFY_WITH_TIMEOUT(player.position() > 300, 10000);
+    QVERIFY(player.isPlaying());
+    QCOMPARE(failures, 2);
+}
+
+void QtMediaPlayerTest::everyKindOfWavPlays_data()
+{
+    QTest::addColumn<WavSpec>("spec");
+    for (const auto &[name, spec] : playableKinds(1000))
+        QTest::newRow(name) << spec;
+}
+
+void QtMediaPlayerTest::everyKindOfWavPlays()
+{
+    // What WavProbe accepts, the player must really decode: the position advances, no failure.
+    QFETCH(WavSpec, spec);
+    const QString path = m_dir.filePath(QStringLiteral("kind-%1.wav").arg(QTest::currentDataTag()));
+    QVERIFY(writeFile(path, makeWav(spec)));
+    QtMediaPlayer player;
+    bool failed = false;
+    player.setFailureHandler([&] { failed = true; });
+    player.openAndPlay(path);
+    QTRY_VERIFY_WITH_TIMEOUT(player.position() > 300 || failed, 10000);
+    QVERIFY(!failed);
 }
 
 QTEST_MAIN(QtMediaPlayerTest)

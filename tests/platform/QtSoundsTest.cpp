@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "platform/Platform.h"
 #include "platform/ToneWav.h"
 #include "platform/linux/QtSounds.h"
 
@@ -24,6 +25,8 @@ private slots:
     void beepPlaysTheBundledSound();
     void beepRingsTheBellWithoutItsSound_data();
     void beepRingsTheBellWithoutItsSound();
+    void beepRingsTheBellWhenThePlayerFails();
+    void nativePlatformBeepsTheGivenSound();
 
 private:
     QString wav(const QString &name, int durationMs);
@@ -63,7 +66,7 @@ void QtSoundsTest::playFileRefusesWhatCannotBePlayed_data()
 {
     QTest::addColumn<QByteArray>("contents"); // empty: no file at all
     QTest::newRow("missing file") << QByteArray();
-    QTest::newRow("not a wav") << QByteArray("ID3\x03\0\0\0\0\0\0 an mp3 named .wav", 30);
+    QTest::newRow("not a wav") << literalBytes("ID3\x03\0\0\0\0\0\0 an mp3 named .wav");
 }
 
 void QtSoundsTest::playFileRefusesWhatCannotBePlayed()
@@ -109,7 +112,7 @@ void QtSoundsTest::beepRingsTheBellWithoutItsSound_data()
 {
     QTest::addColumn<QByteArray>("contents"); // empty: no file at all
     QTest::newRow("missing sound") << QByteArray();
-    QTest::newRow("broken sound") << QByteArray("RIFF\x04\0\0\0WAVE", 12);
+    QTest::newRow("broken sound") << literalBytes("RIFF\x04\0\0\0WAVE");
 }
 
 void QtSoundsTest::beepRingsTheBellWithoutItsSound()
@@ -125,6 +128,39 @@ void QtSoundsTest::beepRingsTheBellWithoutItsSound()
     QVERIFY(!sounds.isPlaying());
     sounds.beep();
     QCOMPARE(m_bells, 2);
+}
+
+void QtSoundsTest::beepRingsTheBellWhenThePlayerFails()
+{
+    // A wav that looks right but that the player gives up on once it tries: far too many channels.
+    WavSpec spec;
+    spec.channels = 65535;
+    spec.sampleRate = 1000;
+    spec.durationMs = 2;
+    const QString path = m_dir.filePath(QStringLiteral("too-many-channels.wav"));
+    QVERIFY(writeFile(path, makeWav(spec)));
+    m_bells = 0;
+    QtSounds sounds(path, [this] { ++m_bells; });
+    sounds.beep();
+    QCOMPARE(m_bells, 0); // the player has not tried yet
+    QTRY_COMPARE_WITH_TIMEOUT(m_bells, 1, 10000);
+    QVERIFY(!sounds.isPlaying());
+    // A file that fails is no reason to ring for the next good sound.
+    QVERIFY(sounds.playFile(wav(QStringLiteral("tone.wav"), 400)));
+    QTRY_VERIFY_WITH_TIMEOUT(sounds.isPlaying(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!sounds.isPlaying(), 15000);
+    QCOMPARE(m_bells, 1);
+}
+
+void QtSoundsTest::nativePlatformBeepsTheGivenSound()
+{
+    Platform platform = Platform::createNative(wav(QStringLiteral("beep.wav"), 300));
+    QVERIFY(platform.launcher && platform.mediaPlayer && platform.power && platform.trayIcon && platform.windowDrag &&
+            platform.fileChooser);
+    auto *sounds = dynamic_cast<QtSounds *>(platform.sounds.get());
+    QVERIFY(sounds);
+    sounds->beep();
+    QTRY_VERIFY_WITH_TIMEOUT(sounds->isPlaying(), 10000);
 }
 
 QTEST_MAIN(QtSoundsTest)

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -31,6 +32,8 @@ private:
     static QIcon makeIcon();
     static bool xdotool(const QStringList &arguments);
     bool showIconAndFindIt(QtTrayIcon &icon, QPoint *centre);
+
+    QRect m_panel; // the tray host's strip, in screen coordinates
 };
 
 void QtTrayIconTest::activationFor_data()
@@ -57,6 +60,18 @@ void QtTrayIconTest::initTestCase()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs the desktop session (tests/desktop-session.sh)");
     qRegisterMetaType<TrayIcon::Activation>();
+    // Where the tray host is: an icon is embedded once it lies inside this strip.
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-name"), QStringLiteral("panel")});
+    QVERIFY(info.waitForFinished(10000));
+    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const auto field = [&](const QString &name) {
+        const QRegularExpressionMatch match = QRegularExpression(name + QStringLiteral(":\\s*(-?\\d+)")).match(text);
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    };
+    m_panel = QRect(field(QStringLiteral("Absolute upper-left X")), field(QStringLiteral("Absolute upper-left Y")),
+                    field(QStringLiteral("Width")), field(QStringLiteral("Height")));
+    QVERIFY2(m_panel.width() > 0 && m_panel.height() > 0, qPrintable(text));
 }
 
 QIcon QtTrayIconTest::makeIcon()
@@ -76,8 +91,8 @@ bool QtTrayIconTest::xdotool(const QStringList &arguments)
 bool QtTrayIconTest::showIconAndFindIt(QtTrayIcon &icon, QPoint *centre)
 {
     icon.show(makeIcon(), QStringLiteral("Zorvane Alarm Clock"));
-    // The tray host embeds the icon asynchronously; its place is known once it is mapped there.
-    if (!QTest::qWaitFor([&] { return icon.geometry().isValid() && !icon.geometry().isEmpty(); }, 15000))
+    // The tray host embeds the icon asynchronously; until then it sits where it was created.
+    if (!QTest::qWaitFor([&] { return m_panel.contains(icon.geometry()); }, 15000))
         return false;
     *centre = icon.geometry().center();
     return true;
@@ -91,8 +106,6 @@ void QtTrayIconTest::availableAndShown()
     QPoint centre;
     QVERIFY(showIconAndFindIt(icon, &centre));
     QVERIFY(icon.isShown());
-    // The tray host is a strip at the top right of the 1280-pixel-wide screen.
-    QVERIFY2(centre.y() < 64 && centre.x() > 1000, qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
     icon.hide();
     QVERIFY(!icon.isShown());
 }
@@ -103,8 +116,8 @@ void QtTrayIconTest::clicksAreReported_data()
     QTest::addColumn<TrayIcon::Activation>("expected");
     QTest::newRow("left") << QStringList{QStringLiteral("click"), QStringLiteral("1")}
                           << TrayIcon::Activation::LeftClick;
-    QTest::newRow("double") << QStringList{QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                                           QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}
+    QTest::newRow("double") << QStringList{QStringLiteral("click"),   QStringLiteral("--repeat"), QStringLiteral("2"),
+                                           QStringLiteral("--delay"), QStringLiteral("80"),       QStringLiteral("1")}
                             << TrayIcon::Activation::DoubleClick;
     QTest::newRow("right") << QStringList{QStringLiteral("click"), QStringLiteral("3")}
                            << TrayIcon::Activation::RightClick;
@@ -125,8 +138,8 @@ void QtTrayIconTest::clicksAreReported()
     // A middle click means nothing here and a right click nothing else: no stray left clicks.
     for (const QList<QVariant> &signal : spy) {
         const auto activation = signal.at(0).value<TrayIcon::Activation>();
-        QVERIFY(activation == expected || (expected == TrayIcon::Activation::DoubleClick
-                                           && activation == TrayIcon::Activation::LeftClick));
+        QVERIFY(activation == expected ||
+                (expected == TrayIcon::Activation::DoubleClick && activation == TrayIcon::Activation::LeftClick));
     }
     // Leave the pointer away from the icon for the next click.
     QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("400"), QStringLiteral("400")}));

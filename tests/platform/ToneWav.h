@@ -15,14 +15,15 @@ namespace zac {
 // header on purpose.
 struct WavSpec
 {
-    quint16 format = 1; // 1 integer PCM, 3 float, 0xFFFE extensible (then subFormat applies)
+    quint16 format = 1; // 1 integer PCM, 3 float, 6 A-law, 7 mu-law, 0xFFFE extensible (then subFormat applies)
     quint16 subFormat = 1;
     quint16 channels = 1;
     quint32 sampleRate = 44100;
     quint16 bitsPerSample = 16;
     int durationMs = 1000;
     double frequencyHz = 880;
-    bool listChunkBeforeFormat = false; // an extra chunk a reader must step over
+    enum class ExtraChunk { None, BeforeFormat, BeforeData };
+    ExtraChunk extraChunk = ExtraChunk::None; // a chunk of no interest that a reader must step over
 };
 
 namespace wavdetail {
@@ -48,22 +49,34 @@ inline QByteArray makeWav(const WavSpec &spec)
     using namespace wavdetail;
     const quint16 bytesPerSample = spec.bitsPerSample / 8;
     const quint32 frames = quint32(qint64(spec.sampleRate) * spec.durationMs / 1000);
-    const bool isFloat = spec.format == 3 || (spec.format == 0xFFFE && spec.subFormat == 3);
+    const quint16 code = spec.format == 0xFFFE ? spec.subFormat : spec.format;
+    const bool isFloat = code == 3;
+    const bool isCompanded = code == 6 || code == 7; // A-law, mu-law: one byte a sample
 
     QByteArray samples;
     samples.reserve(int(frames * spec.channels * bytesPerSample));
     for (quint32 i = 0; i < frames; ++i) {
         const double value = 0.5 * std::sin(2 * std::numbers::pi * spec.frequencyHz * i / spec.sampleRate);
         for (quint16 c = 0; c < spec.channels; ++c) {
-            if (isFloat) {
+            if (isFloat && spec.bitsPerSample == 64) {
+                quint64 rawBits;
+                std::memcpy(&rawBits, &value, 8);
+                put32(samples, quint32(rawBits));
+                put32(samples, quint32(rawBits >> 32));
+            } else if (isFloat) {
                 const float f = float(value);
                 quint32 rawBits;
                 std::memcpy(&rawBits, &f, 4);
                 put32(samples, rawBits);
-            } else if (spec.bitsPerSample == 8) {
+            } else if (isCompanded || spec.bitsPerSample == 8) {
                 samples.append(char(quint8(128 + value * 127)));
             } else if (spec.bitsPerSample == 16) {
                 put16(samples, quint16(qint16(value * 32767)));
+            } else if (spec.bitsPerSample == 24) {
+                const quint32 v = quint32(qint32(value * 8388607.0));
+                samples.append(char(v & 0xff));
+                samples.append(char((v >> 8) & 0xff));
+                samples.append(char((v >> 16) & 0xff));
             } else {
                 put32(samples, quint32(qint32(value * 2147483647.0)));
             }
@@ -85,17 +98,20 @@ inline QByteArray makeWav(const WavSpec &spec)
         fmt.append(QByteArray::fromHex("000000001000800000aa00389b71"));
     }
 
+    QByteArray extra("LIST");
+    const QByteArray info("INFOabc"); // an odd size, so the reader must skip a pad byte
+    put32(extra, quint32(info.size()));
+    extra.append(info);
+    extra.append('\0');
+
     QByteArray body("WAVE");
-    if (spec.listChunkBeforeFormat) {
-        const QByteArray info("INFOabc"); // an odd size, so the reader must skip a pad byte
-        body.append("LIST");
-        put32(body, quint32(info.size()));
-        body.append(info);
-        body.append('\0');
-    }
+    if (spec.extraChunk == WavSpec::ExtraChunk::BeforeFormat)
+        body.append(extra);
     body.append("fmt ");
     put32(body, quint32(fmt.size()));
     body.append(fmt);
+    if (spec.extraChunk == WavSpec::ExtraChunk::BeforeData)
+        body.append(extra);
     body.append("data");
     put32(body, quint32(samples.size()));
     body.append(samples);
@@ -104,6 +120,12 @@ inline QByteArray makeWav(const WavSpec &spec)
     put32(wav, quint32(body.size()));
     wav.append(body);
     return wav;
+}
+
+// A byte string with embedded zero bytes, taken whole from a literal.
+template <std::size_t N> QByteArray literalBytes(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
 }
 
 inline bool writeFile(const QString &path, const QByteArray &bytes)

@@ -1,13 +1,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "platform/PlayableWavKinds.h"
 #include "platform/ToneWav.h"
 #include "platform/linux/WavProbe.h"
 
 using namespace zac;
 
-// The probe must say yes to every wav the sound-effect player decodes and no to anything that
-// would make it fail later, silently.
+// The probe must say yes to the kinds of wav the player decodes (QtSoundsTest plays each of them
+// for real) and no to anything that would make it fail later, silently.
 class WavProbeTest : public QObject
 {
     Q_OBJECT
@@ -41,15 +42,8 @@ void WavProbeTest::answers_data()
     };
     const QByteArray pcm16 = wav([](WavSpec &) {});
 
-    QTest::newRow("PCM 16-bit mono") << pcm16 << true;
-    QTest::newRow("PCM 8-bit") << wav([](WavSpec &s) { s.bitsPerSample = 8; }) << true;
-    QTest::newRow("PCM 32-bit stereo") << wav([](WavSpec &s) { s.bitsPerSample = 32; s.channels = 2; }) << true;
-    QTest::newRow("float 32-bit") << wav([](WavSpec &s) { s.format = 3; s.bitsPerSample = 32; }) << true;
-    QTest::newRow("extensible PCM") << wav([](WavSpec &s) { s.format = 0xFFFE; }) << true;
-    QTest::newRow("extensible float")
-        << wav([](WavSpec &s) { s.format = 0xFFFE; s.subFormat = 3; s.bitsPerSample = 32; }) << true;
-    QTest::newRow("chunk before the format")
-        << wav([](WavSpec &s) { s.listChunkBeforeFormat = true; }) << true;
+    for (const auto &[name, spec] : playableKinds(50))
+        QTest::newRow(name) << makeWav(spec) << true;
 
     QTest::newRow("empty file") << QByteArray() << false;
     QTest::newRow("text") << QByteArray("this is not a sound\r\n") << false;
@@ -58,17 +52,21 @@ void WavProbeTest::answers_data()
     QTest::newRow("format chunk cut short") << pcm16.left(30) << false;
     QTest::newRow("no samples") << pcm16.left(44) << false;
     QTest::newRow("compressed (ADPCM)") << wav([](WavSpec &s) { s.format = 2; }) << false;
-    QTest::newRow("extensible ADPCM") << wav([](WavSpec &s) { s.format = 0xFFFE; s.subFormat = 2; }) << false;
+    QTest::newRow("extensible ADPCM") << wav([](WavSpec &s) {
+        s.format = 0xFFFE;
+        s.subFormat = 2;
+    }) << false;
     QTest::newRow("float 16-bit") << wav([](WavSpec &s) { s.format = 3; }) << false;
-    QTest::newRow("zero channels") << wav([](WavSpec &s) { s.channels = 0; }) << false;
+    QTest::newRow("PCM 12-bit") << wav([](WavSpec &s) { s.bitsPerSample = 12; }) << false;
+    QTest::newRow("zero channels") << withBytePatched(pcm16, 22, 0) << false;
     QTest::newRow("zero sample rate") << withBytePatched(withBytePatched(pcm16, 24, 0), 25, 0) << false;
-    QTest::newRow("block size disagrees") << withBytePatched(pcm16, 32, 7) << false;
     // A data chunk announced before any format: a streaming decoder cannot read it.
-    QByteArray dataFirst("RIFF\x30\0\0\0WAVEdata\x04\0\0\0\1\2\3\4", 24);
+    QByteArray dataFirst = literalBytes("RIFF\x30\0\0\0WAVEdata\x04\0\0\0\1\2\3\4");
+    QCOMPARE(dataFirst.size(), 24);
     dataFirst.append(pcm16.mid(12, 24));
     QTest::newRow("data before format") << dataFirst << false;
     // A chunk size that points far beyond the end must end the search, not loop or crash.
-    const QByteArray withList = wav([](WavSpec &s) { s.listChunkBeforeFormat = true; });
+    const QByteArray withList = wav([](WavSpec &s) { s.extraChunk = WavSpec::ExtraChunk::BeforeFormat; });
     QTest::newRow("chunk size beyond the end") << withBytePatched(withList, 19, char(0x7f)) << false;
     QTest::newRow("huge format chunk") << withBytePatched(pcm16, 19, char(0x7f)) << false;
 }
@@ -81,6 +79,7 @@ void WavProbeTest::answers()
     const QString path = dir.filePath(QStringLiteral("sound.wav"));
     QVERIFY(writeFile(path, bytes));
     QCOMPARE(WavProbe::isPlayable(path), playable);
+
 }
 
 void WavProbeTest::missingOrUnreadableFile()

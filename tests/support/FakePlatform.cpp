@@ -5,8 +5,7 @@ namespace zac {
 namespace {
 
 // Hands the new fake to its owner and keeps a typed pointer to it.
-template <typename Fake, typename Service>
-Fake *install(std::unique_ptr<Service> &slot)
+template <typename Fake, typename Service> Fake *install(std::unique_ptr<Service> &slot)
 {
     auto fake = std::make_unique<Fake>();
     Fake *raw = fake.get();

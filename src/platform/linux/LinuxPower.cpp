@@ -20,8 +20,8 @@ LinuxPower::LinuxPower(QObject *parent)
 {
 }
 
-LinuxPower::LinuxPower(const QDBusConnection &bus, const QString &fallbackProgram,
-                       const QStringList &fallbackArguments, QObject *parent)
+LinuxPower::LinuxPower(const QDBusConnection &bus, const QString &fallbackProgram, const QStringList &fallbackArguments,
+                       QObject *parent)
     : QObject(parent), m_bus(bus), m_fallbackProgram(fallbackProgram), m_fallbackArguments(fallbackArguments)
 {
 }

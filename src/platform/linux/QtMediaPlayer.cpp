@@ -8,25 +8,37 @@ QtMediaPlayer::QtMediaPlayer() = default;
 
 void QtMediaPlayer::ensurePlayer()
 {
-    if (m_player) {
+    if (m_player)
         return;
-    }
     m_output = std::make_unique<QAudioOutput>();
     m_player = std::make_unique<QMediaPlayer>();
     m_player->setAudioOutput(m_output.get());
-    // The GStreamer backend reports a file it cannot open or decode but stays in the playing state;
-    // stop it so that it reads as stopped and the next open starts clean. Queued, as the error
-    // comes from inside the backend's own state change.
-    QObject::connect(
-        m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(), [this] { m_player->stop(); },
+    QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(), [this] { onError(); });
+}
+
+void QtMediaPlayer::onError()
+{
+    // The GStreamer backend reports a file it cannot open or decode but stays in the playing
+    // state, and reports it more than once; stop it so that it reads as stopped and the next open
+    // starts clean. The stop is queued, as the error comes from inside the backend's own state
+    // change, and by the time it runs another file may have been opened: that one is left alone.
+    QMetaObject::invokeMethod(
+        m_player.get(),
+        [this, opened = m_opened] {
+            if (opened != m_opened || m_reported == opened || m_player->mediaStatus() != QMediaPlayer::InvalidMedia)
+                return;
+            m_reported = opened;
+            m_player->stop();
+            if (m_onFailure)
+                m_onFailure();
+        },
         Qt::QueuedConnection);
 }
 
 void QtMediaPlayer::stop()
 {
-    if (m_player) {
+    if (m_player)
         m_player->stop();
-    }
 }
 
 void QtMediaPlayer::openAndPlay(const QString &path)
@@ -34,6 +46,7 @@ void QtMediaPlayer::openAndPlay(const QString &path)
     // Stopping rewinds, so opening the file that is already loaded plays it again from its start
     // (setSource leaves an unchanged source alone).
     ensurePlayer();
+    ++m_opened;
     m_player->stop();
     m_player->setSource(QUrl::fromLocalFile(path));
     m_player->play();
@@ -42,13 +55,18 @@ void QtMediaPlayer::openAndPlay(const QString &path)
 bool QtMediaPlayer::isPlaying() const
 {
     // Until the queued stop above has run, the status already tells a failed file.
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState &&
-           m_player->mediaStatus() != QMediaPlayer::InvalidMedia;
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState
+           && m_player->mediaStatus() != QMediaPlayer::InvalidMedia;
 }
 
 qint64 QtMediaPlayer::position() const
 {
     return m_player ? m_player->position() : 0;
+}
+
+void QtMediaPlayer::setFailureHandler(std::function<void()> handler)
+{
+    m_onFailure = std::move(handler);
 }
 
 } // namespace zac

@@ -1,26 +1,27 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-
-#include <QObject>
-#include <QSoundEffect>
 
 #include "platform/Sounds.h"
+#include "platform/linux/QtMediaPlayer.h"
 
 namespace zac {
 
-// Plays the bundled beep and wav files through Qt Multimedia's sound effect, which decodes wav
-// itself and plays asynchronously. One effect plays at a time, so a new sound cuts the previous
-// one. Where no sound can be played the beep falls back to the display's bell.
-class QtSounds final : public QObject, public Sounds
+// Plays the bundled beep and wav files through a media player of its own (GStreamer decodes
+// every common kind of wav, whatever chunks it carries), asynchronously. One sound plays at a
+// time, so a new sound cuts the previous one. Where no sound can be played the beep falls back
+// to the display's bell.
+//
+// Qt's QSoundEffect was the first choice and was dropped: its wav reader in Qt 6.4 refuses files
+// with any extra chunk (common in the wild), and a truncated file leaves its loader waiting for
+// ever, which silences every later sound of the process.
+class QtSounds final : public Sounds
 {
-    Q_OBJECT
 public:
     using Bell = std::function<void()>;
 
     // bell rings when the beep cannot be played; by default the windowing system's bell.
-    explicit QtSounds(const QString &beepPath, Bell bell = {}, QObject *parent = nullptr);
+    explicit QtSounds(const QString &beepPath, Bell bell = {});
 
     void beep() override;
     bool playFile(const QString &wavPath) override;
@@ -29,15 +30,12 @@ public:
     bool isPlaying() const;
 
 private:
-    void play(const QString &path);
-    void onStatusChanged();
+    void play(const QString &path, bool isBeep);
 
     QString m_beepPath;
     Bell m_bell;
-    // Made at the first sound, so a clock that has not sounded yet keeps no audio stream.
-    QSoundEffect &effect();
-    std::unique_ptr<QSoundEffect> m_effect;
-    bool m_playingBeep = false; // the beep is the sound in the effect: its failure rings the bell
+    QtMediaPlayer m_player; // made lazily inside, at the first sound
+    bool m_playingBeep = false; // the beep is the sound in the player: its failure rings the bell
 };
 
 } // namespace zac

@@ -21,10 +21,14 @@ void QtWindowDrag::drag(QWidget *window)
     if (m_window == top)
         return;
     QWindow *handle = top->windowHandle();
-    if (!handle)
+    if (!handle || m_systemMoving == handle)
         return;
-    if (m_mode == Mode::SystemMoveFirst && handle->startSystemMove())
+    if (m_mode == Mode::SystemMoveFirst && handle->startSystemMove()) {
+        forgetSystemMove();
+        m_systemMoving = handle;
+        handle->installEventFilter(this);
         return;
+    }
     followPointer(top);
 }
 
@@ -55,8 +59,20 @@ void QtWindowDrag::stopFollowing()
     m_window = nullptr;
 }
 
+void QtWindowDrag::forgetSystemMove()
+{
+    if (m_systemMoving)
+        m_systemMoving->removeEventFilter(this);
+    m_systemMoving = nullptr;
+}
+
 bool QtWindowDrag::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_systemMoving) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+            forgetSystemMove();
+        return QObject::eventFilter(watched, event);
+    }
     if (watched != m_window)
         return QObject::eventFilter(watched, event);
 

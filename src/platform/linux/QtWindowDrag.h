@@ -7,6 +7,7 @@
 #include "platform/WindowDrag.h"
 
 class QWidget;
+class QWindow;
 
 namespace zac {
 
@@ -39,8 +40,14 @@ protected:
 private:
     void followPointer(QWidget *window);
     void stopFollowing();
+    void forgetSystemMove();
 
     Mode m_mode;
+    // The window the window manager moves, from the request until a press or release reaches the
+    // window again. The manager takes the pointer, so the program misses the release: afterwards
+    // Qt still believes the button held and reports a move with it, which must not start a second
+    // move with the button up (the window would stick to the pointer until the next click).
+    QPointer<QWindow> m_systemMoving;
     QPointer<QWidget> m_window; // the window following the pointer, if any
     QPoint m_grabOffset;        // pointer position minus window position when the drag began
 };

@@ -9,6 +9,8 @@ namespace {
 
 constexpr quint16 FormatPcm = 1;
 constexpr quint16 FormatFloat = 3;
+constexpr quint16 FormatALaw = 6;
+constexpr quint16 FormatMuLaw = 7;
 constexpr quint16 FormatExtensible = 0xFFFE;
 
 quint16 u16At(const QByteArray &bytes, int offset)
@@ -28,7 +30,6 @@ bool isDecodableFormat(const QByteArray &fmt)
     quint16 format = u16At(fmt, 0);
     const quint16 channels = u16At(fmt, 2);
     const quint32 sampleRate = u32At(fmt, 4);
-    const quint16 blockAlign = u16At(fmt, 12);
     const quint16 bits = u16At(fmt, 14);
     // The extensible form carries the real format code in the first two bytes of its sub-format GUID.
     if (format == FormatExtensible) {
@@ -36,13 +37,19 @@ bool isDecodableFormat(const QByteArray &fmt)
             return false;
         format = u16At(fmt, 24);
     }
-    if (channels == 0 || sampleRate == 0 || blockAlign != channels * (bits / 8))
+    if (channels == 0 || sampleRate == 0)
         return false;
-    if (format == FormatPcm)
-        return bits == 8 || bits == 16 || bits == 32;
-    if (format == FormatFloat)
-        return bits == 32;
-    return false;
+    switch (format) {
+    case FormatPcm:
+        return bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    case FormatFloat:
+        return bits == 32 || bits == 64;
+    case FormatALaw:
+    case FormatMuLaw:
+        return bits == 8;
+    default:
+        return false; // compressed kinds need codecs that are not always installed
+    }
 }
 
 } // namespace
@@ -57,7 +64,8 @@ bool WavProbe::isPlayable(const QString &path)
         return false;
 
     bool formatOk = false;
-    while (true) {
+    bool samples = false;
+    while (!(formatOk && samples)) {
         const QByteArray header = file.read(8);
         if (header.size() < 8)
             return false;
@@ -68,18 +76,19 @@ bool WavProbe::isPlayable(const QString &path)
             if (size > 1024) // no real format chunk is this large; refuse to read a bogus size
                 return false;
             const QByteArray fmt = file.read(size);
-            if (fmt.size() != qsizetype(size))
+            if (fmt.size() != qsizetype(size) || !isDecodableFormat(fmt))
                 return false;
-            formatOk = isDecodableFormat(fmt);
-            if (!formatOk)
-                return false;
+            formatOk = true;
         } else if (id == "data") {
-            // Samples before the format chunk cannot be read by a streaming decoder.
-            return formatOk && size > 0 && file.size() > file.pos();
+            // A decoder reads the samples as they come: it must know their format by then.
+            samples = formatOk && size > 0 && file.size() > file.pos();
+            if (!samples)
+                return false;
         }
         if (!file.seek(next))
             return false;
     }
+    return true;
 }
 
 } // namespace zac
