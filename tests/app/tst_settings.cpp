@@ -12,6 +12,16 @@ QByteArray bytesOf(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
+// Puts the bytes in place as settings.ini; "<absent>" leaves no file.
+void placeFile(const QString &path, const QByteArray &bytes)
+{
+    if (bytes == "<absent>") {
+        return;
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
 } // namespace
 
 class TestSettings : public QObject
@@ -51,11 +61,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath("settings.ini");
-        if (file != "<absent>") {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(file);
-        }
+        placeFile(path, file);
         SettingsFile settings(path);
         QCOMPARE(settings.read(), usable);
         QCOMPARE(settings.startupSetting(), startup);
@@ -84,11 +90,7 @@ private slots:
         QFETCH(QByteArray, written);
         QTemporaryDir dir;
         const QString path = dir.filePath("settings.ini");
-        if (file != "<absent>") {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(file);
-        }
+        placeFile(path, file);
         SettingsFile settings(path);
         settings.read();
         settings.setSkinSetting(newSkin);
