@@ -10,7 +10,7 @@
 
 using namespace zac;
 
-Q_DECLARE_METATYPE(zac::WavSpec)
+Q_DECLARE_METATYPE(zac::WavShape)
 
 // Plays a real wav through Qt Multimedia into the desktop session's null sink. The position
 // follows the sound device's clock, so it only advances while the server takes samples.
@@ -124,17 +124,17 @@ void QtMediaPlayerTest::unplayableFileDoesNotPlay()
 
 void QtMediaPlayerTest::everyKindOfWavPlays_data()
 {
-    QTest::addColumn<WavSpec>("spec");
-    for (const auto &[name, spec] : playableKinds(1000))
-        QTest::newRow(name) << spec;
+    QTest::addColumn<WavShape>("shape");
+    for (const auto &[name, shape] : playableKinds(1000))
+        QTest::newRow(name) << shape;
 }
 
 void QtMediaPlayerTest::everyKindOfWavPlays()
 {
     // What WavProbe accepts, the player must really decode: the position advances, no failure.
-    QFETCH(WavSpec, spec);
+    QFETCH(WavShape, shape);
     const QString path = m_dir.filePath(QStringLiteral("kind-%1.wav").arg(QTest::currentDataTag()));
-    QVERIFY(writeFile(path, makeWav(spec)));
+    QVERIFY(writeFile(path, makeWav(shape)));
     QtMediaPlayer player;
     bool failed = false;
     player.setFailureHandler([&] { failed = true; });

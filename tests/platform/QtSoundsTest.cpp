@@ -133,12 +133,12 @@ void QtSoundsTest::beepRingsTheBellWithoutItsSound()
 void QtSoundsTest::beepRingsTheBellWhenThePlayerFails()
 {
     // A wav that looks right but that the player gives up on once it tries: far too many channels.
-    WavSpec spec;
-    spec.channels = 65535;
-    spec.sampleRate = 1000;
-    spec.durationMs = 2;
+    WavShape shape;
+    shape.channels = 65535;
+    shape.sampleRate = 1000;
+    shape.durationMs = 2;
     const QString path = m_dir.filePath(QStringLiteral("too-many-channels.wav"));
-    QVERIFY(writeFile(path, makeWav(spec)));
+    QVERIFY(writeFile(path, makeWav(shape)));
     m_bells = 0;
     QtSounds sounds(path, [this] { ++m_bells; });
     sounds.beep();

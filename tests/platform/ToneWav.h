@@ -13,7 +13,7 @@ namespace zac {
 
 // Builds wav files for tests: a sine tone in a chosen sample format, with room to break the
 // header on purpose.
-struct WavSpec
+struct WavShape
 {
     quint16 format = 1; // 1 integer PCM, 3 float, 6 A-law, 7 mu-law, 0xFFFE extensible (then subFormat applies)
     quint16 subFormat = 1;
@@ -44,21 +44,21 @@ inline void put32(QByteArray &bytes, quint32 value)
 
 } // namespace wavdetail
 
-inline QByteArray makeWav(const WavSpec &spec)
+inline QByteArray makeWav(const WavShape &shape)
 {
     using namespace wavdetail;
-    const quint16 bytesPerSample = spec.bitsPerSample / 8;
-    const quint32 frames = quint32(qint64(spec.sampleRate) * spec.durationMs / 1000);
-    const quint16 code = spec.format == 0xFFFE ? spec.subFormat : spec.format;
+    const quint16 bytesPerSample = shape.bitsPerSample / 8;
+    const quint32 frames = quint32(qint64(shape.sampleRate) * shape.durationMs / 1000);
+    const quint16 code = shape.format == 0xFFFE ? shape.subFormat : shape.format;
     const bool isFloat = code == 3;
     const bool isCompanded = code == 6 || code == 7; // A-law, mu-law: one byte a sample
 
     QByteArray samples;
-    samples.reserve(int(frames * spec.channels * bytesPerSample));
+    samples.reserve(int(frames * shape.channels * bytesPerSample));
     for (quint32 i = 0; i < frames; ++i) {
-        const double value = 0.5 * std::sin(2 * std::numbers::pi * spec.frequencyHz * i / spec.sampleRate);
-        for (quint16 c = 0; c < spec.channels; ++c) {
-            if (isFloat && spec.bitsPerSample == 64) {
+        const double value = 0.5 * std::sin(2 * std::numbers::pi * shape.frequencyHz * i / shape.sampleRate);
+        for (quint16 c = 0; c < shape.channels; ++c) {
+            if (isFloat && shape.bitsPerSample == 64) {
                 quint64 rawBits;
                 std::memcpy(&rawBits, &value, 8);
                 put32(samples, quint32(rawBits));
@@ -68,11 +68,11 @@ inline QByteArray makeWav(const WavSpec &spec)
                 quint32 rawBits;
                 std::memcpy(&rawBits, &f, 4);
                 put32(samples, rawBits);
-            } else if (isCompanded || spec.bitsPerSample == 8) {
+            } else if (isCompanded || shape.bitsPerSample == 8) {
                 samples.append(char(quint8(128 + value * 127)));
-            } else if (spec.bitsPerSample == 16) {
+            } else if (shape.bitsPerSample == 16) {
                 put16(samples, quint16(qint16(value * 32767)));
-            } else if (spec.bitsPerSample == 24) {
+            } else if (shape.bitsPerSample == 24) {
                 const quint32 v = quint32(qint32(value * 8388607.0));
                 samples.append(char(v & 0xff));
                 samples.append(char((v >> 8) & 0xff));
@@ -84,17 +84,17 @@ inline QByteArray makeWav(const WavSpec &spec)
     }
 
     QByteArray fmt;
-    put16(fmt, spec.format);
-    put16(fmt, spec.channels);
-    put32(fmt, spec.sampleRate);
-    put32(fmt, spec.sampleRate * spec.channels * bytesPerSample);
-    put16(fmt, quint16(spec.channels * bytesPerSample));
-    put16(fmt, spec.bitsPerSample);
-    if (spec.format == 0xFFFE) {
-        put16(fmt, 22);                 // size of the extension
-        put16(fmt, spec.bitsPerSample); // valid bits
-        put32(fmt, 0);                  // channel mask
-        put16(fmt, spec.subFormat);     // the GUID's first two bytes carry the format code
+    put16(fmt, shape.format);
+    put16(fmt, shape.channels);
+    put32(fmt, shape.sampleRate);
+    put32(fmt, shape.sampleRate * shape.channels * bytesPerSample);
+    put16(fmt, quint16(shape.channels * bytesPerSample));
+    put16(fmt, shape.bitsPerSample);
+    if (shape.format == 0xFFFE) {
+        put16(fmt, 22);                  // size of the extension
+        put16(fmt, shape.bitsPerSample); // valid bits
+        put32(fmt, 0);                   // channel mask
+        put16(fmt, shape.subFormat);     // the GUID's first two bytes carry the format code
         fmt.append(QByteArray::fromHex("000000001000800000aa00389b71"));
     }
 
@@ -105,12 +105,12 @@ inline QByteArray makeWav(const WavSpec &spec)
     extra.append('\0');
 
     QByteArray body("WAVE");
-    if (spec.extraChunk == WavSpec::ExtraChunk::BeforeFormat)
+    if (shape.extraChunk == WavShape::ExtraChunk::BeforeFormat)
         body.append(extra);
     body.append("fmt ");
     put32(body, quint32(fmt.size()));
     body.append(fmt);
-    if (spec.extraChunk == WavSpec::ExtraChunk::BeforeData)
+    if (shape.extraChunk == WavShape::ExtraChunk::BeforeData)
         body.append(extra);
     body.append("data");
     put32(body, quint32(samples.size()));
@@ -137,10 +137,10 @@ inline bool writeFile(const QString &path, const QByteArray &bytes)
 // A mono 16-bit tone, the form of the program's own sounds.
 inline bool writeToneWav(const QString &path, int durationMs, double frequencyHz = 880)
 {
-    WavSpec spec;
-    spec.durationMs = durationMs;
-    spec.frequencyHz = frequencyHz;
-    return writeFile(path, makeWav(spec));
+    WavShape shape;
+    shape.durationMs = durationMs;
+    shape.frequencyHz = frequencyHz;
+    return writeFile(path, makeWav(shape));
 }
 
 } // namespace zac

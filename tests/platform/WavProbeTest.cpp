@@ -35,15 +35,15 @@ void WavProbeTest::answers_data()
     QTest::addColumn<bool>("playable");
 
     const auto wav = [](auto change) {
-        WavSpec spec;
-        spec.durationMs = 50;
-        change(spec);
-        return makeWav(spec);
+        WavShape shape;
+        shape.durationMs = 50;
+        change(shape);
+        return makeWav(shape);
     };
-    const QByteArray pcm16 = wav([](WavSpec &) {});
+    const QByteArray pcm16 = wav([](WavShape &) {});
 
-    for (const auto &[name, spec] : playableKinds(50))
-        QTest::newRow(name) << makeWav(spec) << true;
+    for (const auto &[name, shape] : playableKinds(50))
+        QTest::newRow(name) << makeWav(shape) << true;
 
     QTest::newRow("empty file") << QByteArray() << false;
     QTest::newRow("text") << QByteArray("this is not a sound\r\n") << false;
@@ -51,13 +51,13 @@ void WavProbeTest::answers_data()
     QTest::newRow("header only") << pcm16.left(12) << false;
     QTest::newRow("format chunk cut short") << pcm16.left(30) << false;
     QTest::newRow("no samples") << pcm16.left(44) << false;
-    QTest::newRow("compressed (ADPCM)") << wav([](WavSpec &s) { s.format = 2; }) << false;
-    QTest::newRow("extensible ADPCM") << wav([](WavSpec &s) {
+    QTest::newRow("compressed (ADPCM)") << wav([](WavShape &s) { s.format = 2; }) << false;
+    QTest::newRow("extensible ADPCM") << wav([](WavShape &s) {
         s.format = 0xFFFE;
         s.subFormat = 2;
     }) << false;
-    QTest::newRow("float 16-bit") << wav([](WavSpec &s) { s.format = 3; }) << false;
-    QTest::newRow("PCM 12-bit") << wav([](WavSpec &s) { s.bitsPerSample = 12; }) << false;
+    QTest::newRow("float 16-bit") << wav([](WavShape &s) { s.format = 3; }) << false;
+    QTest::newRow("PCM 12-bit") << wav([](WavShape &s) { s.bitsPerSample = 12; }) << false;
     QTest::newRow("zero channels") << withBytePatched(pcm16, 22, 0) << false;
     QTest::newRow("zero sample rate") << withBytePatched(withBytePatched(pcm16, 24, 0), 25, 0) << false;
     // A data chunk announced before any format: a streaming decoder cannot read it.
@@ -66,7 +66,7 @@ void WavProbeTest::answers_data()
     dataFirst.append(pcm16.mid(12, 24));
     QTest::newRow("data before format") << dataFirst << false;
     // A chunk size that points far beyond the end must end the search, not loop or crash.
-    const QByteArray withList = wav([](WavSpec &s) { s.extraChunk = WavSpec::ExtraChunk::BeforeFormat; });
+    const QByteArray withList = wav([](WavShape &s) { s.extraChunk = WavShape::ExtraChunk::BeforeFormat; });
     QTest::newRow("chunk size beyond the end") << withBytePatched(withList, 19, char(0x7f)) << false;
     QTest::newRow("huge format chunk") << withBytePatched(pcm16, 19, char(0x7f)) << false;
 }
@@ -79,7 +79,6 @@ void WavProbeTest::answers()
     const QString path = dir.filePath(QStringLiteral("sound.wav"));
     QVERIFY(writeFile(path, bytes));
     QCOMPARE(WavProbe::isPlayable(path), playable);
-
 }
 
 void WavProbeTest::missingOrUnreadableFile()

@@ -55,8 +55,8 @@ void QtMediaPlayer::openAndPlay(const QString &path)
 bool QtMediaPlayer::isPlaying() const
 {
     // Until the queued stop above has run, the status already tells a failed file.
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState
-           && m_player->mediaStatus() != QMediaPlayer::InvalidMedia;
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState &&
+           m_player->mediaStatus() != QMediaPlayer::InvalidMedia;
 }
 
 qint64 QtMediaPlayer::position() const

@@ -34,7 +34,7 @@ private:
 
     QString m_beepPath;
     Bell m_bell;
-    QtMediaPlayer m_player; // made lazily inside, at the first sound
+    QtMediaPlayer m_player;     // made lazily inside, at the first sound
     bool m_playingBeep = false; // the beep is the sound in the player: its failure rings the bell
 };
 

@@ -79,9 +79,10 @@ bool QtWindowDrag::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseMove: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        m_window->move(mouse->globalPosition().toPoint() - m_grabOffset);
         // A release we never saw (another grab took it) ends the move at the next motion.
-        if (!(mouse->buttons() & Qt::LeftButton))
+        if (mouse->buttons() & Qt::LeftButton)
+            m_window->move(mouse->globalPosition().toPoint() - m_grabOffset);
+        else
             stopFollowing();
         return true; // the surfaces would otherwise start the drag again
     }
