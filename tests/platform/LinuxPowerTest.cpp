@@ -1,45 +1,15 @@
 #include <QDBusConnection>
-#include <QDBusContext>
-#include <QDBusMessage>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "platform/ArgRecord.h"
 #include "platform/linux/LinuxPower.h"
+#include "support/FakeLoginService.h"
 
 using namespace zac;
 
-namespace {
-
-// Stands in for logind's manager object: records PowerOff calls and answers as told.
-class FakeLoginManager : public QObject, protected QDBusContext
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
-public:
-    struct Call
-    {
-        bool interactive;
-        bool authorizationAllowed;
-        QString path;
-    };
-
-    QList<Call> calls;
-    QString errorName; // empty: accept the request
-
-public slots:
-    void PowerOff(bool interactive)
-    {
-        calls.append({interactive, message().isInteractiveAuthorizationAllowed(), message().path()});
-        if (!errorName.isEmpty())
-            sendErrorReply(errorName, QStringLiteral("refused by the test"));
-    }
-};
-
-} // namespace
 
 // Runs LinuxPower against a private message bus of its own (a dbus-daemon started here), with a
 // stand-in login service on it or none, and the argument recorder as the fallback program: no
@@ -64,8 +34,7 @@ private:
     static LinuxPower::Outcome waitForOutcome(LinuxPower &power);
 
     QTemporaryDir m_dir;
-    QProcess m_daemon;
-    QString m_address;
+    std::unique_ptr<FakeLoginService> m_login;
     QString m_out;
     int m_round = 0;
 };
@@ -73,32 +42,14 @@ private:
 void LinuxPowerTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // The bus allows everything and activates nothing, so a missing service is answered at once.
-    const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
-    QFile file(config);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-               " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-               "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
-               "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-               "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
-    file.close();
-    m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config,
-                                                   QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-    if (!m_daemon.waitForStarted(5000))
+    m_login = std::make_unique<FakeLoginService>();
+    if (!m_login->startBus())
         QSKIP("dbus-daemon is not installed");
-    QVERIFY(QTest::qWaitFor([this] { return m_daemon.canReadLine(); }, 10000));
-    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    QVERIFY(!m_address.isEmpty());
 }
 
 void LinuxPowerTest::cleanupTestCase()
 {
-    if (m_daemon.state() != QProcess::NotRunning) {
-        m_daemon.terminate();
-        if (!m_daemon.waitForFinished(5000))
-            m_daemon.kill();
-    }
+    m_login.reset();
 }
 
 void LinuxPowerTest::init()
@@ -108,8 +59,8 @@ void LinuxPowerTest::init()
 
 void LinuxPowerTest::cleanup()
 {
-    QDBusConnection::disconnectFromBus(QStringLiteral("login-service"));
-    QDBusConnection::disconnectFromBus(QStringLiteral("power-client"));
+    m_login->unregisterService();
+    FakeLoginService::disconnectClient();
 }
 
 std::unique_ptr<LinuxPower> LinuxPowerTest::makePower(const QDBusConnection &bus)
@@ -149,15 +100,12 @@ void LinuxPowerTest::answersOfTheLoginService()
     QFETCH(QString, errorName);
     QFETCH(LinuxPower::Outcome, outcome);
 
-    QDBusConnection service = QDBusConnection::connectToBus(m_address, QStringLiteral("login-service"));
-    QVERIFY(service.isConnected());
-    FakeLoginManager manager;
+    FakeLoginService &manager = *m_login;
+    manager.calls.clear();
     manager.errorName = errorName;
-    QVERIFY(
-        service.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAllSlots));
-    QVERIFY(service.registerService(QStringLiteral("org.freedesktop.login1")));
+    QVERIFY(manager.registerService());
 
-    auto power = makePower(QDBusConnection::connectToBus(m_address, QStringLiteral("power-client")));
+    auto power = makePower(m_login->clientConnection());
     QSignalSpy outcomes(power.get(), &LinuxPower::outcomeChanged);
     power->requestPowerOff();
     QCOMPARE(power->outcome(), LinuxPower::Outcome::Pending); // the request does not wait for the answer
@@ -175,12 +123,11 @@ void LinuxPowerTest::answersOfTheLoginService()
     } else {
         QVERIFY(!QFile::exists(m_out)); // the fallback starts in the same step that sets the outcome
     }
-    service.unregisterService(QStringLiteral("org.freedesktop.login1"));
 }
 
 void LinuxPowerTest::noLoginServiceStartsTheFallback()
 {
-    auto power = makePower(QDBusConnection::connectToBus(m_address, QStringLiteral("power-client")));
+    auto power = makePower(m_login->clientConnection());
     power->requestPowerOff();
     QCOMPARE(waitForOutcome(*power), LinuxPower::Outcome::FellBack);
     QVERIFY(QTest::qWaitFor([this] { return QFile::exists(m_out); }, 15000));
@@ -202,7 +149,7 @@ void LinuxPowerTest::noBusStartsTheFallback()
 
 void LinuxPowerTest::failingFallbackIsReported()
 {
-    LinuxPower power(QDBusConnection::connectToBus(m_address, QStringLiteral("power-client")),
+    LinuxPower power(m_login->clientConnection(),
                      QStringLiteral("/nonexistent/zac-no-systemctl"), {QStringLiteral("poweroff")});
     power.requestPowerOff();
     QCOMPARE(waitForOutcome(power), LinuxPower::Outcome::FallbackFailed);

@@ -15,8 +15,8 @@ FakeLoginService::FakeLoginService() = default;
 
 FakeLoginService::~FakeLoginService()
 {
-    QDBusConnection::disconnectFromBus(serviceConnection);
-    QDBusConnection::disconnectFromBus(clientConnectionName);
+    unregisterService();
+    disconnectClient();
     if (m_daemon.state() != QProcess::NotRunning) {
         m_daemon.terminate();
         if (!m_daemon.waitForFinished(5000)) {
@@ -55,6 +55,16 @@ bool FakeLoginService::registerService()
            bus.registerObject(QStringLiteral("/org/freedesktop/login1"), this, QDBusConnection::ExportAllSlots);
 }
 
+void FakeLoginService::unregisterService()
+{
+    QDBusConnection::disconnectFromBus(serviceConnection);
+}
+
+void FakeLoginService::disconnectClient()
+{
+    QDBusConnection::disconnectFromBus(clientConnectionName);
+}
+
 QDBusConnection FakeLoginService::clientConnection() const
 {
     return QDBusConnection::connectToBus(m_address, clientConnectionName);
@@ -62,7 +72,7 @@ QDBusConnection FakeLoginService::clientConnection() const
 
 void FakeLoginService::PowerOff(bool interactive)
 {
-    calls.append({interactive, message().isInteractiveAuthorizationAllowed()});
+    calls.append({interactive, message().isInteractiveAuthorizationAllowed(), message().path()});
     if (!errorName.isEmpty()) {
         sendErrorReply(errorName, QStringLiteral("refused by the test"));
     }

@@ -19,6 +19,7 @@ public:
     {
         bool interactive;
         bool authorizationAllowed;
+        QString path;
     };
 
     FakeLoginService();
@@ -26,10 +27,13 @@ public:
 
     // Starts the bus; false when dbus-daemon is not installed.
     bool startBus();
-    // Puts the service on the bus under the login manager's name.
+    // Puts the service on the bus under the login manager's name, and takes it off again.
     bool registerService();
+    void unregisterService();
     // A connection of the client under test to the private bus.
     QDBusConnection clientConnection() const;
+    // Closes the client connection, so the next test starts with a fresh one.
+    static void disconnectClient();
 
     QList<Call> calls;
     QString errorName; // empty: accept the request
