@@ -226,13 +226,15 @@ void MainWindow::buildNormalView()
         setTextColour(value, Palette::darkGrey);
         connect(value, &ClickLabel::clicked, this, &MainWindow::menuClose);
     }
-    for (const char *name : {"timenow", "Label1"}) {
-        auto *value = m_normal->findChild<ClickLabel *>(QLatin1String(name));
+    m_timeNow = m_normal->findChild<QLabel *>(QStringLiteral("timenow"));
+    m_alarmTime = m_normal->findChild<QLabel *>(QStringLiteral("Label1"));
+    m_soundFile = m_normal->findChild<QLabel *>(QStringLiteral("Label7"));
+    m_message = m_normal->findChild<QLabel *>(QStringLiteral("Label8"));
+    for (QLabel *value : {m_timeNow, m_alarmTime}) {
         value->setFont(valueFont);
         value->resize(tw(2200), tw(255));
     }
-    for (const char *name : {"Label7", "Label8"}) {
-        auto *value = m_normal->findChild<ClickLabel *>(QLatin1String(name));
+    for (QLabel *value : {m_soundFile, m_message}) {
         value->resize(tw(3735), tw(405));
         value->setWordWrap(true);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -245,6 +247,10 @@ void MainWindow::buildNormalView()
     PictureBox *offLamp = addImage("Image8", 3600, 1800, 210, 210);
     PictureBox *offSwitch = addImage("Image6", 3600, 1800, 210, 210);
     offSwitch->setToolTip(QStringLiteral("Off Alarm "));
+    m_onSwitch = onSwitch;
+    m_offSwitch = offSwitch;
+    m_onLamp = onLamp;
+    m_offLamp = offLamp;
     ClickLabel *onLabel = addLabel("Label6", QStringLiteral("Alarm ON"), 3960, 1440);
     onLabel->setToolTip(QStringLiteral("On Alarm"));
     ClickLabel *offLabel = addLabel("Label9", QStringLiteral("Alarm OFF"), 3960, 1800);
@@ -312,10 +318,10 @@ void MainWindow::centre()
 void MainWindow::setAlarmOn(bool on)
 {
     m_alarmOn = on;
-    m_normal->findChild<QWidget *>(QStringLiteral("Image6"))->setVisible(on);
-    m_normal->findChild<QWidget *>(QStringLiteral("Image7"))->setVisible(on);
-    m_normal->findChild<QWidget *>(QStringLiteral("Image5"))->setVisible(!on);
-    m_normal->findChild<QWidget *>(QStringLiteral("Image8"))->setVisible(!on);
+    m_offSwitch->setVisible(on);
+    m_onLamp->setVisible(on);
+    m_onSwitch->setVisible(!on);
+    m_offLamp->setVisible(!on);
 }
 
 void MainWindow::switchAlarm(bool on)
@@ -331,22 +337,22 @@ void MainWindow::switchAlarm(bool on)
 
 void MainWindow::showCurrentTime(const QString &text)
 {
-    m_normal->findChild<QLabel *>(QStringLiteral("timenow"))->setText(text);
+    m_timeNow->setText(text);
 }
 
 void MainWindow::showAlarmTime(const QString &text)
 {
-    m_normal->findChild<QLabel *>(QStringLiteral("Label1"))->setText(text);
+    m_alarmTime->setText(text);
 }
 
 void MainWindow::showSoundFile(const QString &text)
 {
-    m_normal->findChild<QLabel *>(QStringLiteral("Label7"))->setText(text);
+    m_soundFile->setText(text);
 }
 
 void MainWindow::showMessage(const QString &text)
 {
-    m_normal->findChild<QLabel *>(QStringLiteral("Label8"))->setText(text);
+    m_message->setText(text);
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent *event)

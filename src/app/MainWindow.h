@@ -70,6 +70,15 @@ private:
     MediaPlayer &m_mediaPlayer;
     TrayIcon *m_trayIcon;
     PictureBox *m_normal = nullptr;
+    // Controls the clock, the alarm and the switch update, found once.
+    QLabel *m_timeNow = nullptr;
+    QLabel *m_alarmTime = nullptr;
+    QLabel *m_soundFile = nullptr;
+    QLabel *m_message = nullptr;
+    QWidget *m_onSwitch = nullptr;
+    QWidget *m_offSwitch = nullptr;
+    QWidget *m_onLamp = nullptr;
+    QWidget *m_offLamp = nullptr;
     FileMenu *m_fileMenu = nullptr;
     bool m_alarmOn = true;
     bool m_exiting = false;
