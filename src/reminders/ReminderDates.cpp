@@ -1,7 +1,5 @@
 #include "reminders/ReminderDates.h"
 
-#include "common/TimeText.h"
-
 #include <QLocale>
 #include <array>
 
@@ -188,14 +186,47 @@ std::optional<QDate> parseDate(const QString &text)
 
 std::optional<QTime> parseTime(const QString &text)
 {
-    if (auto time = parseTimeText(text)) {
-        return time;
+    // By hand rather than with a pattern: a long list is read at start-up.
+    const QStringView t = QStringView(text).trimmed();
+    qsizetype i = 0;
+    auto number = [&](int minDigits, int maxDigits) -> int {
+        int value = 0;
+        int digits = 0;
+        while (i < t.size() && digits < maxDigits && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
+            value = value * 10 + (t[i].unicode() - '0');
+            ++digits;
+            ++i;
+        }
+        return digits >= minDigits ? value : -1;
+    };
+    auto colon = [&] { return i < t.size() && t[i] == QLatin1Char(':') && ++i; };
+
+    int hour = number(1, 2);
+    if (hour < 0 || !colon()) {
+        return std::nullopt;
     }
-    const QTime time = QTime::fromString(text.trimmed(), QStringLiteral("H:mm:ss"));
-    if (time.isValid()) {
-        return time;
+    const int minute = number(2, 2);
+    if (minute < 0 || minute > 59 || !colon()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const int second = number(2, 2);
+    if (second < 0 || second > 59) {
+        return std::nullopt;
+    }
+    const QStringView rest = t.mid(i);
+    if (rest.isEmpty()) {
+        // A 24-hour time.
+        if (hour > 23) {
+            return std::nullopt;
+        }
+    } else {
+        const bool am = rest == QLatin1String(" AM");
+        if ((!am && rest != QLatin1String(" PM")) || hour < 1 || hour > 12) {
+            return std::nullopt;
+        }
+        hour = hour % 12 + (am ? 0 : 12);
+    }
+    return QTime(hour, minute, second);
 }
 
 qint64 wallKey(const QDate &date, const QTime &time)

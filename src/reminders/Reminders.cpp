@@ -13,6 +13,8 @@
 #include "reminders/ReminderTableModel.h"
 #include "reminders/ReminderWindow.h"
 
+#include <QCoreApplication>
+
 namespace zac {
 
 namespace {
@@ -48,6 +50,10 @@ Reminders::Reminders(SecondTicker &ticker, Sounds &sounds, QString rmdPath, QStr
         }
         connect(options, &OptionsWindow::left, this, &Reminders::save);
     }
+    // A change made in the last second before the program ends is not lost.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this, &Reminders::save);
+    }
 
     connect(&ticker, &SecondTicker::ticked, this, [this](const QDateTime &now) {
         const QString text = timeText(now.time());
@@ -62,6 +68,16 @@ Reminders::Reminders(SecondTicker &ticker, Sounds &sounds, QString rmdPath, QStr
 }
 
 Reminders::~Reminders() = default;
+
+AddReminderWindow *Reminders::addWindow() const
+{
+    return m_addWindow;
+}
+
+ReminderPage *Reminders::page() const
+{
+    return m_page;
+}
 
 void Reminders::primePickers(const QDateTime &now)
 {

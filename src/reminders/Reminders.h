@@ -44,8 +44,8 @@ public:
     ReminderStore &store() { return *m_store; }
     ReminderTableModel &model() { return *m_model; }
     ReminderWindow *reminderWindow() const { return m_window.get(); }
-    AddReminderWindow *addWindow() const { return m_addWindow; }
-    ReminderPage *page() const { return m_page; }
+    AddReminderWindow *addWindow() const;
+    ReminderPage *page() const;
 
 signals:
     // Something the user should be told (a file that could not be read or saved).
