@@ -123,4 +123,4 @@ void QtWindowDragTest::hidingTheWindowEndsTheDrag()
 }
 
 QTEST_MAIN(QtWindowDragTest)
-#include "QtWindowDragTest.moc"
+#include "tst_windowdrag.moc"

@@ -164,4 +164,4 @@ void QtSoundsTest::nativePlatformBeepsTheGivenSound()
 }
 
 QTEST_MAIN(QtSoundsTest)
-#include "QtSoundsTest.moc"
+#include "tst_sounds.moc"

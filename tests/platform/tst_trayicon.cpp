@@ -166,4 +166,4 @@ void QtTrayIconTest::rightClickOpensTheMenu()
 }
 
 QTEST_MAIN(QtTrayIconTest)
-#include "QtTrayIconTest.moc"
+#include "tst_trayicon.moc"

@@ -156,4 +156,4 @@ void LinuxPowerTest::failingFallbackIsReported()
 }
 
 QTEST_GUILESS_MAIN(LinuxPowerTest)
-#include "LinuxPowerTest.moc"
+#include "tst_power.moc"

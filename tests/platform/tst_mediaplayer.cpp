@@ -144,4 +144,4 @@ void QtMediaPlayerTest::everyKindOfWavPlays()
 }
 
 QTEST_MAIN(QtMediaPlayerTest)
-#include "QtMediaPlayerTest.moc"
+#include "tst_mediaplayer.moc"

@@ -122,4 +122,4 @@ void QtWindowDragX11Test::windowFollowsThePointer()
 }
 
 QTEST_MAIN(QtWindowDragX11Test)
-#include "QtWindowDragX11Test.moc"
+#include "tst_windowdrag_x11.moc"

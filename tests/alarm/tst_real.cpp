@@ -28,8 +28,9 @@ class TestAlarmReal : public QObject
         return AlarmActions(settings, launcher, m_sounds, player, power ? *power : m_power,
                             [this](const QString &text) { m_messages << text; });
     }
-    FakeSounds m_sounds;
-    FakePower m_power;
+    QStringList m_log;
+    FakeSounds m_sounds{m_log};
+    FakePower m_power{m_log};
 
 private slots:
     void init()
@@ -112,4 +113,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAlarmReal)
-#include "tst_alarm_real.moc"
+#include "tst_real.moc"

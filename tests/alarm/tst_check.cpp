@@ -336,4 +336,4 @@ void AlarmCheckTest::frequencyCountsAsItStandsAtTheMatch()
 }
 
 QTEST_GUILESS_MAIN(AlarmCheckTest)
-#include "tst_alarm_check.moc"
+#include "tst_check.moc"

@@ -106,4 +106,4 @@ void LinuxLauncherOpenUrlTest::relativeAddressIsRefused()
 }
 
 QTEST_MAIN(LinuxLauncherOpenUrlTest)
-#include "LinuxLauncherOpenUrlTest.moc"
+#include "tst_launcher_openurl.moc"
