@@ -66,7 +66,7 @@ private slots:
     void mediaActionPlaysIntoTheSoundServer()
     {
         if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
-            QSKIP("needs the sound server of tests/desktop-session.sh");
+            QFAIL("no sound server: this test runs inside tests/desktop-session.sh");
         }
         QTemporaryDir dir;
         const QString wav = dir.filePath("wake up.wav");
@@ -90,7 +90,7 @@ private slots:
     {
         FakeLoginService login;
         if (!login.startBus()) {
-            QSKIP("dbus-daemon is not installed");
+            QFAIL("dbus-daemon is not installed: scripts/setup.sh --test installs it");
         }
         QVERIFY(login.registerService());
         QTemporaryDir dir;
