@@ -18,6 +18,7 @@
 #include "reminders/ReminderStore.h"
 #include "reminders/ReminderWindow.h"
 #include "reminders/Reminders.h"
+#include "skins/Artwork.h"
 #include "support/FakePlatform.h"
 
 #include <QApplication>
@@ -108,8 +109,10 @@ void measureOptionsOpen(const QString &folder)
         owner.resize(347, 237);
         SystemClock clock;
         SecondTicker ticker(clock);
-        auto *options = new OptionsWindow(alarm, *fakes.mediaPlayer, *fakes.fileChooser, &owner);
-        Reminders reminders(ticker, *fakes.sounds, folder + QStringLiteral("/rmd.ini"), QString(), options);
+        Artwork artwork(QStringLiteral(ZAC_APP_DIR));
+        auto *options = new OptionsWindow(artwork, alarm, *fakes.mediaPlayer, *fakes.fileChooser, &owner);
+        Reminders reminders(ticker, *fakes.sounds, folder + QStringLiteral("/rmd.ini"), QString());
+        reminders.createWindows(artwork, options);
         reminders.load();
         options->showPage(3);
         QElapsedTimer timer;
@@ -133,7 +136,7 @@ void measureIdleWrites(const QString &folder, int seconds)
     FakePlatform fakes;
     SystemClock clock;
     SecondTicker ticker(clock);
-    Reminders reminders(ticker, *fakes.sounds, path, QString(), nullptr);
+    Reminders reminders(ticker, *fakes.sounds, path, QString());
     reminders.load();
 
     const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -169,7 +172,9 @@ void measureLatency(const QString &folder, int count)
     SystemClock clock;
     SecondTicker ticker(clock);
     Reminders reminders(ticker, sounds, folder + QStringLiteral("/latency.ini"),
-                        QStringLiteral(ZAC_APP_DIR "/notify.wav"), nullptr);
+                        QStringLiteral(ZAC_APP_DIR "/notify.wav"));
+    Artwork artwork(QStringLiteral(ZAC_APP_DIR));
+    reminders.createWindows(artwork, nullptr);
     const QDateTime start = QDateTime::currentDateTime().addSecs(2);
     for (int i = 0; i < count; ++i) {
         const QDateTime due = start.addSecs(i);

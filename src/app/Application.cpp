@@ -11,6 +11,7 @@
 #include "common/TimeText.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
+#include "reminders/Reminders.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -30,6 +31,9 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
                                                    }
                                                });
     m_check = std::make_unique<AlarmCheck>(*m_alarm, m_ticker, [this] { m_actions->run(); });
+    m_reminders = std::make_unique<Reminders>(m_ticker, *m_platform.sounds, m_paths.userFile(QStringLiteral("rmd.ini")),
+                                              m_paths.asset(QStringLiteral("notify.wav")));
+    connect(m_reminders.get(), &Reminders::problem, this, &Application::report);
 }
 
 Application::~Application()
@@ -61,6 +65,8 @@ void Application::load()
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
     m_options->alarmPage()->setPickerTime(m_clock.now().time());
+    m_reminders->primePickers(m_clock.now());
+    m_reminders->load();
     m_ticker.start();
     emit loaded();
 }
@@ -72,6 +78,10 @@ void Application::createWindows()
     m_options = new OptionsWindow(m_artwork, *m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow);
     for (QWidget *window :
          std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options, m_messageWindow}) {
+        m_skins.registerWindow(window);
+    }
+    m_reminders->createWindows(m_artwork, m_options);
+    for (QWidget *window : m_reminders->windows()) {
         m_skins.registerWindow(window);
     }
     connectAlarm();

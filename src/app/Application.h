@@ -18,6 +18,7 @@ class Clock;
 class MainWindow;
 class MessageWindow;
 class OptionsWindow;
+class Reminders;
 class SplashWindow;
 
 // The running program: it makes the models and the checks, makes the windows, and wires them
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<AlarmSettings> m_alarm;
     std::unique_ptr<AlarmActions> m_actions;
     std::unique_ptr<AlarmCheck> m_check;
+    std::unique_ptr<Reminders> m_reminders;
     MainWindow *m_mainWindow = nullptr;
     OptionsWindow *m_options = nullptr;
     MessageWindow *m_messageWindow = nullptr;

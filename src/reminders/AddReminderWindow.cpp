@@ -1,10 +1,10 @@
 #include "reminders/AddReminderWindow.h"
 
-#include "app/Artwork.h"
 #include "common/TimeText.h"
 #include "common/Twips.h"
 #include "reminders/ReminderDates.h"
 #include "reminders/ReminderList.h"
+#include "skins/Artwork.h"
 #include "skins/ImageButton.h"
 
 #include <QDateEdit>
@@ -30,7 +30,7 @@ constexpr int fieldLeft = 104;
 
 } // namespace
 
-AddReminderWindow::AddReminderWindow(ReminderList &list, QWidget *owner)
+AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list, QWidget *owner)
     : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_list(list)
 {
     setObjectName(QStringLiteral("Form8"));
@@ -44,7 +44,7 @@ AddReminderWindow::AddReminderWindow(ReminderList &list, QWidget *owner)
     close->setObjectName(QStringLiteral("Image1"));
     close->setGeometry(width() - tw(225) - 6, 6, tw(225), tw(225));
     close->setToolTip(QStringLiteral("Close"));
-    close->setCursor(Artwork::handCursor());
+    close->setCursor(artwork.handCursor());
     connect(close, &PictureBox::clicked, this, &AddReminderWindow::cancel);
 
     addLabel(this, "Label2", QStringLiteral("Set Time :"), QPoint(16, 46));
@@ -73,11 +73,11 @@ AddReminderWindow::AddReminderWindow(ReminderList &list, QWidget *owner)
     m_now->resize(120, m_now->height());
 
     const int buttonTop = height() - 40;
-    const ImageButton add = addImageButton(this, "ImgOk", "Label1", QStringLiteral("&Add"), QString(),
+    const ImageButton add = addImageButton(this, artwork, "ImgOk", "Label1", QStringLiteral("&Add"), QString(),
                                            QRect(fieldLeft, buttonTop, tw(750), tw(330)));
     connect(add.image, &PictureBox::clicked, this, &AddReminderWindow::add);
     const ImageButton cancel =
-        addImageButton(this, "ImgCancel", "Label11", QStringLiteral("&Cancel"), QStringLiteral("Cancel"),
+        addImageButton(this, artwork, "ImgCancel", "Label11", QStringLiteral("&Cancel"), QStringLiteral("Cancel"),
                        QRect(fieldLeft + tw(750) + 12, buttonTop, tw(750), tw(330)));
     connect(cancel.image, &PictureBox::clicked, this, &AddReminderWindow::cancel);
 }

@@ -9,6 +9,7 @@ class QTimeEdit;
 
 namespace zac {
 
+class Artwork;
 class ReminderList;
 
 // The Add Reminder window: a time, a date and a note. It is made once, hidden, and afterwards
@@ -18,7 +19,7 @@ class AddReminderWindow final : public PictureBox
 {
     Q_OBJECT
 public:
-    AddReminderWindow(ReminderList &list, QWidget *owner);
+    AddReminderWindow(const Artwork &artwork, ReminderList &list, QWidget *owner);
 
     // Empties the note and shows the window over its owner.
     void open();

@@ -1,9 +1,9 @@
 #include "reminders/ReminderPage.h"
 
-#include "app/Artwork.h"
 #include "common/Twips.h"
 #include "reminders/ReminderList.h"
 #include "reminders/ReminderTableModel.h"
+#include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/ImageButton.h"
 #include "skins/PictureBox.h"
@@ -14,7 +14,8 @@
 
 namespace zac {
 
-ReminderPage::ReminderPage(ReminderList &list, ReminderTableModel &model, QWidget *page) : QWidget(page), m_list(list)
+ReminderPage::ReminderPage(const Artwork &artwork, ReminderList &list, ReminderTableModel &model, QWidget *page)
+    : QWidget(page), m_list(list)
 {
     setObjectName(QStringLiteral("ReminderPage"));
     setGeometry(page->rect());
@@ -52,10 +53,10 @@ ReminderPage::ReminderPage(ReminderList &list, ReminderTableModel &model, QWidge
 
     const int right = m_view->geometry().right() + 1;
     const ImageButton remove =
-        addImageButton(this, "ImgRemove", "lblRemove", QStringLiteral("Remove"), QStringLiteral("Remove Reminder"),
-                       QRect(right - tw(750), row, tw(750), tw(330)));
+        addImageButton(this, artwork, "ImgRemove", "lblRemove", QStringLiteral("Remove"),
+                       QStringLiteral("Remove Reminder"), QRect(right - tw(750), row, tw(750), tw(330)));
     const ImageButton add =
-        addImageButton(this, "ImgAdd", "lblAdd", QStringLiteral("Add"), QStringLiteral("Add Reminder"),
+        addImageButton(this, artwork, "ImgAdd", "lblAdd", QStringLiteral("Add"), QStringLiteral("Add Reminder"),
                        QRect(right - 2 * tw(750) - 8, row, tw(750), tw(330)));
     // The captions are plain on this page, as the other page captions.
     for (ClickLabel *label : {add.label, remove.label}) {

@@ -7,6 +7,7 @@ class QTreeView;
 
 namespace zac {
 
+class Artwork;
 class ReminderList;
 class ReminderTableModel;
 
@@ -16,7 +17,7 @@ class ReminderPage final : public QWidget
 {
     Q_OBJECT
 public:
-    ReminderPage(ReminderList &list, ReminderTableModel &model, QWidget *page);
+    ReminderPage(const Artwork &artwork, ReminderList &list, ReminderTableModel &model, QWidget *page);
 
     QTreeView *listView() const { return m_view; }
     void showCurrentTime(const QString &text);

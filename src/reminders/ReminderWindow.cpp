@@ -1,7 +1,7 @@
 #include "reminders/ReminderWindow.h"
 
-#include "app/Artwork.h"
 #include "common/Twips.h"
+#include "skins/Artwork.h"
 #include "skins/ImageButton.h"
 
 #include <QGuiApplication>
@@ -12,12 +12,13 @@
 
 namespace zac {
 
-ReminderWindow::ReminderWindow() : PictureBox(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+ReminderWindow::ReminderWindow(const Artwork &artwork)
+    : PictureBox(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmReminder"));
     setFont(Artwork::uiFont());
     setWindowTitle(QStringLiteral("Reminder"));
-    setWindowIcon(Artwork::appIcon());
+    setWindowIcon(artwork.appIcon());
     setFixedSize(tw(4695), tw(2175));
     setBackground(Qt::white);
     setProperty("dragSurface", true);
@@ -32,7 +33,7 @@ ReminderWindow::ReminderWindow() : PictureBox(nullptr, Qt::Window | Qt::Frameles
 
     auto *icon = new PictureBox(this);
     icon->setObjectName(QStringLiteral("Image2"));
-    icon->setPicture(Artwork::image(QStringLiteral("reminder-icon.gif")));
+    icon->setPicture(artwork.image(QStringLiteral("reminder-icon.gif")));
     icon->setGeometry(tw(240), height() - 36, 32, 32);
 
     auto *caption = new QLabel(QStringLiteral("Reminder"), this);
@@ -43,8 +44,9 @@ ReminderWindow::ReminderWindow() : PictureBox(nullptr, Qt::Window | Qt::Frameles
     caption->move(tw(240) + 38, height() - 28);
     caption->adjustSize();
 
-    const ImageButton button = addImageButton(this, "Image1", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"),
-                                              QRect(width() - tw(1425) - tw(240), height() - 32, tw(1425), tw(330)));
+    const ImageButton button =
+        addImageButton(this, artwork, "Image1", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"),
+                       QRect(width() - tw(1425) - tw(240), height() - 32, tw(1425), tw(330)));
     connect(button.image, &PictureBox::clicked, this, &ReminderWindow::ok);
 }
 

@@ -8,6 +8,8 @@ class QPlainTextEdit;
 
 namespace zac {
 
+class Artwork;
+
 // The window that announces due reminders. It has no owner, so it appears also while every
 // other window is hidden, and stays above other windows. Notes that fall due while it still
 // shows notes the user has not confirmed are added below them (newest last), so none vanishes
@@ -16,7 +18,7 @@ class ReminderWindow final : public PictureBox
 {
     Q_OBJECT
 public:
-    ReminderWindow();
+    explicit ReminderWindow(const Artwork &artwork);
 
     // Shows the notes, after those still waiting for OK.
     void announce(const QStringList &notes);

@@ -33,29 +33,51 @@ QWidget *optionsPage(OptionsWindow *options, int index)
 
 } // namespace
 
-Reminders::Reminders(SecondTicker &ticker, Sounds &sounds, QString rmdPath, QString notifyPath, OptionsWindow *options)
+Reminders::Reminders(SecondTicker &ticker, Sounds &sounds, QString rmdPath, QString notifyPath)
     : m_sounds(sounds), m_notifyPath(std::move(notifyPath)), m_list(std::make_unique<ReminderList>()),
       m_store(std::make_unique<ReminderStore>(*m_list, std::move(rmdPath))),
-      m_model(std::make_unique<ReminderTableModel>(*m_list)), m_window(std::make_unique<ReminderWindow>())
+      m_model(std::make_unique<ReminderTableModel>(*m_list))
 {
     connect(m_store.get(), &ReminderStore::problem, this, &Reminders::problem);
     m_check = std::make_unique<ReminderCheck>(*m_list, *m_store, ticker,
                                               [this](const QList<Reminder> &due) { announce(due); });
-
-    if (options) {
-        m_addWindow = new AddReminderWindow(*m_list, options);
-        if (QWidget *page = optionsPage(options, 3)) {
-            m_page = new ReminderPage(*m_list, *m_model, page);
-            connect(m_page, &ReminderPage::addRequested, m_addWindow, &AddReminderWindow::open);
-        }
-        connect(options, &OptionsWindow::left, this, &Reminders::save);
-    }
+    connect(&ticker, &SecondTicker::ticked, this, &Reminders::onTicked);
     // A change made in the last second before the program ends is not lost.
     if (QCoreApplication *app = QCoreApplication::instance()) {
         connect(app, &QCoreApplication::aboutToQuit, this, &Reminders::save);
     }
+}
 
-    connect(&ticker, &SecondTicker::ticked, this, [this](const QDateTime &now) {
+void Reminders::createWindows(const Artwork &artwork, OptionsWindow *options)
+{
+    m_window = std::make_unique<ReminderWindow>(artwork);
+    if (!options) {
+        return;
+    }
+    m_addWindow = new AddReminderWindow(artwork, *m_list, options);
+    if (QWidget *page = optionsPage(options, 3)) {
+        m_page = new ReminderPage(artwork, *m_list, *m_model, page);
+        connect(m_page, &ReminderPage::addRequested, m_addWindow, &AddReminderWindow::open);
+    }
+    connect(options, &OptionsWindow::left, this, &Reminders::save);
+}
+
+QList<QWidget *> Reminders::windows() const
+{
+    QList<QWidget *> list;
+    if (m_window) {
+        list << m_window.get();
+    }
+    if (m_addWindow) {
+        list << m_addWindow.data();
+    }
+    return list;
+}
+
+void Reminders::onTicked(const QDateTime &now)
+{
+    const qint64 key = ReminderDates::wallKey(now.date(), now.time());
+    if (m_page || m_addWindow) {
         const QString text = timeText(now.time());
         if (m_page) {
             m_page->showCurrentTime(text);
@@ -63,8 +85,22 @@ Reminders::Reminders(SecondTicker &ticker, Sounds &sounds, QString rmdPath, QStr
         if (m_addWindow) {
             m_addWindow->showCurrentTime(text);
         }
-        m_model->setNow(ReminderDates::wallKey(now.date(), now.time()));
-    });
+    }
+    m_model->setNow(key);
+
+    // The sound machinery is made at its first use, which takes a moment; it is readied when a
+    // reminder comes near, so the first announcement sounds at once.
+    if (!m_soundReady) {
+        constexpr qint64 lead = 30;
+        for (int i = 0, n = m_list->count(); i < n; ++i) {
+            const qint64 due = m_list->dueKey(i);
+            if (due > key && due <= key + lead) {
+                m_sounds.prepare();
+                m_soundReady = true;
+                break;
+            }
+        }
+    }
 }
 
 Reminders::~Reminders() = default;
@@ -98,6 +134,9 @@ bool Reminders::save()
 
 void Reminders::announce(const QList<Reminder> &due)
 {
+    if (!m_window) {
+        return; // nothing is loaded before the windows exist
+    }
     QStringList notes;
     notes.reserve(due.size());
     for (const Reminder &reminder : due) {
@@ -108,6 +147,7 @@ void Reminders::announce(const QList<Reminder> &due)
     if (!m_sounds.playFile(m_notifyPath)) {
         m_sounds.beep();
     }
+    m_soundReady = true;
     emit announced(due);
 }
 

@@ -10,7 +10,7 @@
 namespace zac {
 
 class AddReminderWindow;
-class AppPaths;
+class Artwork;
 class OptionsWindow;
 class ReminderCheck;
 class ReminderList;
@@ -30,8 +30,14 @@ class Reminders final : public QObject
 public:
     // rmdPath is the reminder file; notifyPath the sound of an announcement (the beep of `sounds`
     // stands in when it cannot be played).
-    Reminders(SecondTicker &ticker, Sounds &sounds, QString rmdPath, QString notifyPath, OptionsWindow *options);
+    Reminders(SecondTicker &ticker, Sounds &sounds, QString rmdPath, QString notifyPath);
     ~Reminders() override;
+
+    // Makes the reminder window, and the Reminder page and Add Reminder window in the Options
+    // window (when one is given).
+    void createWindows(const Artwork &artwork, OptionsWindow *options);
+    // The top-level windows made here, for the skins.
+    QList<QWidget *> windows() const;
 
     // Sets the Add Reminder window's pickers (start-up does this once, before loading).
     void primePickers(const QDateTime &now);
@@ -55,6 +61,7 @@ signals:
 
 private:
     void announce(const QList<Reminder> &due);
+    void onTicked(const QDateTime &now);
 
     Sounds &m_sounds;
     QString m_notifyPath;
@@ -65,6 +72,7 @@ private:
     std::unique_ptr<ReminderWindow> m_window;
     QPointer<AddReminderWindow> m_addWindow; // owned by the Options window
     QPointer<ReminderPage> m_page;           // owned by the Options window's page
+    bool m_soundReady = false;
 };
 
 } // namespace zac

@@ -2,7 +2,6 @@
 // Add Reminder window, Remove, and the reminder window that announces due reminders.
 
 #include "alarm/AlarmSettings.h"
-#include "app/Artwork.h"
 #include "common/SecondTicker.h"
 #include "common/TimeText.h"
 #include "options/OptionsWindow.h"
@@ -14,6 +13,7 @@
 #include "reminders/ReminderTableModel.h"
 #include "reminders/ReminderWindow.h"
 #include "reminders/Reminders.h"
+#include "skins/Artwork.h"
 #include "skins/SkinApplier.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
@@ -58,9 +58,10 @@ struct Rig
     Rig()
     {
         owner.resize(347, 237);
-        options = new OptionsWindow(alarm, *fakes.mediaPlayer, *fakes.fileChooser, &owner);
-        reminders = std::make_unique<Reminders>(ticker, *fakes.sounds, dir.filePath(QStringLiteral("rmd.ini")),
-                                                notifyPath, options);
+        options = new OptionsWindow(artwork, alarm, *fakes.mediaPlayer, *fakes.fileChooser, &owner);
+        reminders =
+            std::make_unique<Reminders>(ticker, *fakes.sounds, dir.filePath(QStringLiteral("rmd.ini")), notifyPath);
+        reminders->createWindows(artwork, options);
         reminders->primePickers(clock.now());
         reminders->load();
         ticker.process();
@@ -95,6 +96,7 @@ struct Rig
     }
 
     QTemporaryDir dir;
+    Artwork artwork{QStringLiteral(ZAC_APP_DIR)};
     FakePlatform fakes;
     AlarmSettings alarm;
     test::FakeClock clock{QDateTime(today, QTime(9, 0, 0), QTimeZone::utc())};
@@ -110,11 +112,7 @@ class ReminderWindowsTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale::c());
-        Artwork::setAppFolder(QStringLiteral(ZAC_APP_DIR));
-    }
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void reminderPageShowsListClockAndButtons()
     {
@@ -268,7 +266,8 @@ private slots:
         rig.tickSeconds(1);
         QVERIFY(window->isVisible());
         QCOMPARE(child<QPlainTextEdit>(window, "txtMessage")->toPlainText(), QStringLiteral("Presents"));
-        QCOMPARE(rig.fakes.sounds->calls(), QStringList{"play " + notifyPath});
+        // The sound was readied as the reminder came near.
+        QCOMPARE(rig.fakes.log, (QStringList{"prepare", "playFile " + notifyPath}));
         QCOMPARE(rig.messages(), QStringList{"Later"});
         QCOMPARE(rig.fileBytes(), QByteArray("\"11:00:00 AM|24/12/2026|Later\"\r\n"));
 
@@ -291,11 +290,11 @@ private slots:
 
         rig.tickSeconds(1);
         QCOMPARE(window->notes(), (QStringList{"first", "second"}));
-        QCOMPARE(rig.fakes.sounds->calls().size(), 1);
+        QCOMPARE(rig.fakes.log.size(), 1);
         rig.tickSeconds(2);
         QCOMPARE(window->notes(), (QStringList{"first", "second", "third"}));
         QCOMPARE(text->toPlainText(), QStringLiteral("first\n\nsecond\n\nthird"));
-        QCOMPARE(rig.fakes.sounds->calls().size(), 2);
+        QCOMPARE(rig.fakes.log.size(), 2);
 
         window->ok();
         rig.tickSeconds(2);
@@ -307,7 +306,7 @@ private slots:
     void missingSoundStillAnnounces()
     {
         Rig rig;
-        rig.fakes.sounds->setPlayFileResult(false);
+        rig.fakes.sounds->setPlayable(false);
         rig.add(QStringLiteral("quiet?"), QTime(9, 0, 1));
         rig.tickSeconds(1);
         QVERIFY(rig.reminders->reminderWindow()->isVisible());
