@@ -10,12 +10,41 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace zac;
 using test::ReminderRig;
 
 namespace {
 
 const QDateTime start(QDate(2026, 12, 24), QTime(8, 0, 0), QTimeZone::utc());
+
+// While it lives, no file of this process may grow past `bytes`: a write beyond fails as on a
+// full disk, also for root (the signal that would end the process is ignored meanwhile).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
 
 const QByteArray twoReminders("\"9:00:00 AM|25/12/2026|one\"\r\n\"10:00:00 AM|26/12/2026|two\"\r\n");
 
@@ -162,6 +191,30 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("\"11:00:00 AM|24/12/2026|one\"\r\n\"12:00:00 PM|24/12/2026|two\"\r\n"));
+        QCOMPARE(problems.size(), 1);
+    }
+
+    // A save cut short (a full disk) leaves the old file whole and the list as it was; it is
+    // reported once and made at the next change once there is room again.
+    void saveCutShortKeepsTheOldFile()
+    {
+        ReminderRig rig(start, twoReminders);
+        QSignalSpy problems(&rig.store, &ReminderStore::problem);
+        {
+            const FileSizeLimit limit(twoReminders.size() + 10);
+            for (int i = 0; i < 5; ++i) {
+                rig.list.append(ReminderRig::at(start.date(), QTime(11, i, 0), QStringLiteral("more")));
+            }
+            rig.tickSeconds(5);
+        }
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(rig.fileBytes(), twoReminders);
+        QCOMPARE(rig.list.count(), 7);
+
+        rig.list.removeAt(0);
+        rig.tickSeconds(1);
+        QVERIFY(rig.store.isSaved());
+        QCOMPARE(rig.fileBytes().count('\n'), 6);
         QCOMPARE(problems.size(), 1);
     }
 };
