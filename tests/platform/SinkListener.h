@@ -34,7 +34,12 @@ public:
     SinkListener(const SinkListener &) = delete;
     SinkListener &operator=(const SinkListener &) = delete;
 
-    bool isListening() { return m_parec.waitForStarted(5000); }
+    // True once parec runs and the sink's first samples (silence, while nothing plays) arrive:
+    // a short sound played before then would not be heard.
+    bool isListening()
+    {
+        return m_parec.waitForStarted(5000) && QTest::qWaitFor([this] { return m_parec.bytesAvailable() > 0; }, 10000);
+    }
 
     // Waits up to timeoutMs for 100 ms of a tone at frequencyHz that is loud (above a tenth of
     // full scale) and clean (most of the energy at that pitch).
