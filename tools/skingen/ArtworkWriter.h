@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace zac {
@@ -36,6 +38,9 @@ private:
     static constexpr GifStyle Line{16, false};
     static constexpr GifStyle Miniature{256, false}; // scaled pictures: dithering would only add noise
 
+    static const SkinPalette *paletteFor(const QString &folder);
+    template <std::size_t N>
+    bool matchesManifest(const QStringList &drawn, const std::array<std::string_view, N> &listed, const QString &kind);
     bool writeSkin(const SkinPalette &palette);
     bool writeBuiltins();
     bool writeSounds();
