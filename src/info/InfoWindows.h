@@ -1,5 +1,7 @@
 #pragma once
 
+#include "info/AdvertisementWindow.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -12,7 +14,6 @@ class QWidget;
 namespace zac {
 
 class AboutWindow;
-class AdvertisementWindow;
 class HelpMenu;
 class Launcher;
 
