@@ -4,7 +4,7 @@
 
 include(GNUInstallDirs)
 
-set(ZAC_APP_ID "org.example.ZorvaneAlarmClock" CACHE STRING "Desktop and AppStream id of the program")
+set(ZAC_APP_ID "org.example.zorvane.alarmclock" CACHE STRING "Desktop and AppStream id of the program")
 set(ZAC_ASSET_DIR "${CMAKE_INSTALL_DATADIR}/zorvane-alarm-clock")
 set(ZAC_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
 
@@ -17,12 +17,12 @@ install(CODE "
     if(ZAC_DESKTOP_EXEC MATCHES \"[ \\t]\")
         set(ZAC_DESKTOP_EXEC \"\\\"\${ZAC_DESKTOP_EXEC}\\\"\")
     endif()
-    configure_file(\"${CMAKE_CURRENT_LIST_DIR}/org.example.ZorvaneAlarmClock.desktop.in\"
+    configure_file(\"${CMAKE_CURRENT_LIST_DIR}/zorvane-alarm-clock.desktop.in\"
                    \"${ZAC_PACKAGING_DIR}/install/${ZAC_APP_ID}.desktop\" @ONLY)
     file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
          FILES \"${ZAC_PACKAGING_DIR}/install/${ZAC_APP_ID}.desktop\")
 ")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/org.example.ZorvaneAlarmClock.metainfo.xml.in
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zorvane-alarm-clock.metainfo.xml.in
                ${ZAC_PACKAGING_DIR}/${ZAC_APP_ID}.metainfo.xml @ONLY)
 
 install(TARGETS AlarmClock RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

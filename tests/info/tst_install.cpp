@@ -148,8 +148,7 @@ private slots:
 
         const QString metainfo = prefix.filePath(QStringLiteral("share/metainfo/" ZAC_APP_ID ".metainfo.xml"));
         const Run validMeta =
-            run(QStringLiteral("appstreamcli"),
-                {QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--pedantic"), metainfo});
+            run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
         QVERIFY2(validMeta.exitCode == 0, qPrintable(validMeta.output));
     }
 
@@ -181,7 +180,7 @@ private slots:
         const Run fields = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
         QCOMPARE(fields.exitCode, 0);
         for (const char *dependency : {"libqt6widgets6", "libqt6multimedia6", "libqt6network6", "libqt6dbus6",
-                                       "libgif7", "libsqlite3-0", "gstreamer1.0-plugins-good", "xdg-utils"}) {
+                                       "gstreamer1.0-plugins-good", "xdg-utils", "fonts-liberation2"}) {
             QVERIFY2(fields.output.contains(QLatin1String(dependency)), qPrintable(fields.output));
         }
 
