@@ -2,23 +2,22 @@
 // show the windows as they are built. Usage: zac_helpshots <application folder> <output folder>.
 // Runs on the offscreen platform at build time.
 
-#include "alarm/AlarmSettings.h"
 #include "app/Application.h"
-#include "app/MainWindow.h"
 #include "common/AppPaths.h"
 #include "common/Clock.h"
-#include "common/TimeText.h"
-#include "info/AboutWindow.h"
-#include "info/HelpMenu.h"
-#include "info/InfoWindows.h"
-#include "options/OptionsWindow.h"
+#include "common/SecondTicker.h"
+#include "skins/ClickLabel.h"
+#include "skins/PictureBox.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimeEdit>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -38,6 +37,38 @@ bool save(const QPixmap &picture, const QString &folder, const QString &name)
         return false;
     }
     return true;
+}
+
+QWidget *window(const char *name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name)) {
+            return widget;
+        }
+    }
+    std::fprintf(stderr, "helpshots: no window %s\n", name);
+    std::exit(1);
+}
+
+template <typename T = QWidget> T *control(QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found) {
+        std::fprintf(stderr, "helpshots: no control %s in %s\n", name, qPrintable(window->objectName()));
+        std::exit(1);
+    }
+    return found;
+}
+
+// A click as the program sees it.
+void click(QWidget *widget)
+{
+    if (auto *label = qobject_cast<zac::ClickLabel *>(widget)) {
+        emit label->clicked();
+    } else if (auto *picture = qobject_cast<zac::PictureBox *>(widget)) {
+        emit picture->clicked();
+    }
+    QApplication::processEvents();
 }
 
 // A window with a drop-down open over it, as the user sees them together.
@@ -64,40 +95,38 @@ int main(int argc, char *argv[])
     QTemporaryDir config;
 
     StillClock clock;
-    zac::Application app(clock, zac::Platform::createNative(QString()), zac::AppPaths(args.at(1), config.path()));
+    zac::SecondTicker ticker(clock);
+    zac::Application app(clock, ticker, zac::Platform::createNative(QString()),
+                         zac::AppPaths(args.at(1), config.path()));
     app.load();
-
-    zac::AlarmSettings &alarm = app.alarm();
-    alarm.setAlarmTime(QStringLiteral("7:30:00 AM"));
-    alarm.setAlarmMessage(QStringLiteral("Time for the morning walk"));
-    alarm.setDisplayedMessage(QStringLiteral("Time for the morning walk"));
-    zac::MainWindow *main = app.mainWindow();
-    main->showCurrentTime(zac::timeText(clock.now().time()));
+    QWidget *main = window("Form1");
+    QWidget *options = window("Form6");
     main->move(100, 100);
+
+    // An alarm set as the user sets it: time and message on the Alarm page, then OK.
+    control<QTimeEdit>(options, "text2")->setTime(QTime(7, 30, 0));
+    control<QLineEdit>(options, "Text1")->setText(QStringLiteral("Time for the morning walk"));
+    click(control(options, "Image4"));
     QApplication::processEvents();
 
     bool ok = save(main->grab(), out, QStringLiteral("main-normal.png"));
 
-    zac::InfoWindows *info = app.infoWindows();
-    info->openHelpMenu();
-    QApplication::processEvents();
-    ok = save(withDropDown(main, info->helpMenu()), out, QStringLiteral("main-help-menu.png")) && ok;
-    main->menuClose();
+    click(control(main, "Label16"));
+    ok = save(withDropDown(main, window("Form3")), out, QStringLiteral("main-help-menu.png")) && ok;
+    click(control(main, "picNormal"));
 
-    zac::OptionsWindow *options = app.optionsWindow();
-    options->showOptions();
-    const std::pair<int, const char *> pages[] = {
-        {1, "options-alarm.png"}, {2, "options-action.png"}, {4, "options-about.png"}};
-    for (const auto &[page, name] : pages) {
-        options->showPage(page);
-        QApplication::processEvents();
+    click(control(main, "Image1"));
+    const std::pair<const char *, const char *> pages[] = {
+        {"Label29", "options-alarm.png"}, {"Label28", "options-action.png"}, {"Label3", "options-about.png"}};
+    for (const auto &[tab, name] : pages) {
+        click(control(options, tab));
         ok = save(options->grab(), out, QLatin1String(name)) && ok;
     }
-    options->showPage(1);
-    options->hide();
+    click(control(options, "Label29"));
+    click(control(options, "Image10"));
 
-    info->showAbout();
-    QApplication::processEvents();
-    ok = save(info->aboutWindow()->grab(), out, QStringLiteral("about.png")) && ok;
+    click(control(main, "Label16"));
+    click(control(window("Form3"), "lblAbout"));
+    ok = save(window("Form2")->grab(), out, QStringLiteral("about.png")) && ok;
     return ok ? 0 : 1;
 }

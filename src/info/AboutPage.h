@@ -6,6 +6,7 @@ class QWidget;
 
 namespace zac {
 
+class Artwork;
 class Launcher;
 
 // The About page of the Options window: logo, product line, maker, the support mail link, the
@@ -16,7 +17,7 @@ class AboutPage final : public QObject
     Q_OBJECT
 public:
     // Fills page (which keeps ownership of the controls and of this object).
-    AboutPage(QWidget *page, Launcher &launcher);
+    AboutPage(QWidget *page, const Artwork &artwork, Launcher &launcher);
 
 private:
     Launcher &m_launcher;

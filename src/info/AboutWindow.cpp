@@ -1,16 +1,16 @@
 #include "info/AboutWindow.h"
 
-#include "app/Artwork.h"
 #include "common/Twips.h"
 #include "info/InfoLinks.h"
 #include "info/InfoStyle.h"
 #include "info/ProductInfo.h"
+#include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/ImageButton.h"
 
 namespace zac {
 
-AboutWindow::AboutWindow(Launcher &launcher, QWidget *owner)
+AboutWindow::AboutWindow(const Artwork &artwork, Launcher &launcher, QWidget *owner)
     : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_launcher(launcher)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -24,18 +24,18 @@ AboutWindow::AboutWindow(Launcher &launcher, QWidget *owner)
     close->setObjectName(QStringLiteral("Image1"));
     close->setGeometry(width() - tw(225) - 6, 6, tw(225), tw(225));
     close->setToolTip(QStringLiteral("Close"));
-    close->setCursor(Artwork::handCursor());
+    close->setCursor(artwork.handCursor());
     connect(close, &PictureBox::clicked, this, &QWidget::hide);
 
     auto *logo = new PictureBox(this);
     logo->setObjectName(QStringLiteral("Image3"));
-    logo->setPicture(InfoStyle::framedLogo(52));
+    logo->setPicture(InfoStyle::framedLogo(artwork, 52));
     logo->setGeometry(14, 38, 52, 52);
     logo->setProperty("dragSurface", true);
 
     auto *decoration = new PictureBox(this);
     decoration->setObjectName(QStringLiteral("Image4"));
-    const QPixmap side = Artwork::image(QStringLiteral("splash-side.gif"));
+    const QPixmap side = artwork.image(QStringLiteral("splash-side.gif"));
     if (!side.isNull()) {
         decoration->setPicture(side.scaled(52, 41, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
@@ -47,17 +47,18 @@ AboutWindow::AboutWindow(Launcher &launcher, QWidget *owner)
     InfoStyle::addText(this, "Label1", ProductInfo::makerLine(), {left, 56});
     InfoStyle::addLine(this, "Line1", QRect(left, 76, width() - left - 14, 1));
     InfoStyle::addText(this, "Label5", QStringLiteral("Visit us on the web:"), {left, 84});
-    ClickLabel *web = InfoStyle::addLink(this, "Label6", ProductInfo::webSite(), {left, 98});
+    ClickLabel *web = InfoStyle::addLink(this, artwork, "Label6", ProductInfo::webSite(), {left, 98});
     InfoStyle::addText(this, "Label2", QStringLiteral("For questions, technical support ;"), {left, 116});
-    ClickLabel *mail = InfoStyle::addLink(this, "Label4", ProductInfo::supportAddress(), {left, 130});
+    ClickLabel *mail = InfoStyle::addLink(this, artwork, "Label4", ProductInfo::supportAddress(), {left, 130});
     InfoStyle::addText(this, "Label7", ProductInfo::copyrightFirstLine(), {left, 152});
     InfoStyle::addText(this, "Label8", ProductInfo::copyrightSecondLine(), {left, 166});
     connect(web, &ClickLabel::clicked, this, [this] { InfoLinks::openWebSite(m_launcher); });
     connect(mail, &ClickLabel::clicked, this, [this] { InfoLinks::mailSupport(m_launcher); });
 
     const QSize buttonSize(tw(1425), tw(330));
-    const ImageButton ok = addImageButton(this, "Image2", "Label11", QStringLiteral("&OK"), QStringLiteral("OK"),
-                                          QRect(QPoint((width() - buttonSize.width()) / 2, height() - 30), buttonSize));
+    const ImageButton ok =
+        addImageButton(this, artwork, "Image2", "Label11", QStringLiteral("&OK"), QStringLiteral("OK"),
+                       QRect(QPoint((width() - buttonSize.width()) / 2, height() - 30), buttonSize));
     connect(ok.image, &PictureBox::clicked, this, &QWidget::hide);
 }
 

@@ -4,6 +4,7 @@
 
 namespace zac {
 
+class Artwork;
 class Launcher;
 
 // The About window: logo, product line with the version, maker, the web and mail links and the
@@ -14,7 +15,7 @@ class AboutWindow final : public PictureBox
     Q_OBJECT
 public:
     // owner: the window it is centred over and stays above (the main window); not owned.
-    AboutWindow(Launcher &launcher, QWidget *owner);
+    AboutWindow(const Artwork &artwork, Launcher &launcher, QWidget *owner);
 
     // Shows the window centred over its owner, modeless.
     void showAbout();

@@ -1,11 +1,11 @@
 #include "info/AdvertisementWindow.h"
 
 #include "alarm/WebAddress.h"
-#include "app/Artwork.h"
 #include "common/Twips.h"
 #include "info/AdvertisementLoader.h"
 #include "info/AdvertisementView.h"
 #include "platform/Launcher.h"
+#include "skins/Artwork.h"
 
 #include <QLoggingCategory>
 #include <QVBoxLayout>
@@ -18,14 +18,14 @@ Q_LOGGING_CATEGORY(lcAdvert, "zac.info.advertisement")
 
 } // namespace
 
-AdvertisementWindow::AdvertisementWindow(Launcher &launcher)
+AdvertisementWindow::AdvertisementWindow(const Artwork &artwork, Launcher &launcher)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       m_launcher(launcher), m_loader(new AdvertisementLoader(this)), m_view(new AdvertisementView(this))
 {
     setObjectName(QStringLiteral("frmAdvertisement"));
     setWindowTitle(QStringLiteral("Advertisement"));
-    setWindowIcon(Artwork::appIcon());
+    setWindowIcon(artwork.appIcon());
     setFixedSize(tw(4680), tw(3090));
     // It comes up beside the clock while the user may be doing something else.
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -7,6 +7,7 @@
 namespace zac {
 
 class AdvertisementLoader;
+class Artwork;
 class AdvertisementView;
 class Launcher;
 
@@ -18,7 +19,7 @@ class AdvertisementWindow final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit AdvertisementWindow(Launcher &launcher);
+    AdvertisementWindow(const Artwork &artwork, Launcher &launcher);
 
     AdvertisementLoader *loader() const { return m_loader; }
     AdvertisementView *view() const { return m_view; }

@@ -1,9 +1,9 @@
 #include "info/HelpMenu.h"
 
-#include "app/Artwork.h"
-#include "app/Palette.h"
 #include "common/Twips.h"
+#include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/Palette.h"
 
 namespace zac {
 
@@ -18,7 +18,7 @@ void addEdge(QWidget *parent, const char *name, const QRect &geometry)
 
 } // namespace
 
-HelpMenu::HelpMenu(QWidget *owner) : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint)
+HelpMenu::HelpMenu(const Artwork &artwork, QWidget *owner) : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form3"));
     setFont(Artwork::uiFont());
@@ -49,7 +49,7 @@ HelpMenu::HelpMenu(QWidget *owner) : PictureBox(owner, Qt::Tool | Qt::FramelessW
         label->setObjectName(QLatin1String(items[i].name));
         label->setGeometry(0, tw(items[i].top), tw(1560), tw(255));
         label->setAlignment(Qt::AlignCenter);
-        label->setCursor(Artwork::handCursor());
+        label->setCursor(artwork.handCursor());
         label->setAutoFillBackground(true);
         connect(label, &ClickLabel::hovered, this, [this, label] { highlight(label); });
         m_items[i] = label;

@@ -6,6 +6,7 @@
 
 namespace zac {
 
+class Artwork;
 class ClickLabel;
 
 // The Help drop-down below the main window's "&Help" label. Like the File drop-down, the item
@@ -15,7 +16,7 @@ class HelpMenu final : public PictureBox
 {
     Q_OBJECT
 public:
-    explicit HelpMenu(QWidget *owner);
+    HelpMenu(const Artwork &artwork, QWidget *owner);
 
     // The highlighted item's object name, empty before the pointer has passed over one.
     QString highlighted() const;

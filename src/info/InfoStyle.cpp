@@ -1,8 +1,8 @@
 #include "info/InfoStyle.h"
 
-#include "app/Artwork.h"
-#include "app/Palette.h"
+#include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/Palette.h"
 #include "skins/PictureBox.h"
 
 #include <QPainter>
@@ -28,7 +28,7 @@ ClickLabel *addText(QWidget *parent, const char *name, const QString &text, QPoi
     return label;
 }
 
-ClickLabel *addLink(QWidget *parent, const char *name, const QString &text, QPoint pos)
+ClickLabel *addLink(QWidget *parent, const Artwork &artwork, const char *name, const QString &text, QPoint pos)
 {
     auto *label = new ClickLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -39,7 +39,7 @@ ClickLabel *addLink(QWidget *parent, const char *name, const QString &text, QPoi
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, Palette::navy);
     label->setPalette(pal);
-    label->setCursor(Artwork::handCursor());
+    label->setCursor(artwork.handCursor());
     label->setToolTip(text);
     label->move(pos);
     label->adjustSize();
@@ -55,13 +55,13 @@ QWidget *addLine(QWidget *parent, const char *name, const QRect &geometry)
     return line;
 }
 
-QPixmap framedLogo(int side)
+QPixmap framedLogo(const Artwork &artwork, int side)
 {
     QPixmap framed(side, side);
     framed.fill(Qt::white);
     QPainter p(&framed);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPixmap icon = Artwork::image(QStringLiteral("icon.png"));
+    const QPixmap icon = artwork.image(QStringLiteral("icon.png"));
     if (!icon.isNull()) {
         p.drawPixmap(QRect(2, 2, side - 4, side - 4), icon);
     }

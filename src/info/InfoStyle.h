@@ -9,6 +9,7 @@ class QWidget;
 
 namespace zac {
 
+class Artwork;
 class ClickLabel;
 
 // The pieces the About window and the About page share.
@@ -18,13 +19,13 @@ namespace InfoStyle {
 ClickLabel *addText(QWidget *parent, const char *name, const QString &text, QPoint pos, bool bold = false);
 
 // An address shown as a link: navy, underlined, with the hand pointer.
-ClickLabel *addLink(QWidget *parent, const char *name, const QString &text, QPoint pos);
+ClickLabel *addLink(QWidget *parent, const Artwork &artwork, const char *name, const QString &text, QPoint pos);
 
 // A one-pixel separator line in the given colour.
 QWidget *addLine(QWidget *parent, const char *name, const QRect &geometry);
 
 // The program's logo in a thin border, side x side pixels.
-QPixmap framedLogo(int side);
+QPixmap framedLogo(const Artwork &artwork, int side);
 
 } // namespace InfoStyle
 

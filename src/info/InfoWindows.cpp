@@ -11,10 +11,11 @@
 
 namespace zac {
 
-InfoWindows::InfoWindows(QWidget *mainWindow, Launcher &launcher, QString appFolder, std::function<void()> menuClose)
-    : QObject(mainWindow), m_main(mainWindow), m_launcher(launcher), m_appFolder(std::move(appFolder)),
-      m_menuClose(std::move(menuClose)), m_helpMenu(new HelpMenu(mainWindow)),
-      m_about(new AboutWindow(launcher, mainWindow))
+InfoWindows::InfoWindows(QWidget *mainWindow, const Artwork &artwork, Launcher &launcher, QString appFolder,
+                         std::function<void()> menuClose)
+    : QObject(mainWindow), m_main(mainWindow), m_artwork(artwork), m_launcher(launcher),
+      m_appFolder(std::move(appFolder)), m_menuClose(std::move(menuClose)),
+      m_helpMenu(new HelpMenu(artwork, mainWindow)), m_about(new AboutWindow(artwork, launcher, mainWindow))
 {
     connect(m_helpMenu, &HelpMenu::helpContentsClicked, this, &InfoWindows::openHelp);
     connect(m_helpMenu, &HelpMenu::aboutClicked, this, [this] {
@@ -41,7 +42,7 @@ InfoWindows::~InfoWindows()
 void InfoWindows::startAdvertisement(const QUrl &url, bool online)
 {
     delete m_advertisement.data();
-    m_advertisement = new AdvertisementWindow(m_launcher);
+    m_advertisement = new AdvertisementWindow(m_artwork, m_launcher);
     m_advertisement->setAttribute(Qt::WA_DeleteOnClose);
     m_advertisement->start(url, online, AdvertisementWindow::placeBeside(m_main->pos()));
 }

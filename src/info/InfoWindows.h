@@ -14,6 +14,7 @@ class QWidget;
 namespace zac {
 
 class AboutWindow;
+class Artwork;
 class HelpMenu;
 class Launcher;
 
@@ -24,7 +25,8 @@ class InfoWindows final : public QObject
 {
     Q_OBJECT
 public:
-    InfoWindows(QWidget *mainWindow, Launcher &launcher, QString appFolder, std::function<void()> menuClose);
+    InfoWindows(QWidget *mainWindow, const Artwork &artwork, Launcher &launcher, QString appFolder,
+                std::function<void()> menuClose);
     ~InfoWindows() override;
 
     HelpMenu *helpMenu() const { return m_helpMenu; }
@@ -51,6 +53,7 @@ public slots:
 
 private:
     QWidget *m_main;
+    const Artwork &m_artwork;
     Launcher &m_launcher;
     QString m_appFolder;
     std::function<void()> m_menuClose;

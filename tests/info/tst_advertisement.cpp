@@ -1,6 +1,7 @@
 #include "info/AdvertisementLoader.h"
 #include "info/AdvertisementView.h"
 #include "info/AdvertisementWindow.h"
+#include "skins/Artwork.h"
 #include "support/FakeLauncher.h"
 
 #include <QElapsedTimer>
@@ -89,11 +90,13 @@ class TestAdvertisement : public QObject
     Q_OBJECT
 
     TinyWebServer m_web;
-    FakeLauncher m_launcher;
+    QStringList m_log;
+    FakeLauncher m_launcher{m_log};
+    Artwork m_artwork{QStringLiteral(ZAC_APP_DIR)};
 
     std::unique_ptr<AdvertisementWindow> makeWindow()
     {
-        auto window = std::make_unique<AdvertisementWindow>(m_launcher);
+        auto window = std::make_unique<AdvertisementWindow>(m_artwork, m_launcher);
         window->loader()->setTimeout(1500);
         window->loader()->setMaxBytes(256 * 1024);
         return window;
@@ -138,10 +141,9 @@ private slots:
 
         // A link goes to the browser, resolved against the page, never followed in place.
         emit window->view()->anchorClicked(QUrl(QStringLiteral("/more")));
-        QCOMPARE(m_launcher.openedUrls().last(), m_web.url(QStringLiteral("/more")));
-        const int opens = m_launcher.openedUrls().size();
+        QCOMPARE(m_log, QStringList{QStringLiteral("openUrl ") + m_web.url(QStringLiteral("/more")).toString()});
         emit window->view()->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
-        QCOMPARE(m_launcher.openedUrls().size(), opens);
+        QCOMPARE(m_log.size(), 1);
     }
 
     void notShownWhenTheLoadFails_data()

@@ -5,6 +5,7 @@
 #include "info/InfoLinks.h"
 #include "info/InfoWindows.h"
 #include "info/ProductInfo.h"
+#include "skins/Artwork.h"
 #include "skins/PictureBox.h"
 #include "support/FakeLauncher.h"
 
@@ -36,14 +37,21 @@ void hover(QWidget *w)
     QCoreApplication::sendEvent(w, &move);
 }
 
-// What the launcher was asked to open, as text.
-QStringList opened(const FakeLauncher &launcher)
+// What the launcher was asked to open, from its log.
+QStringList opened(const QStringList &log)
 {
     QStringList urls;
-    for (const QUrl &url : launcher.openedUrls()) {
-        urls << url.toString();
+    for (const QString &entry : log) {
+        if (entry.startsWith(QLatin1String("openUrl "))) {
+            urls << entry.mid(8);
+        }
     }
     return urls;
+}
+
+bool startedAny(const QStringList &log)
+{
+    return std::any_of(log.begin(), log.end(), [](const QString &e) { return e.startsWith(QLatin1String("start ")); });
 }
 
 } // namespace
@@ -53,6 +61,8 @@ class TestInfoWindows : public QObject
     Q_OBJECT
 
     QTemporaryDir m_appFolder;
+    QStringList m_log;
+    Artwork m_artwork{QStringLiteral(ZAC_APP_DIR)};
     std::unique_ptr<FakeLauncher> m_launcher;
     std::unique_ptr<QWidget> m_main;
     InfoWindows *m_info = nullptr;
@@ -68,7 +78,8 @@ private slots:
         manual.write("<html><body>manual</body></html>");
         manual.close();
 
-        m_launcher = std::make_unique<FakeLauncher>();
+        m_log.clear();
+        m_launcher = std::make_unique<FakeLauncher>(m_log);
         // A stand-in for the main window: the "&Help" label the drop-down frames, and the one
         // "close every drop-down" that hides the Help drop-down too.
         m_main = std::make_unique<QWidget>();
@@ -76,7 +87,7 @@ private slots:
         auto *label16 = new QLabel(QStringLiteral("Help"), m_main.get());
         label16->setObjectName(QStringLiteral("Label16"));
         m_menuCloses = 0;
-        m_info = new InfoWindows(m_main.get(), *m_launcher, m_appFolder.path(), [this] {
+        m_info = new InfoWindows(m_main.get(), m_artwork, *m_launcher, m_appFolder.path(), [this] {
             ++m_menuCloses;
             child<QLabel>(m_main.get(), "Label16")->setFrameShape(QFrame::NoFrame);
             m_info->closeHelpMenu();
@@ -165,8 +176,7 @@ private slots:
         m_info->openHelpMenu();
         click(child(menu, "lblHelpCont"));
         QVERIFY(!menu->isVisible());
-        QCOMPARE(opened(*m_launcher),
-                 QStringList{QUrl::fromLocalFile(InfoLinks::helpPath(m_appFolder.path())).toString()});
+        QCOMPARE(opened(m_log), QStringList{QUrl::fromLocalFile(InfoLinks::helpPath(m_appFolder.path())).toString()});
 
         m_info->openHelpMenu();
         click(child(menu, "lblAbout"));
@@ -177,7 +187,7 @@ private slots:
         m_info->openHelpMenu();
         click(child(menu, "lblWebPage"));
         QVERIFY(!menu->isVisible());
-        QCOMPARE(opened(*m_launcher).last(), QStringLiteral("https://www.example.org/"));
+        QCOMPARE(opened(m_log).last(), QStringLiteral("https://www.example.org/"));
         QCOMPARE(child<QLabel>(m_main.get(), "Label16")->frameShape(), QFrame::NoFrame);
     }
 
@@ -188,12 +198,12 @@ private slots:
         about->showAbout();
         QVERIFY(QTest::qWaitForWindowActive(about));
         QTest::keyClick(about, Qt::Key_F1);
-        QCOMPARE(opened(*m_launcher).size(), 1);
-        QVERIFY(opened(*m_launcher).first().endsWith(QLatin1String("/help/index.html")));
+        QCOMPARE(opened(m_log).size(), 1);
+        QVERIFY(opened(m_log).first().endsWith(QLatin1String("/help/index.html")));
 
         QFile::remove(InfoLinks::helpPath(m_appFolder.path()));
         m_info->openHelp();
-        QCOMPARE(opened(*m_launcher).size(), 1);
+        QCOMPARE(opened(m_log).size(), 1);
     }
 
     void aboutWindowContents()
@@ -262,9 +272,9 @@ private slots:
         about->showAbout();
         click(child(about, "Label6"));
         click(child(about, "Label4"));
-        QCOMPARE(opened(*m_launcher), (QStringList{QStringLiteral("https://www.example.org/"),
-                                                   QStringLiteral("mailto:support@example.org")}));
-        QVERIFY(m_launcher->startedPrograms().isEmpty());
+        QCOMPARE(opened(m_log), (QStringList{QStringLiteral("https://www.example.org/"),
+                                             QStringLiteral("mailto:support@example.org")}));
+        QVERIFY(!startedAny(m_log));
         QVERIFY(about->isVisible());
     }
 
@@ -273,7 +283,7 @@ private slots:
     {
         auto page = std::make_unique<PictureBox>();
         page->resize(307, 228);
-        new AboutPage(page.get(), *m_launcher);
+        new AboutPage(page.get(), m_artwork, *m_launcher);
         QCOMPARE(child<QLabel>(page.get(), "Label4")->text(), ProductInfo::productLine());
         QVERIFY(!child<QLabel>(page.get(), "Label9")->text().isEmpty());
         QCOMPARE(child<QLabel>(page.get(), "Label14")->text(), QStringLiteral("For questions, technical support ;"));
@@ -289,8 +299,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         click(child(page.get(), "Label11"));
         click(child(page.get(), "Label13"));
-        QCOMPARE(m_launcher->calls(), (QStringList{QStringLiteral("open https://www.example.org/"),
-                                                   QStringLiteral("open mailto:support@example.org")}));
+        QCOMPARE(m_log, (QStringList{QStringLiteral("openUrl https://www.example.org/"),
+                                     QStringLiteral("openUrl mailto:support@example.org")}));
     }
 
     // The opener behind "Start.exe" takes web and mail addresses and nothing else.
@@ -318,19 +328,19 @@ private slots:
         QFETCH(QString, opens);
         const int result = executeCommandLine(line, ShowMode::Hidden, *m_launcher);
         QCOMPARE(launchSucceeded(result), !opens.isEmpty());
-        QCOMPARE(opened(*m_launcher), opens.isEmpty() ? QStringList() : QStringList{opens});
-        QVERIFY(m_launcher->startedPrograms().isEmpty());
+        QCOMPARE(opened(m_log), opens.isEmpty() ? QStringList() : QStringList{opens});
+        QVERIFY(!startedAny(m_log));
     }
 
     // A refusing desktop is logged, never shown, and the links report it.
     void openerFailureIsReported()
     {
-        m_launcher->setOpenFails(true);
+        m_launcher->openUrlSucceeds = false;
         QVERIFY(!InfoLinks::openWebSite(*m_launcher));
         QVERIFY(!InfoLinks::mailSupport(*m_launcher));
         QVERIFY(!launchSucceeded(InfoLinks::mailSupportByCommandLine(*m_launcher)));
         QVERIFY(!InfoLinks::openHelp(*m_launcher, m_appFolder.path()));
-        QCOMPARE(m_launcher->openedUrls().size(), 4);
+        QCOMPARE(opened(m_log).size(), 4);
     }
 };
 
