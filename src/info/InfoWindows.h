@@ -31,8 +31,6 @@ public:
 
     HelpMenu *helpMenu() const { return m_helpMenu; }
     AboutWindow *aboutWindow() const { return m_about; }
-    // The advertisement window while it exists (from startAdvertisement until the user closes it).
-    AdvertisementWindow *advertisement() const { return m_advertisement; }
 
     // Starts loading the advertisement page, unless the machine is offline; the window appears
     // beside the main window only when the page has loaded.
