@@ -12,6 +12,7 @@
 #include "skins/ArtworkManifest.h"
 
 #include <QImageReader>
+#include <QPainter>
 #include <QSaveFile>
 
 namespace zac {
@@ -49,7 +50,7 @@ bool ArtworkWriter::run()
         if (!writeSkin(*palette))
             return false;
     }
-    return writeBuiltins() && writeSounds();
+    return writeBuiltins() && writeSounds() && writeThemeIcons();
 }
 
 bool ArtworkWriter::writeSkin(const SkinPalette &palette)
@@ -197,6 +198,24 @@ bool ArtworkWriter::writeGif(const QString &relativePath, const QImage &image, G
     if (!verify(path, image))
         return false;
     m_written << relativePath;
+    return true;
+}
+
+bool ArtworkWriter::writeThemeIcons()
+{
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        if (!m_folder.mkpath(folder))
+            return fail(QStringLiteral("cannot create %1").arg(m_folder.filePath(folder)));
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            IconArt::drawAlarmClock(p, QRectF(0, 0, size, size));
+        }
+        if (!writePng(folder + QStringLiteral("/zorvane-alarm-clock.png"), image))
+            return false;
+    }
     return true;
 }
 

@@ -44,6 +44,8 @@ private:
     bool writeSkin(const SkinPalette &palette);
     bool writeBuiltins();
     bool writeSounds();
+    // The program icon at the usual sizes of the desktop's icon theme, under icons/hicolor/.
+    bool writeThemeIcons();
     bool writeGif(const QString &relativePath, const QImage &image, GifStyle style);
     bool writePng(const QString &relativePath, const QImage &image);
     bool writeWav(const QString &relativePath, const std::vector<std::int16_t> &samples);
