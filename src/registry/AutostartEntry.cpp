@@ -83,6 +83,12 @@ QString AutostartEntry::execValue(const QString &program)
         }
     }
     quoted += QLatin1Char('"');
+    // GLib, which most desktops use to read autostart entries, checks that the program named
+    // first exists before it turns %% back into %, and so refuses an entry whose program path
+    // holds a %. Such a path is handed to env, which GLib finds, as its argument.
+    if (program.contains(QLatin1Char('%'))) {
+        quoted.prepend(QStringLiteral("env "));
+    }
     return escapeString(quoted);
 }
 

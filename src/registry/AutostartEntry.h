@@ -19,7 +19,7 @@ public:
 
     // The Exec value that starts program (an absolute path) with no arguments: the path in
     // double quotes with ", `, $ and \ escaped, % doubled, and the whole escaped once more as a
-    // desktop-entry string.
+    // desktop-entry string. A path with a % is started through env (see the source).
     static QString execValue(const QString &program);
     // The whole entry, LF line ends.
     static QByteArray contents(const QString &program, const QString &name, const QString &icon);
