@@ -1,0 +1,104 @@
+// Prints the cost of the registry's common operations against a real store file: a cd to a
+// deep key followed by a read of one value, a write, and a listing of a key with 1,000 values.
+#include "registry/EasyRegistry.h"
+#include "registry/SqliteRegistryStore.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace zac;
+
+namespace {
+
+struct Figures
+{
+    double median;
+    double p99;
+    double max;
+};
+
+Figures measure(int runs, const std::function<void()> &work)
+{
+    std::vector<double> ms;
+    ms.reserve(size_t(runs));
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, size_t(0.99 * double(ms.size())))], ms.back()};
+}
+
+void print(const char *what, const Figures &f, const char *goal)
+{
+    std::printf("%-46s median %8.3f ms  p99 %8.3f ms  max %8.3f ms  (goal %s)\n", what, f.median, f.p99, f.max, goal);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    auto store = std::make_shared<SqliteRegistryStore>(dir.filePath(QStringLiteral("registry.sqlite")));
+    const QString runKey = QStringLiteral("\\HKEY_LOCAL_MACHINE\\SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\RUN");
+    {
+        EasyRegistry setup(store);
+        setup.cd(QStringLiteral("\\HKEY_LOCAL_MACHINE"));
+        setup.makeKey(QStringLiteral("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\RUN"));
+        setup.makeKey(QStringLiteral("SOFTWARE\\BENCH\\THOUSAND"));
+        setup.cd(runKey);
+        setup.setValueOf(QStringLiteral("ZorvaneAlarmClock"), EasyRegistry::typeString,
+                         QStringLiteral("/opt/zac/AlarmClock"));
+        setup.cd(QStringLiteral("\\HKEY_LOCAL_MACHINE\\SOFTWARE\\BENCH\\THOUSAND"));
+        for (int i = 0; i < 1000; ++i) {
+            if (i % 3 == 0) {
+                setup.setValueOf(QStringLiteral("Value%1").arg(i), EasyRegistry::typeDword, double(i));
+            } else if (i % 3 == 1) {
+                setup.setValueOf(QStringLiteral("Value%1").arg(i), EasyRegistry::typeString,
+                                 QStringLiteral("text of value %1").arg(i));
+            } else {
+                setup.setValueOf(QStringLiteral("Value%1").arg(i), EasyRegistry::typeBinary,
+                                 QByteArray("\x01\x0a\xff\x00\x7f", 5));
+            }
+        }
+    }
+
+    EasyRegistry registry(store);
+    qint32 type = 0;
+    print("cd + valueOf, one object",
+          measure(2000,
+                  [&] {
+                      registry.cd(runKey);
+                      registry.valueOf(QStringLiteral("ZorvaneAlarmCLock"), type);
+                  }),
+          "< 1 ms");
+    print("new object + cd + valueOf",
+          measure(2000,
+                  [&] {
+                      EasyRegistry fresh(store);
+                      fresh.cd(runKey);
+                      fresh.valueOf(QStringLiteral("ZorvaneAlarmCLock"), type);
+                  }),
+          "-");
+    registry.cd(runKey);
+    print("setValueOf (one transaction, synced)",
+          measure(200,
+                  [&] {
+                      registry.setValueOf(QStringLiteral("ZorvaneAlarmClock"), EasyRegistry::typeString,
+                                          QStringLiteral("/opt/zac/AlarmClock"));
+                  }),
+          "-");
+    registry.cd(QStringLiteral("\\HKEY_LOCAL_MACHINE\\SOFTWARE\\BENCH\\THOUSAND"));
+    std::size_t listed = 0;
+    print("dirValue of 1,000 values", measure(100, [&] { listed = registry.dirValue()->at(0).size(); }), "< 20 ms");
+    std::printf("(listed %zu values)\n", listed);
+    return 0;
+}
