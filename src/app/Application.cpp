@@ -11,7 +11,11 @@
 #include "common/TimeText.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
+#include "registry/RunAtStartup.h"
+#include "registry/RunAtStartupSwitch.h"
+#include "registry/SqliteRegistryStore.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -30,6 +34,16 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
                                                    }
                                                });
     m_check = std::make_unique<AlarmCheck>(*m_alarm, m_ticker, [this] { m_actions->run(); });
+
+    m_registry = std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(m_paths.configFolder()));
+    m_runAtStartup = std::make_unique<RunAtStartup>(
+        m_registry,
+        RunAtStartup::Program{m_paths.appFolder(), QCoreApplication::applicationFilePath(),
+                              QStringLiteral("Zorvane Alarm Clock"), m_paths.asset(QStringLiteral("images/icon.png"))},
+        m_platform.autostartFolder);
+    m_runAtStartupSwitch = new RunAtStartupSwitch(
+        *m_runAtStartup, m_settings, [this] { return writeSettings(); }, this);
+    connect(m_runAtStartupSwitch, &RunAtStartupSwitch::failed, this, &Application::report);
 }
 
 Application::~Application()
@@ -109,7 +123,7 @@ void Application::connectAlarm()
 void Application::readSettings()
 {
     m_settings.read();
-    m_startupToggle = m_settings.startupToggle();
+    m_runAtStartupSwitch->applySetting();
     applySkin(m_settings.skinSetting());
 }
 
@@ -123,6 +137,21 @@ void Application::applySkin(const QString &setting)
     for (const QString &file : unreadable) {
         qWarning("Skin picture could not be read: %s", qPrintable(file));
     }
+}
+
+int Application::startupToggle() const
+{
+    return m_runAtStartupSwitch->startupToggle();
+}
+
+void Application::connectRunAtStartupItem(QAction *item)
+{
+    item->setCheckable(true);
+    item->setChecked(m_runAtStartupSwitch->isChecked());
+    item->setEnabled(true);
+    // A checkable item flips its own mark when clicked; the switch then sets what really holds.
+    connect(item, &QAction::triggered, m_runAtStartupSwitch, &RunAtStartupSwitch::toggle);
+    connect(m_runAtStartupSwitch, &RunAtStartupSwitch::checkedChanged, item, &QAction::setChecked);
 }
 
 bool Application::writeSettings()
