@@ -43,7 +43,8 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
         m_platform.autostartFolder);
     m_runAtStartupSwitch = new RunAtStartupSwitch(
         *m_runAtStartup, m_settings, [this] { return writeSettings(); }, this);
-    connect(m_runAtStartupSwitch, &RunAtStartupSwitch::failed, this, &Application::report);
+    // Queued: a failure at start-up is shown once the main window is up, beside it.
+    connect(m_runAtStartupSwitch, &RunAtStartupSwitch::failed, this, &Application::report, Qt::QueuedConnection);
 }
 
 Application::~Application()

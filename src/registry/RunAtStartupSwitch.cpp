@@ -15,7 +15,14 @@ RunAtStartupSwitch::RunAtStartupSwitch(RunAtStartup &registration, SettingsFile 
 
 bool RunAtStartupSwitch::run(bool on, QString *error)
 {
-    return on ? m_registration.enable(error) : m_registration.disable(error);
+    QString why;
+    if (on ? m_registration.enable(&why) : m_registration.disable(&why)) {
+        return true;
+    }
+    *error = (on ? QStringLiteral("Run at Startup could not be switched on.\n")
+                 : QStringLiteral("Run at Startup could not be switched off.\n")) +
+             why;
+    return false;
 }
 
 void RunAtStartupSwitch::showState(bool on)

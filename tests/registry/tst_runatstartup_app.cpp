@@ -124,8 +124,8 @@ private slots:
         QVERIFY(!rig.item.isChecked());
         QCOMPARE(rig.app->startupToggle(), 2);
         QCOMPARE(bytesOf(rig.settingsPath()), QByteArray("2\r\n0\r\n"));
+        QTRY_VERIFY(rig.shownMessage());
         QMessageBox *box = rig.shownMessage();
-        QVERIFY(box);
         QVERIFY2(box->text().contains(QStringLiteral("autostart entry")), qPrintable(box->text()));
         QVERIFY(zac::test::topLevel("Form1")->isVisible()); // the program goes on
         box->close();
