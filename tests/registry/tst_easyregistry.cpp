@@ -96,6 +96,35 @@ private slots:
         m_store = freshStore();
     }
 
+    // Every store failure shares one number; the description tells them apart.
+    void apiErrors_data()
+    {
+        QTest::addColumn<long>("result");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("2") << 2L << notThere;
+        QTest::newRow("5") << 5L << "Access to Registry Denied.";
+        QTest::newRow("14") << 14L << "Out of memory.";
+        QTest::newRow("87") << 87L << "Invalid Parameter.";
+        QTest::newRow("1009") << 1009L << "Corrupt Registry Database!";
+        QTest::newRow("1010") << 1010L << "Key name is bad.";
+        QTest::newRow("1011") << 1011L << "Cannot Open Key.";
+        QTest::newRow("1012") << 1012L << "Cannot Read Key.";
+        QTest::newRow("1013") << 1013L << "Cannot Write Key.";
+        QTest::newRow("6, a null key") << 6L << undefined;
+        QTest::newRow("234, too little room") << 234L << undefined;
+        QTest::newRow("1018, key deleted") << 1018L << undefined;
+    }
+    void apiErrors()
+    {
+        QFETCH(long, result);
+        QFETCH(QString, description);
+        const RegistryError error = RegistryError::apiError(result);
+        QCOMPARE(error.number(), 0x80040100u);
+        QCOMPARE(error.source(), apiSource);
+        QCOMPARE(error.description(), description);
+        QCOMPARE(QString::fromUtf8(error.what()), description);
+    }
+
     void newObjectIsAtTopLevel()
     {
         EasyRegistry registry(m_store);
@@ -155,6 +184,8 @@ private slots:
         QTest::newRow("a failed move stays at the key")
             << QStringList{"\\HKEY_LOCAL_MACHINE\\SOFTWARE", "NOWHERE"} << "\\HKEY_LOCAL_MACHINE\\SOFTWARE"
             << 0x80040100u << apiSource << notThere;
+        QTest::newRow("empty component") << QStringList{"\\HKEY_CURRENT_USER\\\\TEST"} << "" << 0x80040100u << apiSource
+                                         << "Key name is bad.";
         QTest::newRow(".. only as the whole path")
             << QStringList{"\\HKEY_LOCAL_MACHINE\\SOFTWARE\\A", "B\\.."} << "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\A"
             << 0x80040100u << apiSource << notThere;
