@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -20,25 +21,44 @@ struct Figures
     double median;
     double p99;
     double max;
+    double cpuP99; // this thread's own processor time: what is left when preemption is taken out
 };
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+double p99Of(std::vector<double> &ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return ms[std::min(ms.size() - 1, size_t(0.99 * double(ms.size())))];
+}
 
 Figures measure(int runs, const std::function<void()> &work)
 {
     std::vector<double> ms;
+    std::vector<double> cpu;
     ms.reserve(size_t(runs));
+    cpu.reserve(size_t(runs));
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
+        const double cpuStart = threadCpuMs();
         timer.start();
         work();
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        cpu.push_back(threadCpuMs() - cpuStart);
     }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, size_t(0.99 * double(ms.size())))], ms.back()};
+    const double p99 = p99Of(ms);
+    return {ms[ms.size() / 2], p99, ms.back(), p99Of(cpu)};
 }
 
 void print(const char *what, const Figures &f, const char *goal)
 {
-    std::printf("%-46s median %8.3f ms  p99 %8.3f ms  max %8.3f ms  (goal %s)\n", what, f.median, f.p99, f.max, goal);
+    std::printf("%-40s median %7.3f ms  p99 %7.3f ms  max %7.3f ms  cpu p99 %7.3f ms  (goal %s)\n", what, f.median,
+                f.p99, f.max, f.cpuP99, goal);
 }
 
 } // namespace
