@@ -109,11 +109,12 @@ int main(int argc, char *argv[])
                   }),
           "-");
     registry.cd(runKey);
+    int written = 0;
     print("setValueOf (one transaction, synced)",
           measure(200,
                   [&] {
                       registry.setValueOf(QStringLiteral("ZorvaneAlarmClock"), EasyRegistry::typeString,
-                                          QStringLiteral("/opt/zac/AlarmClock"));
+                                          QStringLiteral("/opt/zac/%1/AlarmClock").arg(++written));
                   }),
           "-");
     registry.cd(QStringLiteral("\\HKEY_LOCAL_MACHINE\\SOFTWARE\\BENCH\\THOUSAND"));

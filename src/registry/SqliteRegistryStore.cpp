@@ -198,6 +198,8 @@ long SqliteRegistryStore::ensureOpen()
         }
         sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
         sqlite3_extended_result_codes(m_db, 1);
+        // A change the call reported as made survives a power cut: each commit reaches the disk.
+        sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     }
     const long result = createSchema();
     m_ready = result == RegistryResult::success;
