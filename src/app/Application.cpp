@@ -124,7 +124,10 @@ void Application::connectAlarm()
 void Application::readSettings()
 {
     m_settings.read();
-    m_runAtStartupSwitch->applySetting();
+    // The registration is written just after the main window is up: on the first start it
+    // makes the registry store, whose synced writes would hold up the window.
+    m_runAtStartupSwitch->readSetting();
+    QMetaObject::invokeMethod(m_runAtStartupSwitch, &RunAtStartupSwitch::applySetting, Qt::QueuedConnection);
     applySkin(m_settings.skinSetting());
 }
 

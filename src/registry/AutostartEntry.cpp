@@ -116,7 +116,14 @@ bool AutostartEntry::write(const QString &program, const QString &name, const QS
         }
         return false;
     }
-    return TextFile::write(path(), QString::fromUtf8(contents(program, name, icon)), error);
+    // An entry that already reads the same is left alone: a start that finds the setting on
+    // costs no write.
+    const QByteArray bytes = contents(program, name, icon);
+    QFile current(path());
+    if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size() && current.readAll() == bytes) {
+        return true;
+    }
+    return TextFile::write(path(), QString::fromUtf8(bytes), error);
 }
 
 bool AutostartEntry::remove(QString *error) const

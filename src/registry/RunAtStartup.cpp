@@ -25,6 +25,20 @@ QString RunAtStartup::runValueData() const
     return m_program.appFolder + QDir::separator() + QFileInfo(m_program.executablePath).fileName();
 }
 
+bool RunAtStartup::hasRunValue(EasyRegistry &registry)
+{
+    try {
+        qint32 type = 0;
+        registry.valueOf(otherCaseName, type);
+        return true;
+    } catch (const RegistryError &e) {
+        if (e.description() == RegistryError::apiError(RegistryResult::notFound).description()) {
+            return false;
+        }
+        throw;
+    }
+}
+
 // A store starts out empty, so the Run key is made before it is used.
 void RunAtStartup::prepareRunKey()
 {
@@ -73,8 +87,13 @@ bool RunAtStartup::disable(QString *error)
         prepareRunKey();
         EasyRegistry registry(m_registry);
         registry.cd(runKey);
-        registry.setValueOf(valueName, EasyRegistry::typeString, runValueData());
-        registry.deleteValue(otherCaseName);
+        // The value is written before it is removed, so that the removal never fails for want of
+        // it. Where there is none, nothing needs removing, and every start that finds the setting
+        // off is spared two synced writes.
+        if (hasRunValue(registry)) {
+            registry.setValueOf(valueName, EasyRegistry::typeString, runValueData());
+            registry.deleteValue(otherCaseName);
+        }
     } catch (const RegistryError &e) {
         if (error) {
             *error = QStringLiteral("The registry store could not be changed: %1").arg(e.message());

@@ -8,6 +8,8 @@
 
 namespace zac {
 
+class EasyRegistry;
+
 // Registers the program to start when the user logs in, in two places: the Run value in the
 // registry store (the program's record of the registration) and an autostart desktop entry
 // (what makes the desktop start it). The entry names the executable that is really running,
@@ -50,6 +52,7 @@ public:
 
 private:
     void prepareRunKey();
+    static bool hasRunValue(EasyRegistry &registry);
 
     std::shared_ptr<RegistryBackend> m_registry;
     Program m_program;

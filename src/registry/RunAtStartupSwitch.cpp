@@ -38,6 +38,11 @@ void RunAtStartupSwitch::settleOnFailure(const QString &error)
     emit failed(error);
 }
 
+void RunAtStartupSwitch::readSetting()
+{
+    showState(m_settings.startupToggle() == toggleOn);
+}
+
 void RunAtStartupSwitch::applySetting()
 {
     m_toggle = m_settings.startupToggle();

@@ -24,6 +24,9 @@ public:
     RunAtStartupSwitch(RunAtStartup &registration, SettingsFile &settings, std::function<bool()> writeSettings,
                        QObject *parent = nullptr);
 
+    // At start-up: takes the toggle and the check mark from settings.ini, without touching the
+    // registration yet.
+    void readSetting();
     // At start-up: registers again, or removes the registration again, as settings.ini says.
     void applySetting();
     // The menu item's click.

@@ -90,6 +90,8 @@ private slots:
         QVERIFY(rig.item.isEnabled());
         QVERIFY(rig.item.isChecked());
         QCOMPARE(rig.app->startupToggle(), 3);
+        // The registration itself is written once the main window is up.
+        QTRY_VERIFY(QFile::exists(rig.entry));
         const QString self = QCoreApplication::applicationFilePath();
         QVERIFY2(bytesOf(rig.entry).contains("\nExec=" + AutostartEntry::execValue(self).toUtf8() + "\n"),
                  bytesOf(rig.entry).constData());
@@ -110,25 +112,32 @@ private slots:
 
     void failureIsShownAndTheMarkShowsWhatHolds()
     {
-        Rig rig("2\r\n0\r\n");
-        // The autostart folder cannot be made: its parent is a plain file.
-        QFile::remove(rig.entry);
+        Rig rig("3\r\n0\r\n");
+        // The autostart folder cannot be made: it is a plain file.
         const QString folder = QFileInfo(rig.entry).path();
-        QDir(folder).removeRecursively();
+        QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(writeBytes(folder, "not a folder"));
-        rig.app->load();
         rig.app->connectRunAtStartupItem(&rig.item);
-        QVERIFY(!rig.item.isChecked());
+        rig.app->load();
+        QVERIFY(rig.item.isChecked()); // as settings.ini says, until the registration is tried
 
+        QTRY_VERIFY(rig.shownMessage());
+        QVERIFY(!rig.item.isChecked());
+        QCOMPARE(rig.app->startupToggle(), 2);
+        QVERIFY2(rig.shownMessage()->text().contains(QStringLiteral("autostart entry")),
+                 qPrintable(rig.shownMessage()->text()));
+        QVERIFY(zac::test::topLevel("Form1")->isVisible());              // the program goes on
+        QCOMPARE(bytesOf(rig.settingsPath()), QByteArray("3\r\n0\r\n")); // the choice is kept
+        rig.shownMessage()->close();
+
+        // A click tries to switch on again, fails the same way and changes nothing.
         rig.item.trigger();
         QVERIFY(!rig.item.isChecked());
         QCOMPARE(rig.app->startupToggle(), 2);
-        QCOMPARE(bytesOf(rig.settingsPath()), QByteArray("2\r\n0\r\n"));
         QTRY_VERIFY(rig.shownMessage());
-        QMessageBox *box = rig.shownMessage();
-        QVERIFY2(box->text().contains(QStringLiteral("autostart entry")), qPrintable(box->text()));
-        QVERIFY(zac::test::topLevel("Form1")->isVisible()); // the program goes on
-        box->close();
+        QVERIFY(!rig.runValues().has_value());
+        QCOMPARE(bytesOf(rig.settingsPath()), QByteArray("3\r\n0\r\n"));
+        rig.shownMessage()->close();
     }
 };
 
