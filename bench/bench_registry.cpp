@@ -1,6 +1,7 @@
 // Prints the cost of the registry's common operations against a real store file: a cd to a
 // deep key followed by a read of one value, a write, and a listing of a key with 1,000 values.
 #include "registry/EasyRegistry.h"
+#include "registry/RunAtStartup.h"
 #include "registry/SqliteRegistryStore.h"
 
 #include <QCoreApplication>
@@ -121,5 +122,30 @@ int main(int argc, char *argv[])
     std::size_t listed = 0;
     print("dirValue of 1,000 values", measure(100, [&] { listed = registry.dirValue()->at(0).size(); }), "< 20 ms");
     std::printf("(listed %zu values)\n", listed);
+
+    // What a start spends on the registration, after the window is up: the first start makes the
+    // store; later starts find everything in place and write nothing.
+    for (const bool on : {false, true}) {
+        std::vector<double> first;
+        std::vector<double> again;
+        for (int i = 0; i < 15; ++i) {
+            QTemporaryDir runDir;
+            const RunAtStartup::Program program{QStringLiteral("/opt/zac"), QStringLiteral("/opt/zac/AlarmClock"),
+                                                QStringLiteral("Zorvane Alarm Clock"), QString()};
+            for (std::vector<double> *into : {&first, &again}) {
+                auto runStore = std::make_shared<SqliteRegistryStore>(runDir.filePath(QStringLiteral("r.sqlite")));
+                RunAtStartup run(runStore, program, runDir.filePath(QStringLiteral("autostart")));
+                QString error;
+                QElapsedTimer timer;
+                timer.start();
+                on ? run.enable(&error) : run.disable(&error);
+                into->push_back(double(timer.nsecsElapsed()) / 1e6);
+            }
+        }
+        std::sort(first.begin(), first.end());
+        std::sort(again.begin(), again.end());
+        std::printf("start-up registration, setting %s: first start median %.2f ms, later starts median %.2f ms\n",
+                    on ? "on " : "off", first[first.size() / 2], again[again.size() / 2]);
+    }
     return 0;
 }
