@@ -19,6 +19,7 @@ class AlarmCheck;
 class AlarmSettings;
 class Clock;
 class MainWindow;
+class InfoWindows;
 class MessageWindow;
 class OptionsWindow;
 class RegistryBackend;
@@ -43,6 +44,10 @@ public:
     // in the skin it names, shows the main window.
     void load();
 
+    // A later start of the program asked this one to show itself: the main window comes back
+    // from the tray or from behind other windows, in the face it had.
+    void bringForward();
+
     // Writes settings.ini after a value changed; a failure is reported without blocking.
     bool writeSettings();
 
@@ -61,6 +66,7 @@ private:
     void createWindows();
     void connectAlarm();
     void connectClocks();
+    void connectInfo();
     void readSettings();
     void applySkin(const QString &setting);
     void report(const QString &text);
@@ -79,6 +85,7 @@ private:
     MainWindow *m_mainWindow = nullptr;
     OptionsWindow *m_options = nullptr;
     MessageWindow *m_messageWindow = nullptr;
+    InfoWindows *m_info = nullptr;
     std::shared_ptr<RegistryBackend> m_registry;
     std::unique_ptr<RunAtStartup> m_runAtStartup;
     RunAtStartupSwitch *m_runAtStartupSwitch = nullptr;
