@@ -18,7 +18,11 @@
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
 #include "reminders/Reminders.h"
+#include "registry/RunAtStartup.h"
+#include "registry/RunAtStartupSwitch.h"
+#include "registry/SqliteRegistryStore.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -41,6 +45,17 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
     m_reminders = std::make_unique<Reminders>(m_ticker, *m_platform.sounds, m_paths.userFile(QStringLiteral("rmd.ini")),
                                               m_paths.asset(QStringLiteral("notify.wav")));
     connect(m_reminders.get(), &Reminders::problem, this, &Application::report);
+
+    m_registry = std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(m_paths.configFolder()));
+    m_runAtStartup = std::make_unique<RunAtStartup>(
+        m_registry,
+        RunAtStartup::Program{m_paths.appFolder(), QCoreApplication::applicationFilePath(),
+                              QStringLiteral("Zorvane Alarm Clock"), m_paths.asset(QStringLiteral("images/icon.png"))},
+        m_platform.autostartFolder);
+    m_runAtStartupSwitch = new RunAtStartupSwitch(
+        *m_runAtStartup, m_settings, [this] { return writeSettings(); }, this);
+    // Queued: a failure at start-up is shown once the main window is up, beside it.
+    connect(m_runAtStartupSwitch, &RunAtStartupSwitch::failed, this, &Application::report, Qt::QueuedConnection);
 }
 
 Application::~Application()
@@ -158,7 +173,10 @@ void Application::connectAlarm()
 void Application::readSettings()
 {
     m_settings.read();
-    m_startupToggle = m_settings.startupToggle();
+    // The registration is written just after the main window is up: on the first start it
+    // makes the registry store, whose synced writes would hold up the window.
+    m_runAtStartupSwitch->readSetting();
+    QMetaObject::invokeMethod(m_runAtStartupSwitch, &RunAtStartupSwitch::applySetting, Qt::QueuedConnection);
     applySkin(m_settings.skinSetting());
 }
 
@@ -172,6 +190,21 @@ void Application::applySkin(const QString &setting)
     for (const QString &file : unreadable) {
         qWarning("Skin picture could not be read: %s", qPrintable(file));
     }
+}
+
+int Application::startupToggle() const
+{
+    return m_runAtStartupSwitch->startupToggle();
+}
+
+void Application::connectRunAtStartupItem(QAction *item)
+{
+    item->setCheckable(true);
+    item->setChecked(m_runAtStartupSwitch->isChecked());
+    item->setEnabled(true);
+    // A checkable item flips its own mark when clicked; the switch then sets what really holds.
+    connect(item, &QAction::triggered, m_runAtStartupSwitch, &RunAtStartupSwitch::toggle);
+    connect(m_runAtStartupSwitch, &RunAtStartupSwitch::checkedChanged, item, &QAction::setChecked);
 }
 
 bool Application::writeSettings()

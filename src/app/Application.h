@@ -8,6 +8,9 @@
 #include "skins/SkinApplier.h"
 
 #include <QObject>
+#include <memory>
+
+class QAction;
 
 namespace zac {
 
@@ -20,6 +23,9 @@ class InfoWindows;
 class MessageWindow;
 class OptionsWindow;
 class Reminders;
+class RegistryBackend;
+class RunAtStartup;
+class RunAtStartupSwitch;
 class SplashWindow;
 
 // The running program: it makes the models and the checks, makes the windows, and wires them
@@ -47,7 +53,12 @@ public:
     bool writeSettings();
 
     // StartupToggle: 3 when running at log-in is on, 2 when off.
-    int startupToggle() const { return m_startupToggle; }
+    int startupToggle() const;
+    // Running at log-in: applied from settings.ini by load(), switched by toggle().
+    RunAtStartupSwitch &runAtStartup() { return *m_runAtStartupSwitch; }
+    // Takes over the tray menu's "Run at Startup" item: enables it, keeps its check mark on
+    // what really holds and switches running at log-in when it is clicked.
+    void connectRunAtStartupItem(QAction *item);
 
 signals:
     void loaded();
@@ -77,7 +88,9 @@ private:
     OptionsWindow *m_options = nullptr;
     MessageWindow *m_messageWindow = nullptr;
     InfoWindows *m_info = nullptr;
-    int m_startupToggle = SettingsFile::startupOff;
+    std::shared_ptr<RegistryBackend> m_registry;
+    std::unique_ptr<RunAtStartup> m_runAtStartup;
+    RunAtStartupSwitch *m_runAtStartupSwitch = nullptr;
 };
 
 } // namespace zac
