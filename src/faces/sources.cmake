@@ -1,0 +1,7 @@
+list(APPEND ZAC_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ClockGeometry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HandAngles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Stopwatch.cpp
+)
+list(APPEND ZAC_GUI_SOURCES
+)
