@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 namespace zac {
@@ -40,6 +41,11 @@ public:
     // The last second reported by secondStarted (a wall reading), invalid before the first.
     QDateTime lastReported() const { return m_lastReported; }
 
+    // A caption that shows the seconds says so while it can be seen, and stops asking when it is
+    // hidden. While nobody asks, a ticker may sleep until the next second a check can match.
+    void wantSeconds(const QObject *consumer, bool wanted);
+    bool secondsWanted() const { return !m_secondsWanted.isEmpty(); }
+
 signals:
     void secondStarted(const QDateTime &second);
     void ticked(const QDateTime &now);
@@ -55,6 +61,7 @@ private:
     qint64 m_lastMonotonicMs = 0;
     int m_lastOffset = 0;
     quint64 m_wakeUp = 0;
+    QSet<const QObject *> m_secondsWanted;
 };
 
 } // namespace zac
