@@ -30,6 +30,11 @@ public:
     void stop();
     bool isRunning() const { return m_timer.isActive(); }
 
+    // A caption that shows the seconds says so while it can be seen, and stops asking when it is
+    // hidden. While nobody asks, a ticker may sleep until the next second a check can match.
+    void wantSeconds(const QObject *consumer, bool wanted);
+    bool secondsWanted() const { return !m_secondsWanted.isEmpty(); }
+
     // Reads the clock and reports what happened since the last call. The timer calls it;
     // tests call it directly after moving a fake clock.
     void process();
@@ -40,11 +45,6 @@ public:
 
     // The last second reported by secondStarted (a wall reading), invalid before the first.
     QDateTime lastReported() const { return m_lastReported; }
-
-    // A caption that shows the seconds says so while it can be seen, and stops asking when it is
-    // hidden. While nobody asks, a ticker may sleep until the next second a check can match.
-    void wantSeconds(const QObject *consumer, bool wanted);
-    bool secondsWanted() const { return !m_secondsWanted.isEmpty(); }
 
 signals:
     void secondStarted(const QDateTime &second);

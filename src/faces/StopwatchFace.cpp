@@ -43,7 +43,7 @@ QFont displayFont(const QFont &base, const QSize &room)
     for (double points = 48; points > 8; points -= 0.5) {
         font.setPointSizeF(points);
         const QFontMetrics metrics(font);
-        if (metrics.horizontalAdvance(QStringLiteral("00:00:00")) <= room.width() - 2 &&
+        if (metrics.horizontalAdvance(QStringLiteral("00:00:00")) <= room.width() - 12 &&
             metrics.height() <= room.height() + 4) {
             break;
         }
