@@ -1,13 +1,13 @@
 #include "faces/AnalogFace.h"
 
-#include "app/Artwork.h"
-#include "app/Palette.h"
 #include "common/Clock.h"
 #include "common/TimeText.h"
 #include "common/Twips.h"
 #include "faces/CaptionFeed.h"
 #include "faces/OnScreen.h"
+#include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/Palette.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -58,13 +58,13 @@ void setColours(QWidget *widget, const QColor &text, const QColor &back = {})
 
 } // namespace
 
-AnalogFace::AnalogFace(QWidget *parent)
+AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
     : PictureBox(parent), m_onScreen(new OnScreen(this)),
       m_captions(new CaptionFeed(m_onScreen, [this](const QDateTime &now) { m_time->setText(timeText(now.time())); }))
 {
     setObjectName(QStringLiteral("analogFace"));
     setProperty("dragSurface", true);
-    setPicture(Artwork::image(QStringLiteral("dial.gif")));
+    setPicture(artwork.image(QStringLiteral("dial.gif")));
     setBackground(QColor(0xa9c5ec));
     m_frameTimer.setSingleShot(true);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
@@ -100,8 +100,8 @@ AnalogFace::AnalogFace(QWidget *parent)
         button->setObjectName(QLatin1String(b.name));
         button->setGeometry(tw(b.left), tw(20), tw(285), tw(285));
         button->setToolTip(QLatin1String(b.tip));
-        button->setPicture(Artwork::image(QLatin1String(b.picture)));
-        button->setCursor(Artwork::handCursor());
+        button->setPicture(artwork.image(QLatin1String(b.picture)));
+        button->setCursor(artwork.handCursor());
         connect(button, &PictureBox::clicked, this, [this, request = b.request] {
             emit menuCloseRequested();
             emit(this->*request)();
@@ -123,7 +123,7 @@ AnalogFace::AnalogFace(QWidget *parent)
     view->setText(QStringLiteral("<u>V</u>iew"));
     view->setAlignment(Qt::AlignCenter);
     view->setToolTip(QStringLiteral("Click to Change View"));
-    view->setCursor(Artwork::handCursor());
+    view->setCursor(artwork.handCursor());
     setColours(view, Palette::navy);
     connect(view, &ClickLabel::clicked, this, &AnalogFace::viewMenuRequested);
 }

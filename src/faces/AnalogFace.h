@@ -11,6 +11,7 @@ class QLabel;
 
 namespace zac {
 
+class Artwork;
 class CaptionFeed;
 class Clock;
 class OnScreen;
@@ -26,7 +27,7 @@ class AnalogFace final : public PictureBox
 {
     Q_OBJECT
 public:
-    explicit AnalogFace(QWidget *parent);
+    AnalogFace(QWidget *parent, const Artwork &artwork);
 
     // The clock the hands follow and the ticker that feeds the digital time.
     void setTimeSource(const Clock *clock, SecondTicker *ticker);

@@ -1,14 +1,14 @@
 #include "faces/StopwatchFace.h"
 
-#include "app/Artwork.h"
-#include "app/Palette.h"
 #include "common/TimeText.h"
 #include "common/Twips.h"
 #include "faces/CaptionFeed.h"
 #include "faces/OnScreen.h"
 #include "faces/Stopwatch.h"
+#include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/ImageButton.h"
+#include "skins/Palette.h"
 
 #include <QLocale>
 
@@ -56,7 +56,7 @@ constexpr int refreshMarginMs = 1;
 
 } // namespace
 
-StopwatchFace::StopwatchFace(QWidget *parent)
+StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
     : PictureBox(parent), m_onScreen(new OnScreen(this)),
       m_captions(new CaptionFeed(m_onScreen, [this](const QDateTime &now) { showTimeAndDate(now); }))
 {
@@ -92,7 +92,7 @@ StopwatchFace::StopwatchFace(QWidget *parent)
          &StopwatchFace::reset},
     };
     for (const auto &b : buttons) {
-        const ImageButton button = addImageButton(this, b.image, b.label, QLatin1String(b.caption),
+        const ImageButton button = addImageButton(this, artwork, b.image, b.label, QLatin1String(b.caption),
                                                   QLatin1String(b.labelTip), twips(b.left, 1440, 750, 330));
         button.image->setToolTip(QLatin1String(b.imageTip));
         QPalette navy = button.label->palette();
@@ -149,7 +149,7 @@ StopwatchFace::StopwatchFace(QWidget *parent)
     viewLabel->setText(QStringLiteral("<u>V</u>iew"));
     for (QWidget *w : std::initializer_list<QWidget *>{viewImage, viewLabel}) {
         w->setToolTip(QStringLiteral("Click to Change View"));
-        w->setCursor(Artwork::handCursor());
+        w->setCursor(artwork.handCursor());
     }
     connect(viewImage, &PictureBox::clicked, this, &StopwatchFace::viewMenuRequested);
     connect(viewLabel, &ClickLabel::clicked, this, &StopwatchFace::viewMenuRequested);
@@ -158,7 +158,7 @@ StopwatchFace::StopwatchFace(QWidget *parent)
     close->setObjectName(QStringLiteral("ImgStopClose"));
     close->setGeometry(twips(4440, 30, 225, 225));
     close->setToolTip(QStringLiteral("Exit"));
-    close->setCursor(Artwork::handCursor());
+    close->setCursor(artwork.handCursor());
     connect(close, &PictureBox::clicked, this, &StopwatchFace::exitRequested);
 
     m_refresh.setSingleShot(true);

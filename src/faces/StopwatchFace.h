@@ -9,6 +9,7 @@ class QLabel;
 
 namespace zac {
 
+class Artwork;
 class CaptionFeed;
 class Clock;
 class OnScreen;
@@ -26,7 +27,7 @@ class StopwatchFace final : public PictureBox
 {
     Q_OBJECT
 public:
-    explicit StopwatchFace(QWidget *parent);
+    StopwatchFace(QWidget *parent, const Artwork &artwork);
     ~StopwatchFace() override;
 
     // The clock the stopwatch measures with and the ticker that feeds the time and date. Call it

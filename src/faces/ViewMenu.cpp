@@ -1,13 +1,13 @@
 #include "faces/ViewMenu.h"
 
-#include "app/Artwork.h"
-#include "app/Palette.h"
 #include "common/Twips.h"
+#include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/Palette.h"
 
 namespace zac {
 
-ViewMenu::ViewMenu(QWidget *owner) : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint)
+ViewMenu::ViewMenu(QWidget *owner, const Artwork &artwork) : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmview"));
     setFont(Artwork::uiFont());
@@ -48,7 +48,7 @@ ViewMenu::ViewMenu(QWidget *owner) : PictureBox(owner, Qt::Tool | Qt::FramelessW
         label->setObjectName(QLatin1String(items[i].name));
         label->setGeometry(0, tw(items[i].top), tw(1560), tw(255));
         label->setAlignment(Qt::AlignCenter);
-        label->setCursor(Artwork::handCursor());
+        label->setCursor(artwork.handCursor());
         label->setAutoFillBackground(true);
         connect(label, &ClickLabel::hovered, this, [this, label] { highlight(label); });
         connect(label, &ClickLabel::clicked, this, [this, face = items[i].face] { emit faceChosen(face); });

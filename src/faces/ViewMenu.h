@@ -7,6 +7,7 @@
 
 namespace zac {
 
+class Artwork;
 class ClickLabel;
 
 // The View drop-down: one item per face. The item the pointer passed over last keeps its
@@ -15,7 +16,7 @@ class ViewMenu final : public PictureBox
 {
     Q_OBJECT
 public:
-    explicit ViewMenu(QWidget *owner);
+    ViewMenu(QWidget *owner, const Artwork &artwork);
 
     // The highlighted item's object name, empty before the pointer has passed over one.
     QString highlighted() const;
