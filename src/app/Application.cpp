@@ -9,6 +9,7 @@
 #include "app/SplashWindow.h"
 #include "common/Clock.h"
 #include "common/TimeText.h"
+#include "faces/ViewMenu.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
 
@@ -70,8 +71,8 @@ void Application::createWindows()
     m_messageWindow = new MessageWindow(m_artwork);
     m_mainWindow = new MainWindow(m_artwork, *m_platform.mediaPlayer, m_platform.trayIcon.get());
     m_options = new OptionsWindow(m_artwork, *m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow);
-    for (QWidget *window :
-         std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options, m_messageWindow}) {
+    for (QWidget *window : std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options,
+                                                            m_messageWindow, m_mainWindow->viewMenu()}) {
         m_skins.registerWindow(window);
     }
     connectAlarm();
@@ -93,6 +94,7 @@ void Application::connectClocks()
         m_mainWindow->showCurrentTime(text);
         m_options->alarmPage()->showCurrentTime(text);
     });
+    m_mainWindow->setTimeSource(m_clock, m_ticker);
 }
 
 void Application::connectAlarm()

@@ -24,13 +24,16 @@ struct Hand
     double HandAngles::*angle;
     QColor colour;
     int width;
+    // How far (in pixels) the tip must have moved before the hand is drawn anew: the hour and
+    // minute hands creep, the second hand sweeps and moves on every frame.
+    double minTipMove;
 };
 
 // Drawn in this order: the second hand lies on top.
 const Hand hands[] = {
-    {&ClockGeometry::hourHandLength, &HandAngles::hour, QColor(90, 90, 90), 4},
-    {&ClockGeometry::minuteHandLength, &HandAngles::minute, QColor(0, 0, 0), 3},
-    {&ClockGeometry::secondHandLength, &HandAngles::second, QColor(255, 0, 0), 2},
+    {&ClockGeometry::hourHandLength, &HandAngles::hour, QColor(90, 90, 90), 4, 0.1},
+    {&ClockGeometry::minuteHandLength, &HandAngles::minute, QColor(0, 0, 0), 3, 0.1},
+    {&ClockGeometry::secondHandLength, &HandAngles::second, QColor(255, 0, 0), 2, 0.0},
 };
 
 // The fastest the hands are painted: a sweep looks smooth at the usual display rate, and more
@@ -66,6 +69,7 @@ AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
     setProperty("dragSurface", true);
     setPicture(artwork.image(QStringLiteral("dial.gif")));
     setBackground(QColor(0xa9c5ec));
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_frameTimer.setSingleShot(true);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, &AnalogFace::nextFrame);
@@ -137,16 +141,15 @@ void AnalogFace::setTimeSource(const Clock *clock, SecondTicker *ticker)
 
 void AnalogFace::printClock()
 {
-    readClock();
+    if (m_clock) {
+        m_angles = readClock();
+    }
     update();
 }
 
-void AnalogFace::readClock()
+HandAngles AnalogFace::readClock() const
 {
-    if (!m_clock) {
-        return;
-    }
-    m_angles = HandAngles::at(m_clock->now().time().msecsSinceStartOfDay() / 1000.0);
+    return HandAngles::at(m_clock->now().time().msecsSinceStartOfDay() / 1000.0);
 }
 
 void AnalogFace::resizeEvent(QResizeEvent *event)
@@ -155,21 +158,20 @@ void AnalogFace::resizeEvent(QResizeEvent *event)
     m_geometry = ClockGeometry::forClientSize(size());
 }
 
-QRect AnalogFace::handsRect() const
+QRegion AnalogFace::handRegion(double length, double angle) const
 {
-    double left = m_geometry.centreX;
-    double right = left;
-    double top = m_geometry.centreY;
-    double bottom = top;
-    for (const Hand &hand : hands) {
-        const QPointF tip = m_geometry.tip(m_geometry.*hand.length, m_angles.*hand.angle);
-        left = std::min(left, tip.x());
-        right = std::max(right, tip.x());
-        top = std::min(top, tip.y());
-        bottom = std::max(bottom, tip.y());
+    // A slanted line's bounding box is mostly empty: cover it piecewise instead.
+    constexpr int pieces = 4;
+    QRegion region;
+    const QPointF centre = m_geometry.centre();
+    const QPointF tip = m_geometry.tip(length, angle);
+    for (int i = 0; i < pieces; ++i) {
+        const QPointF a = centre + (tip - centre) * (double(i) / pieces);
+        const QPointF b = centre + (tip - centre) * (double(i + 1) / pieces);
+        // Room for the widest pen, its round cap and its antialiased edge.
+        region += QRectF(a, b).normalized().toAlignedRect().adjusted(-4, -4, 4, 4);
     }
-    // Room for the widest pen and its antialiased edge.
-    return QRectF(QPointF(left, top), QPointF(right, bottom)).toAlignedRect().adjusted(-4, -4, 4, 4);
+    return region;
 }
 
 void AnalogFace::animate(bool onScreen)
@@ -188,33 +190,51 @@ void AnalogFace::animate(bool onScreen)
 
 void AnalogFace::armFrameTimer()
 {
-    // Aim at the next frame boundary, so the rate holds however long a frame took.
+    // Aim at the next frame boundary, so the rate holds however long a frame took. A timer that
+    // fires a little early counts as on time, rather than asking for a frame right away.
     const double now = double(m_frameClock.nsecsElapsed()) / 1e6;
-    const double next = (std::floor(now / m_framePeriodMs) + 1) * m_framePeriodMs;
+    const double next = (std::floor(now / m_framePeriodMs + 0.5) + 1) * m_framePeriodMs;
     m_frameTimer.start(std::max(1, int(std::lround(next - now))));
 }
 
 void AnalogFace::nextFrame()
 {
-    readClock();
-    // Only what the hands covered and what they cover now is painted again.
-    update(QRegion(m_drawnHands) | QRegion(handsRect()));
+    const HandAngles now = readClock();
+    // Only the hands that moved are painted again, where they were and where they are now.
+    QRegion dirty;
+    for (const Hand &hand : hands) {
+        const double length = m_geometry.*hand.length;
+        double &shown = m_angles.*hand.angle;
+        const double moved = std::abs(now.*hand.angle - shown) * length * (3.14159265358979 / 180.0);
+        if (moved > hand.minTipMove) {
+            dirty += handRegion(length, shown);
+            shown = now.*hand.angle;
+            dirty += handRegion(length, shown);
+        }
+    }
+    if (!dirty.isEmpty()) {
+        update(dirty);
+    }
     armFrameTimer();
 }
 
 void AnalogFace::paintEvent(QPaintEvent *event)
 {
-    PictureBox::paintEvent(event);
+    QPainter painter(this);
+    // The face is opaque: the parent is not painted beneath it.
+    if (picture().isNull() || picture().hasAlphaChannel() || picture().height() < height() ||
+        picture().width() < width()) {
+        painter.fillRect(event->rect(), palette().window());
+    }
+    painter.drawPixmap(0, 0, picture());
     if (!m_clock) {
         return;
     }
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Hand &hand : hands) {
         painter.setPen(QPen(hand.colour, hand.width, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(m_geometry.tip(m_geometry.*hand.length, m_angles.*hand.angle), m_geometry.centre());
     }
-    m_drawnHands = handsRect();
     ++m_frames;
 }
 

@@ -56,16 +56,15 @@ private:
     void animate(bool onScreen);
     void nextFrame();
     void armFrameTimer();
-    void readClock();
-    QRect handsRect() const;
+    HandAngles readClock() const;
+    QRegion handRegion(double length, double angle) const;
 
     const Clock *m_clock = nullptr;
     OnScreen *m_onScreen;
     CaptionFeed *m_captions;
     QLabel *m_time = nullptr;
     ClockGeometry m_geometry;
-    HandAngles m_angles;
-    QRect m_drawnHands;
+    HandAngles m_angles; // as drawn
     QTimer m_frameTimer;
     QElapsedTimer m_frameClock;
     double m_framePeriodMs = 1000.0 / 60;

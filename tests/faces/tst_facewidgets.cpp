@@ -1,11 +1,11 @@
-#include "app/Artwork.h"
-#include "app/Palette.h"
 #include "common/SecondTicker.h"
 #include "common/TimeText.h"
 #include "faces/AnalogFace.h"
 #include "faces/Stopwatch.h"
 #include "faces/StopwatchFace.h"
 #include "faces/ViewMenu.h"
+#include "skins/Artwork.h"
+#include "skins/Palette.h"
 #include "support/FakeClock.h"
 
 #include <QLabel>
@@ -62,12 +62,13 @@ class TestFaceWidgets : public QObject
     std::unique_ptr<FakeClock> m_clock;
     std::unique_ptr<SecondTicker> m_ticker;
     std::unique_ptr<QWidget> m_window;
+    const Artwork m_artwork{QStringLiteral(ZAC_APP_DIR)};
 
     template <typename Face> Face *makeFace(const QSize &size)
     {
         m_window = std::make_unique<QWidget>();
         m_window->resize(size);
-        auto *face = new Face(m_window.get());
+        auto *face = new Face(m_window.get(), m_artwork);
         face->setGeometry(QRect(QPoint(0, 0), size));
         face->setTimeSource(m_clock.get(), m_ticker.get());
         m_window->show();
@@ -78,8 +79,6 @@ class TestFaceWidgets : public QObject
     }
 
 private slots:
-    void initTestCase() { Artwork::setAppFolder(QStringLiteral(ZAC_APP_DIR)); }
-
     void init()
     {
         m_clock = std::make_unique<FakeClock>(QDate(2026, 12, 13), QTime(3, 0, 0));
@@ -132,8 +131,15 @@ private slots:
     {
         auto *face = makeFace<AnalogFace>(QSize(210, 216));
         QTRY_VERIFY(face->isAnimating());
-        const quint64 before = face->framesPainted();
-        QTRY_VERIFY(face->framesPainted() > before + 3);
+        // Frames follow the clock: a second hand that stands still is not painted again.
+        quint64 before = face->framesPainted();
+        QTest::qWait(100);
+        QCOMPARE(face->framesPainted(), before);
+        for (int i = 0; i < 10; ++i) {
+            m_clock->advanceMs(50);
+            QTest::qWait(20);
+        }
+        QVERIFY(face->framesPainted() > before + 3);
 
         face->hide();
         QTRY_VERIFY(!face->isAnimating());
@@ -329,7 +335,7 @@ private slots:
     // The item the pointer passed over last stays highlighted, also across closing and opening.
     void viewMenuHighlightStays()
     {
-        ViewMenu menu(nullptr);
+        ViewMenu menu(nullptr, m_artwork);
         QSignalSpy chosen(&menu, &ViewMenu::faceChosen);
         menu.show();
         QVERIFY(menu.highlighted().isEmpty());
