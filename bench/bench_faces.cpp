@@ -14,35 +14,40 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <sys/socket.h>
 
 using namespace zac;
 
 namespace {
 
-// Time on a CPU in nanoseconds and context switches, summed over a process's threads.
-struct Usage
+// Time on a CPU in nanoseconds and context switches of each thread of a process.
+struct ThreadUsage
 {
     qint64 cpuNs = 0;
     qint64 switches = 0;
 };
+using Usage = QHash<QString, ThreadUsage>;
 
 Usage usageOf(const QString &pid)
 {
     Usage usage;
     const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
     for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        ThreadUsage &thread = usage[task];
         QFile schedstat(tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
         if (schedstat.open(QIODevice::ReadOnly)) {
-            usage.cpuNs += schedstat.readAll().split(' ').value(0).toLongLong();
+            thread.cpuNs = schedstat.readAll().split(' ').value(0).toLongLong();
         }
         QFile status(tasks + QLatin1Char('/') + task + QStringLiteral("/status"));
         if (status.open(QIODevice::ReadOnly)) {
             for (const QByteArray &line : status.readAll().split('\n')) {
                 if (line.contains("ctxt_switches")) {
-                    usage.switches += line.split('\t').last().trimmed().toLongLong();
+                    thread.switches += line.split('\t').last().trimmed().toLongLong();
                 }
             }
         }
@@ -50,19 +55,38 @@ Usage usageOf(const QString &pid)
     return usage;
 }
 
-// The X server that serves this program's display, or empty.
+// What the threads did between two readings; a thread that started meanwhile counts whole, one
+// that ended is lost (its counts go with it).
+ThreadUsage between(const Usage &before, const Usage &after)
+{
+    ThreadUsage sum;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        const ThreadUsage old = before.value(it.key());
+        sum.cpuNs += it->cpuNs - old.cpuNs;
+        sum.switches += it->switches - old.switches;
+    }
+    return sum;
+}
+
+// The X server that serves this program's display, or empty: the peer of our connection to it.
 QString xServerPid()
 {
-    const QByteArray display = qgetenv("DISPLAY");
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (!cmdline.open(QIODevice::ReadOnly)) {
+    for (const QFileInfo &link : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System)) {
+        if (!link.symLinkTarget().contains(QLatin1String("socket:"))) {
             continue;
         }
-        const QList<QByteArray> args = cmdline.readAll().split('\0');
-        const QByteArray program = args.value(0).split('/').last();
-        if ((program == "Xvfb" || program == "Xorg" || program == "Xwayland") && args.contains(display)) {
-            return pid;
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        if (getsockopt(link.fileName().toInt(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.pid <= 0) {
+            continue;
+        }
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(peer.pid));
+        if (!comm.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray name = comm.readAll().trimmed();
+        if (name == "Xvfb" || name == "Xorg" || name == "Xwayland") {
+            return QString::number(peer.pid);
         }
     }
     return {};
@@ -82,12 +106,12 @@ void measure(const char *state, int seconds, const AnalogFace *analog, const QSt
     const Usage xa = xPid.isEmpty() ? Usage() : usageOf(xPid);
     const quint64 frames = analog->framesPainted();
     run(seconds * 1000);
-    const Usage b = usageOf(self);
-    const Usage xb = xPid.isEmpty() ? Usage() : usageOf(xPid);
+    const ThreadUsage d = between(a, usageOf(self));
+    const ThreadUsage x = xPid.isEmpty() ? ThreadUsage() : between(xa, usageOf(xPid));
     const double s = seconds;
     std::printf("%-34s cpu %6.3f %%  wake-ups %6.2f /s  frames %5.1f /s  X server cpu %6.3f %%\n", state,
-                100.0 * double(b.cpuNs - a.cpuNs) / 1e9 / s, double(b.switches - a.switches) / s,
-                double(analog->framesPainted() - frames) / s, 100.0 * double(xb.cpuNs - xa.cpuNs) / 1e9 / s);
+                100.0 * double(d.cpuNs) / 1e9 / s, double(d.switches) / s, double(analog->framesPainted() - frames) / s,
+                100.0 * double(x.cpuNs) / 1e9 / s);
     std::fflush(stdout);
 }
 
