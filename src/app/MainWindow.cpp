@@ -313,6 +313,7 @@ void MainWindow::menuClose()
     if (m_viewMenu) {
         m_viewMenu->hide();
     }
+    emit dropDownsClosed();
 }
 
 void MainWindow::openDropDown(ClickLabel *label, QWidget *dropDown, int leftOffsetTwips)
