@@ -9,6 +9,7 @@
 #include "app/SplashWindow.h"
 #include "common/Clock.h"
 #include "common/TimeText.h"
+#include "faces/ViewMenu.h"
 #include "info/AboutPage.h"
 #include "info/AboutWindow.h"
 #include "info/HelpMenu.h"
@@ -117,7 +118,7 @@ void Application::createWindows()
                              [this] { m_mainWindow->menuClose(); });
     for (QWidget *window :
          std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options, m_messageWindow,
-                                          m_info->helpMenu(), m_info->aboutWindow()}) {
+                                          m_info->helpMenu(), m_info->aboutWindow(), m_mainWindow->viewMenu()}) {
         m_skins.registerWindow(window);
     }
     m_reminders->createWindows(m_artwork, m_options);
@@ -144,6 +145,7 @@ void Application::connectClocks()
         m_mainWindow->showCurrentTime(text);
         m_options->alarmPage()->showCurrentTime(text);
     });
+    m_mainWindow->setTimeSource(m_clock, m_ticker);
 }
 
 // Help, About and the links.
