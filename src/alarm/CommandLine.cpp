@@ -67,8 +67,8 @@ int openProgram(const ParsedCommandLine &parsed, const QString &givenFolder, con
 // The direct start of a line whose first attempt failed. An unquoted line that names a program
 // as a whole is that program with blanks in its path ("/home/me/My Tools/run"): it is started
 // as one. Otherwise the line is split into arguments and started in the current folder.
-void startDirectly(const QString &original, const ParsedCommandLine &parsed, const QString &givenFolder,
-                   ShowMode show, Launcher &launcher)
+void startDirectly(const QString &original, const ParsedCommandLine &parsed, const QString &givenFolder, ShowMode show,
+                   Launcher &launcher)
 {
     if (!original.startsWith(QLatin1Char('"')) && parsed.line.contains(QLatin1Char(' '))) {
         const QString whole = locate(parsed.line, givenFolder);

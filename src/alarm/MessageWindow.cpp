@@ -12,8 +12,7 @@
 
 namespace zac {
 
-MessageWindow::MessageWindow()
-    : PictureBox(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+MessageWindow::MessageWindow() : PictureBox(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmMessage"));
     setFont(Artwork::uiFont());
@@ -43,9 +42,8 @@ MessageWindow::MessageWindow()
     caption->move(tw(240) + 38, height() - 28);
     caption->adjustSize();
 
-    const ImageButton button =
-        addImageButton(this, "Image4", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"),
-                       QRect(width() - tw(1425) - tw(240), height() - 32, tw(1425), tw(330)));
+    const ImageButton button = addImageButton(this, "Image4", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"),
+                                              QRect(width() - tw(1425) - tw(240), height() - 32, tw(1425), tw(330)));
     connect(button.image, &PictureBox::clicked, this, &MessageWindow::ok);
 
     new WindowBorder(this, QColor(90, 90, 90));

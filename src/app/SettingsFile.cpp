@@ -18,7 +18,9 @@ std::optional<double> asNumber(const QString &text)
 
 } // namespace
 
-SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) {}
+SettingsFile::SettingsFile(QString path) : m_path(std::move(path))
+{
+}
 
 bool SettingsFile::read()
 {

@@ -48,8 +48,8 @@ SplashWindow::SplashWindow(std::function<void()> showMainWindow)
     const QSize sideSize = side->picture().size();
     side->setGeometry(width() - sideSize.width(), banner->height(), sideSize.width(), sideSize.height());
 
-    addLabel(this, "Label1", QStringLiteral("Please wait while the alarm clock gets ready."), QRect(tw(120), tw(2520), tw(4200), tw(300)),
-             QColor(200, 200, 200), Qt::AlignLeft);
+    addLabel(this, "Label1", QStringLiteral("Please wait while the alarm clock gets ready."),
+             QRect(tw(120), tw(2520), tw(4200), tw(300)), QColor(200, 200, 200), Qt::AlignLeft);
     addLabel(this, "lblstatus", QStringLiteral("Loading..."), QRect(tw(120), tw(3240), tw(2400), tw(255)),
              QColor(192, 0, 0), Qt::AlignLeft);
     addLabel(this, "lblWeb", QStringLiteral("www.zorvane.com"), QRect(tw(3000), tw(3240), tw(2880), tw(255)),

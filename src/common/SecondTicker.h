@@ -51,9 +51,9 @@ private:
 
     const Clock &m_clock;
     QTimer m_timer;
-    QDateTime m_lastReported;  // wall reading: date() and time() as the wall clock showed them
-    qint64 m_lastWallKey = 0;  // local wall time as seconds on a linear scale
-    qint64 m_highWallKey = 0;  // the latest wall second reported since the clock was last set
+    QDateTime m_lastReported; // wall reading: date() and time() as the wall clock showed them
+    qint64 m_lastWallKey = 0; // local wall time as seconds on a linear scale
+    qint64 m_highWallKey = 0; // the latest wall second reported since the clock was last set
     qint64 m_lastUtcMs = 0;
     qint64 m_lastMonotonicMs = 0;
     int m_lastOffset = 0;

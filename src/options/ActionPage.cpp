@@ -50,12 +50,12 @@ ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChoos
     m_programBrowse->setObjectName(QStringLiteral("Command3"));
     m_programBrowse->setGeometry(215, 118, 75, 24);
 
-    auto *copyright = OptionsStyle::addLabel(this, "lblCopyRight", QStringLiteral("Copyright \u00a9 2026 Zorvane"),
-                                             QPoint(14, 200));
+    auto *copyright =
+        OptionsStyle::addLabel(this, "lblCopyRight", QStringLiteral("Copyright \u00a9 2026 Zorvane"), QPoint(14, 200));
     copyright->setEnabled(false);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{m_fileCaption, m_file, m_mediaBrowse, m_programBrowse,
-                                                       m_urlCaption, m_url}) {
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_fileCaption, m_file, m_mediaBrowse, m_programBrowse, m_urlCaption, m_url}) {
         w->hide();
     }
 

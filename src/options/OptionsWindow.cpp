@@ -8,7 +8,6 @@
 #include "skins/ClickLabel.h"
 #include "skins/ImageButton.h"
 
-
 namespace zac {
 
 namespace {
@@ -85,8 +84,8 @@ void OptionsWindow::addTab(int index, const char *imageName, const char *underNa
     m_tabImages[index - 1] = image;
 }
 
-void OptionsWindow::addButton(const char *imageName, const char *labelName, const QString &caption,
-                              const QString &tip, int left, void (OptionsWindow::*action)())
+void OptionsWindow::addButton(const char *imageName, const char *labelName, const QString &caption, const QString &tip,
+                              int left, void (OptionsWindow::*action)())
 {
     const ImageButton button =
         addImageButton(this, imageName, labelName, caption, tip, QRect(left, height() - 36, tw(1425), tw(330)));
