@@ -9,6 +9,8 @@ build_pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgif-dev lib
 # tests can show real windows and play real sound on a machine without a desktop.
 test_pkgs=(xvfb xauth openbox trayer dbus dbus-x11 pulseaudio pulseaudio-utils fonts-dejavu-core
            imagemagick xdotool x11-utils)
+# The daylight-saving tests run the clock through real zones' changes (Europe/Berlin).
+test_pkgs+=(tzdata)
 
 pkgs=("${build_pkgs[@]}")
 if [[ "${1:-}" == "--test" ]]; then
