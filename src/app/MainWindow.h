@@ -1,11 +1,13 @@
 #pragma once
 
 #include "skins/PictureBox.h"
+#include "skins/RequestControls.h"
 
 class QLabel;
 
 namespace zac {
 
+class Artwork;
 class ClickLabel;
 class FileMenu;
 class MediaPlayer;
@@ -17,9 +19,10 @@ class MainWindow final : public PictureBox
 {
     Q_OBJECT
 public:
-    // The media player is stopped by Exit and by the alarm switch; the tray icon decides
-    // whether Minimize can hide the window. Neither is owned.
-    MainWindow(MediaPlayer &mediaPlayer, TrayIcon *trayIcon);
+    // The media player is stopped by Exit; the tray icon decides whether Minimize can hide the
+    // window. Neither is owned. The controls that only ask for something (Open File, View, Help,
+    // ...) are disabled until their request signal is connected.
+    MainWindow(const Artwork &artwork, MediaPlayer &mediaPlayer, TrayIcon *trayIcon);
 
     FileMenu *fileMenu() const { return m_fileMenu; }
 
@@ -58,15 +61,26 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The normal view, built area by area.
     void buildNormalView();
+    void buildMenuStrip();
+    void buildSeparators();
+    void buildToolRow();
+    void buildTitleButtons();
+    void buildValueLabels();
+    void buildAlarmSwitch();
+    void buildFooter();
     ClickLabel *addLabel(const char *name, const QString &caption, int left, int top);
     PictureBox *addImage(const char *name, int left, int top, int width, int height);
     void openDropDown(ClickLabel *label, QWidget *dropDown, int leftOffsetTwips);
     void switchAlarm(bool on);
 
+    const Artwork &m_artwork;
     MediaPlayer &m_mediaPlayer;
     TrayIcon *m_trayIcon;
     PictureBox *m_normal = nullptr;
@@ -82,6 +96,7 @@ private:
     FileMenu *m_fileMenu = nullptr;
     bool m_alarmOn = true;
     bool m_exiting = false;
+    RequestControls m_requests{[this](const QMetaMethod &signal) { return isSignalConnected(signal); }};
 };
 
 } // namespace zac

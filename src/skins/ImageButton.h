@@ -8,6 +8,7 @@ class QWidget;
 
 namespace zac {
 
+class Artwork;
 class ClickLabel;
 class PictureBox;
 
@@ -24,7 +25,7 @@ struct ImageButton
 // caption may carry an access-key marker ("&OK"): the key is shown underlined and works with Alt
 // while the button's window is active. The caption as written is kept as the label's "caption"
 // property.
-ImageButton addImageButton(QWidget *parent, const char *imageName, const char *labelName, const QString &caption,
-                           const QString &tip, const QRect &geometry);
+ImageButton addImageButton(QWidget *parent, const Artwork &artwork, const char *imageName, const char *labelName,
+                           const QString &caption, const QString &tip, const QRect &geometry);
 
 } // namespace zac

@@ -107,7 +107,9 @@ private slots:
     void daylightSavingForwardReplaysSkippedHour()
     {
         const QTimeZone berlin("Europe/Berlin");
-        QVERIFY2(berlin.isValid(), "the time zone database (tzdata) has no Europe/Berlin");
+        if (!berlin.isValid()) {
+            QFAIL("The time zone database has no Europe/Berlin: scripts/setup.sh --test installs tzdata");
+        }
         FakeClock clock(QDateTime(QDate(2026, 3, 29), QTime(1, 59, 59), berlin));
         SecondTicker ticker(clock);
         ticker.process();
@@ -127,7 +129,9 @@ private slots:
     void daylightSavingBackwardRepeatsTheHourMarked()
     {
         const QTimeZone berlin("Europe/Berlin");
-        QVERIFY2(berlin.isValid(), "the time zone database (tzdata) has no Europe/Berlin");
+        if (!berlin.isValid()) {
+            QFAIL("The time zone database has no Europe/Berlin: scripts/setup.sh --test installs tzdata");
+        }
         // 02:59:58 summer time, one hour and two seconds before the clocks go back.
         FakeClock clock(QDateTime(QDate(2026, 10, 25), QTime(0, 59, 58), QTimeZone::utc()).toTimeZone(berlin));
         QCOMPARE(clock.now().time(), QTime(2, 59, 58));
@@ -160,7 +164,9 @@ private slots:
     void lateTickAcrossDaylightSavingBackward()
     {
         const QTimeZone berlin("Europe/Berlin");
-        QVERIFY2(berlin.isValid(), "the time zone database (tzdata) has no Europe/Berlin");
+        if (!berlin.isValid()) {
+            QFAIL("The time zone database has no Europe/Berlin: scripts/setup.sh --test installs tzdata");
+        }
         FakeClock clock(QDateTime(QDate(2026, 10, 25), QTime(0, 59, 56), QTimeZone::utc()).toTimeZone(berlin));
         SecondTicker ticker(clock);
         ticker.process(); // 02:59:56 summer time

@@ -1,9 +1,12 @@
 // The five alarm actions and the message step, against platform services that record what
 // they were asked to do in one log.
 
-#include "RecordingServices.h"
 #include "alarm/AlarmActions.h"
 #include "alarm/AlarmSettings.h"
+#include "support/FakeLauncher.h"
+#include "support/FakeMediaPlayer.h"
+#include "support/FakePower.h"
+#include "support/FakeSounds.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,13 +23,12 @@ struct ActionRig
 
     QStringList log;
     AlarmSettings settings;
-    test::RecordingLauncher launcher{log};
-    test::RecordingSounds sounds{log};
-    test::RecordingMediaPlayer mediaPlayer{log};
-    test::RecordingPower power{log};
-    AlarmActions actions{settings, launcher,
-                         sounds,   mediaPlayer,
-                         power,    [this](const QString &text) { log << QStringLiteral("message ") + text; }};
+    FakeLauncher launcher{log};
+    FakeSounds sounds{log};
+    FakeMediaPlayer mediaPlayer{log};
+    FakePower power{log};
+    AlarmActions actions{settings, launcher, sounds, mediaPlayer, power,
+                         [this](const QString &text) { log << QStringLiteral("message ") + text; }};
 };
 
 } // namespace
@@ -221,4 +223,4 @@ void AlarmActionsTest::refusalSentence()
 }
 
 QTEST_GUILESS_MAIN(AlarmActionsTest)
-#include "tst_alarm_actions.moc"
+#include "tst_actions.moc"

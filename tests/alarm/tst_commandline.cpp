@@ -1,9 +1,9 @@
 // Command lines: how they are taken apart, and what is started or opened for them, against a
 // launcher that only records what it is asked to do.
 
-#include "RecordingServices.h"
 #include "alarm/CommandLine.h"
 #include "alarm/WebAddress.h"
+#include "support/FakeLauncher.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,6 @@
 #include <QTest>
 
 using namespace zac;
-using zac::test::RecordingLauncher;
 
 namespace {
 
@@ -278,7 +277,7 @@ void CommandLineTest::openerOpensWebAndMailAddresses()
     QFETCH(QString, line);
     QFETCH(QString, url);
 
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     QCOMPARE(executeCommandLine(line, ShowMode::Hidden, launcher), launchResult::started);
     QCOMPARE(m_log, QStringList{QStringLiteral("openUrl ") + url});
 }
@@ -314,7 +313,7 @@ void CommandLineTest::openerRefusesEverythingElse()
 {
     QFETCH(QString, line);
 
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     const int result = executeCommandLine(line, ShowMode::Hidden, launcher);
     QCOMPARE(result, launchResult::refused);
     QVERIFY(!launchSucceeded(result));
@@ -324,7 +323,7 @@ void CommandLineTest::openerRefusesEverythingElse()
 
 void CommandLineTest::openerThatCannotOpenIsNotRetried()
 {
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     launcher.openUrlSucceeds = false;
     QCOMPARE(executeCommandLine(QStringLiteral("Start.exe http://x.org"), ShowMode::Hidden, launcher),
              launchResult::noOpener);
@@ -359,14 +358,14 @@ void CommandLineTest::programIsStartedWithArgumentList()
     QFETCH(int, show);
     QFETCH(QString, started);
 
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     QCOMPARE(executeCommandLine(line, ShowMode(show), launcher), launchResult::started);
     QCOMPARE(m_log, QStringList{started});
 }
 
 void CommandLineTest::programInGivenWorkingFolder()
 {
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     // Not on PATH and not in the current folder: found only in the given working folder.
     QCOMPARE(executeCommandLine(QStringLiteral("zac-other a"), ShowMode::NormalNoActivate, launcher, m_other),
              launchResult::started);
@@ -381,7 +380,7 @@ void CommandLineTest::programInGivenWorkingFolder()
 
 void CommandLineTest::documentIsOpenedWithTheOpener()
 {
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     const QString notes = m_tools + QStringLiteral("/notes.txt");
     QCOMPARE(executeCommandLine(QLatin1Char('"') + notes + QLatin1Char('"'), ShowMode::NormalNoActivate, launcher),
              launchResult::started);
@@ -441,7 +440,7 @@ void CommandLineTest::failedFirstAttemptStartsTheWholeLine()
     QFETCH(int, result);
     QFETCH(QStringList, expectedLog);
 
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     launcher.openUrlSucceeds = openUrlSucceeds;
     launcher.startResults = startResults;
     const int actual = executeCommandLine(line, ShowMode::NormalNoActivate, launcher);
@@ -452,7 +451,7 @@ void CommandLineTest::failedFirstAttemptStartsTheWholeLine()
 
 void CommandLineTest::emptyLineStartsNothing()
 {
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     QCOMPARE(executeCommandLine(QString(), ShowMode::NormalNoActivate, launcher), launchResult::fileNotFound);
     QCOMPARE(executeCommandLine(QStringLiteral("   "), ShowMode::NormalNoActivate, launcher),
              launchResult::fileNotFound);
@@ -522,4 +521,4 @@ void CommandLineTest::webAddresses()
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
-#include "tst_alarm_commandline.moc"
+#include "tst_commandline.moc"

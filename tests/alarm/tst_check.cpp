@@ -205,7 +205,9 @@ void AlarmCheckTest::switchedOffOverTheAlarmIsNotCaughtUp()
 void AlarmCheckTest::alarmInTheSkippedHourFiresAtTheJump()
 {
     const QTimeZone berlin("Europe/Berlin");
-    QVERIFY2(berlin.isValid(), "the time zone database (tzdata) has no Europe/Berlin");
+    if (!berlin.isValid()) {
+        QFAIL("The time zone database has no Europe/Berlin: scripts/setup.sh --test installs tzdata");
+    }
     // On 2026-03-29 the clocks in Berlin go from 1:59:59 AM straight to 3:00:00 AM.
     AlarmRig rig(QDateTime(QDate(2026, 3, 29), QTime(1, 59, 30), berlin));
     rig.set(QStringLiteral("2:30:00 AM"), QStringLiteral("Once"));
@@ -228,7 +230,9 @@ void AlarmCheckTest::alarmInTheSkippedHourFiresAtTheJump()
 void AlarmCheckTest::repeatingAlarmInTheSkippedHourRunsOnceAtTheJump()
 {
     const QTimeZone berlin("Europe/Berlin");
-    QVERIFY2(berlin.isValid(), "the time zone database (tzdata) has no Europe/Berlin");
+    if (!berlin.isValid()) {
+        QFAIL("The time zone database has no Europe/Berlin: scripts/setup.sh --test installs tzdata");
+    }
     AlarmRig rig(QDateTime(QDate(2026, 3, 29), QTime(1, 59, 30), berlin));
     rig.set(QStringLiteral("2:30:00 AM"), QStringLiteral("Every 10 Minute"));
     rig.ticker.process();
@@ -246,7 +250,9 @@ void AlarmCheckTest::repeatingAlarmInTheSkippedHourRunsOnceAtTheJump()
 void AlarmCheckTest::onceAlarmInTheRepeatedHourFiresOnce()
 {
     const QTimeZone berlin("Europe/Berlin");
-    QVERIFY2(berlin.isValid(), "the time zone database (tzdata) has no Europe/Berlin");
+    if (!berlin.isValid()) {
+        QFAIL("The time zone database has no Europe/Berlin: scripts/setup.sh --test installs tzdata");
+    }
     // On 2026-10-25 the clocks in Berlin go from 2:59:59 AM summer time back to 2:00:00 AM:
     // the clock shows 2:30:00 AM twice.
     const QDateTime start = QDateTime(QDate(2026, 10, 24), QTime(23, 59, 0), QTimeZone::utc()).toTimeZone(berlin);
@@ -298,7 +304,9 @@ void AlarmCheckTest::eachOccurrenceInTheRepeatedHourFiresOnce()
     QFETCH(QStringList, firings);
 
     const QTimeZone berlin("Europe/Berlin");
-    QVERIFY2(berlin.isValid(), "the time zone database (tzdata) has no Europe/Berlin");
+    if (!berlin.isValid()) {
+        QFAIL("The time zone database has no Europe/Berlin: scripts/setup.sh --test installs tzdata");
+    }
     const QDate day(2026, 10, 25);
     AlarmRig rig(QDateTime(day.addDays(-1), QTime(23, 50, 0), QTimeZone::utc()).toTimeZone(berlin));
     QCOMPARE(rig.clock.now().time(), QTime(1, 50, 0));
@@ -402,4 +410,4 @@ void AlarmCheckTest::frequencyCountsAsItStandsAtTheMatch()
 }
 
 QTEST_GUILESS_MAIN(AlarmCheckTest)
-#include "tst_alarm_check.moc"
+#include "tst_check.moc"
