@@ -27,8 +27,9 @@ struct ActionRig
     FakeSounds sounds{log};
     FakeMediaPlayer mediaPlayer{log};
     FakePower power{log};
-    AlarmActions actions{settings, launcher, sounds, mediaPlayer, power,
-                         [this](const QString &text) { log << QStringLiteral("message ") + text; }};
+    AlarmActions actions{settings, launcher,
+                         sounds,   mediaPlayer,
+                         power,    [this](const QString &text) { log << QStringLiteral("message ") + text; }};
 };
 
 } // namespace

@@ -66,9 +66,8 @@ void AlarmSettingsTest::firstValues()
     QVERIFY(settings.alarmEnabled());
     QCOMPARE(settings.action(), AlarmAction::Beep);
 
-    QCOMPARE(alarmFrequencies,
-             (QStringList{"Once", "Every Minute", "Every 10 Minute", "Every 20 Minute", "Every 30 Minute",
-                          "Every 40 Minute", "Every 50 Minute", "Every Hour"}));
+    QCOMPARE(alarmFrequencies, (QStringList{"Once", "Every Minute", "Every 10 Minute", "Every 20 Minute",
+                                            "Every 30 Minute", "Every 40 Minute", "Every 50 Minute", "Every Hour"}));
 }
 
 void AlarmSettingsTest::eachFieldReportsARealChangeOnce()
