@@ -15,6 +15,16 @@ AlarmActions::AlarmActions(AlarmSettings &settings, Launcher &launcher, Sounds &
     : m_settings(settings), m_launcher(launcher), m_sounds(sounds), m_mediaPlayer(mediaPlayer), m_power(power),
       m_showMessage(std::move(showMessage))
 {
+    m_switchedOff = QObject::connect(&m_settings, &AlarmSettings::alarmEnabledChanged, &m_settings, [this](bool on) {
+        if (!on) {
+            m_mediaPlayer.stop();
+        }
+    });
+}
+
+AlarmActions::~AlarmActions()
+{
+    QObject::disconnect(m_switchedOff);
 }
 
 void AlarmActions::run()

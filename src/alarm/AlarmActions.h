@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
 #include <functional>
 
@@ -14,6 +15,7 @@ class Sounds;
 // Runs the alarm's selected action through the platform services, then shows the alarm message.
 // Each action returns as soon as it has been started; failures pass silently, as an alarm has
 // nobody to report them to, except a web address that may not be opened: the user is told why.
+// Switching the alarm off silences a media alarm that is playing.
 class AlarmActions
 {
 public:
@@ -22,6 +24,9 @@ public:
     // showMessage puts a text into the message window and shows it (or keeps it shown).
     AlarmActions(AlarmSettings &settings, Launcher &launcher, Sounds &sounds, MediaPlayer &mediaPlayer, Power &power,
                  ShowMessage showMessage);
+    ~AlarmActions();
+    AlarmActions(const AlarmActions &) = delete;
+    AlarmActions &operator=(const AlarmActions &) = delete;
 
     // Runs the action the settings select, then the message step. With no action selected
     // nothing happens, not even the message.
@@ -45,6 +50,7 @@ private:
     MediaPlayer &m_mediaPlayer;
     Power &m_power;
     ShowMessage m_showMessage;
+    QMetaObject::Connection m_switchedOff;
 };
 
 } // namespace zac

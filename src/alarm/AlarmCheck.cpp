@@ -8,14 +8,38 @@
 
 namespace zac {
 
+namespace {
+
+// How far back firings are remembered: longer than any repeated stretch a change of the UTC
+// offset makes (one hour almost everywhere, two at most).
+constexpr qint64 rememberSeconds = 3 * 60 * 60;
+
+} // namespace
+
 AlarmCheck::AlarmCheck(AlarmSettings &settings, SecondTicker &ticker, std::function<void()> runAction, QObject *parent)
-    : QObject(parent), m_settings(settings), m_ticker(ticker), m_runAction(std::move(runAction))
+    : QObject(parent), m_settings(settings), m_runAction(std::move(runAction))
 {
     connect(&ticker, &SecondTicker::secondStarted, this, &AlarmCheck::checkSecond);
+    // An alarm time the user sets (or an alarm file brings) is a new alarm: what the old one
+    // did in the first pass of a repeated hour does not hold it back.
+    connect(&settings, &AlarmSettings::alarmTimeChanged, this, [this] {
+        if (!m_advancing) {
+            forgetFirings();
+        }
+    });
 }
 
-void AlarmCheck::checkSecond(const QDateTime &second)
+void AlarmCheck::forgetFirings()
 {
+    m_firedAt.clear();
+}
+
+void AlarmCheck::checkSecond(const QDateTime &second, quint64 wakeUp, bool repeated)
+{
+    const qint64 wall = second.toSecsSinceEpoch();
+    if (!repeated) {
+        m_firedAt.removeIf([wall](qint64 firedAt) { return firedAt <= wall - rememberSeconds || firedAt > wall; });
+    }
     if (!m_settings.alarmEnabled()) {
         return;
     }
@@ -26,12 +50,15 @@ void AlarmCheck::checkSecond(const QDateTime &second)
         return;
     }
 
-    // A replayed stretch (the hour skipped by a daylight-saving change) can hold several times
-    // of a repeating alarm: the action runs once for them all, while the time still moves on
-    // past each, so a program is not started four times in one instant.
-    const quint64 wakeUp = m_ticker.wakeUp();
-    if (wakeUp == 0 || wakeUp != m_lastActionWakeUp) {
+    // The action runs once per occurrence. A replayed stretch (the hour skipped by a
+    // daylight-saving change) can hold several times of a repeating alarm: the action runs
+    // once for them all, so a program is not started four times in one instant. In the hour
+    // the clocks repeat, a wall time at which the alarm already went off is not a new
+    // occurrence. Either way a repeating alarm still moves on past the time.
+    const bool alreadyFired = repeated && m_firedAt.contains(wall);
+    if (!alreadyFired && wakeUp != m_lastActionWakeUp) {
         m_lastActionWakeUp = wakeUp;
+        m_firedAt.append(wall);
         if (m_runAction) {
             m_runAction();
         }
@@ -48,8 +75,10 @@ void AlarmCheck::checkSecond(const QDateTime &second)
         return;
     }
     const AdvancedAlarmTime next = advanceAlarmTime(m_settings.alarmTime(), step, m_settings.timeSuffix());
+    m_advancing = true;
     m_settings.setTimeSuffix(next.timeSuffix);
     m_settings.setAlarmTime(next.alarmTime);
+    m_advancing = false;
 }
 
 } // namespace zac

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <functional>
 
@@ -13,10 +14,12 @@ class SecondTicker;
 // second's time text with the alarm time; on equality it runs the selected action and moves a
 // repeating alarm on by its step.
 //
-// The ticker reports every wall-clock second exactly once, so a "Once" alarm fires once per
-// occurrence (never twice in its second), a second skipped by a late tick or a daylight-saving
-// jump forward still fires, and seconds that passed while the alarm was off, the machine was
-// suspended or the clock was set are not caught up.
+// Each occurrence of the alarm time fires once: the ticker reports every wall-clock second
+// once, so a "Once" alarm never fires twice in its second; a second skipped by a late tick or a
+// daylight-saving jump forward still fires; when the clocks go back, the repeated hour is
+// checked again and an alarm fires there unless it already fired at that wall time before the
+// change. Seconds that passed while the alarm was off, the machine was suspended or the clock
+// was set are not caught up.
 class AlarmCheck : public QObject
 {
     Q_OBJECT
@@ -25,18 +28,24 @@ public:
     AlarmCheck(AlarmSettings &settings, SecondTicker &ticker, std::function<void()> runAction,
                QObject *parent = nullptr);
 
-    // Checks one wall-clock second (a wall reading: only its time() counts). The ticker calls it.
-    void checkSecond(const QDateTime &second);
+    // Checks one wall-clock second (a wall reading: only its date() and time() count), as the
+    // ticker reports it.
+    void checkSecond(const QDateTime &second, quint64 wakeUp, bool repeated);
 
 signals:
     // The alarm went off: its action has been started and a repeating alarm not yet moved on.
     void fired();
 
 private:
+    void forgetFirings();
+
     AlarmSettings &m_settings;
-    SecondTicker &m_ticker;
     std::function<void()> m_runAction;
     quint64 m_lastActionWakeUp = 0;
+    // Wall seconds (as seconds on a linear scale) at which the action ran lately, so a repeated
+    // hour does not run it again at the same wall time.
+    QList<qint64> m_firedAt;
+    bool m_advancing = false;
 };
 
 } // namespace zac

@@ -6,7 +6,7 @@
 namespace zac {
 
 // What the alarm does when it goes off. The Options window keeps exactly one selected, so one
-// value stands for its five exclusive choices; None holds only until that window first selects Beep.
+// value stands for its five exclusive choices; None (nothing at all) is never chosen there.
 enum class AlarmAction { None, Beep, Media, Browser, Program, Shutdown };
 
 // The maker's web site: the web address an alarm opens until the user types another one.
@@ -14,10 +14,15 @@ inline constexpr char makerWebAddress[] = "http://www.zorvane.com";
 
 // The one alarm of the program. Windows show and edit these fields and the alarm check and the
 // actions read them, so an edit takes effect at once, without waiting for OK.
+//
+// A new alarm is on, repeats "Once", beeps, has no time, message or files yet, and its web
+// address is the maker's site; the windows show these values rather than choose their own.
 class AlarmSettings : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr AlarmAction defaultAction = AlarmAction::Beep;
+
     explicit AlarmSettings(QObject *parent = nullptr);
 
     // A time text ("7:05:00 AM"); empty until an alarm time is first set, and an empty alarm time
@@ -84,7 +89,7 @@ private:
     QString m_soundFile;
     QString m_webAddress;
     bool m_alarmEnabled = true;
-    AlarmAction m_action = AlarmAction::None;
+    AlarmAction m_action = defaultAction;
 };
 
 } // namespace zac

@@ -64,6 +64,27 @@ int openProgram(const ParsedCommandLine &parsed, const QString &givenFolder, con
     return launcher.openUrl(QUrl::fromLocalFile(path)) ? launchResult::started : launchResult::noOpener;
 }
 
+// The direct start of a line whose first attempt failed. An unquoted line that names a program
+// as a whole is that program with blanks in its path ("/home/me/My Tools/run"): it is started
+// as one. Otherwise the line is split into arguments and started in the current folder.
+void startDirectly(const QString &original, const ParsedCommandLine &parsed, const QString &givenFolder, ShowMode show,
+                   Launcher &launcher)
+{
+    if (!original.startsWith(QLatin1Char('"')) && parsed.line.contains(QLatin1Char(' '))) {
+        const QString whole = locate(parsed.line, givenFolder);
+        const QFileInfo file(whole);
+        if (!whole.isEmpty() && file.isFile() && file.isExecutable()) {
+            const ParsedCommandLine asOne = parseCommandLine(QLatin1Char('"') + parsed.line + QLatin1Char('"'));
+            launcher.startProgram(whole, {}, givenFolder.isEmpty() ? asOne.workingFolder : givenFolder, show);
+            return;
+        }
+    }
+    const QStringList arguments = QProcess::splitCommand(parsed.line);
+    if (!arguments.isEmpty()) {
+        launcher.startProgram(arguments.first(), arguments.mid(1), QString(), show);
+    }
+}
+
 } // namespace
 
 ParsedCommandLine parseCommandLine(const QString &commandLine)
@@ -128,12 +149,9 @@ int executeCommandLine(const QString &line, ShowMode show, Launcher &launcher, c
     const QString folder = workingFolder.isEmpty() ? parsed.workingFolder : workingFolder;
     const int result = openProgram(parsed, workingFolder, folder, show, launcher);
     if (!launchSucceeded(result)) {
-        // The direct start of the whole line, for a program whose name the split above got wrong.
-        // Its own result does not count: the caller learns of the first attempt only.
-        const QStringList arguments = QProcess::splitCommand(parsed.line);
-        if (!arguments.isEmpty()) {
-            launcher.startProgram(arguments.first(), arguments.mid(1), QString(), show);
-        }
+        // The direct start, for a program whose name the split above got wrong. Its own result
+        // does not count: the caller learns of the first attempt only.
+        startDirectly(line, parsed, workingFolder, show, launcher);
     }
     return result;
 }

@@ -54,8 +54,9 @@ inline constexpr char openerProgram[] = "Start.exe";
 //    with its parameters split into arguments (QProcess::splitCommand rules), in the working
 //    folder; an existing file or folder that is not a program is opened with the desktop's
 //    opener;
-//  - when that fails, the whole line is split into arguments and started directly, in the
-//    current folder.
+//  - when that fails, the line is started directly: an unquoted line that names an executable
+//    file as a whole (a path with blanks) is started as that one program, in its folder;
+//    otherwise the whole line is split into arguments and started in the current folder.
 // Returns the result of the first attempt, also when the direct start succeeded. workingFolder,
 // when given, replaces the folder derived from the program's name.
 int executeCommandLine(const QString &line, ShowMode show, Launcher &launcher, const QString &workingFolder = {});

@@ -3,6 +3,7 @@
 #include "common/Twips.h"
 #include "skins/Artwork.h"
 #include "skins/ImageButton.h"
+#include "skins/WindowBorder.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -46,6 +47,8 @@ MessageWindow::MessageWindow(const Artwork &artwork)
         addImageButton(this, artwork, "Image4", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"),
                        QRect(width() - tw(1425) - tw(240), height() - 32, tw(1425), tw(330)));
     connect(button.image, &PictureBox::clicked, this, &MessageWindow::ok);
+
+    new WindowBorder(this, QColor(90, 90, 90));
 }
 
 void MessageWindow::showMessage(const QString &text)

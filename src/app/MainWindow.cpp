@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
+#include <array>
 
 namespace zac {
 
@@ -83,6 +84,12 @@ MainWindow::MainWindow(const Artwork &artwork, MediaPlayer &mediaPlayer, TrayIco
         emit saveFileRequested();
     });
     connect(m_fileMenu, &FileMenu::exitClicked, this, &MainWindow::exitProgram);
+    for (auto [item, signal] :
+         {std::pair{"Label2", &MainWindow::setAlarmRequested}, std::pair{"Label3", &MainWindow::openFileRequested},
+          std::pair{"Label4", &MainWindow::saveFileRequested}}) {
+        m_requests.add(m_fileMenu->findChild<QWidget *>(QLatin1String(item)), QMetaMethod::fromSignal(signal),
+                       m_artwork.handCursor());
+    }
 
     buildNormalView();
     buildFaces();
@@ -150,12 +157,19 @@ void MainWindow::buildMenuStrip()
         menuClose();
         emit helpMenuRequested();
     });
-    // The access keys of the strip work as clicks.
+    m_requests.add(strip[1], QMetaMethod::fromSignal(&MainWindow::viewMenuRequested));
+    m_requests.add(strip[2], QMetaMethod::fromSignal(&MainWindow::skinsRequested));
+    m_requests.add(strip[4], QMetaMethod::fromSignal(&MainWindow::helpMenuRequested));
+    // The access keys of the strip work as clicks, of a label that is alive.
     for (ClickLabel *label : strip) {
         const QString caption = label->property("caption").toString();
         const QChar key = caption.at(caption.indexOf(QLatin1Char('&')) + 1);
         auto *shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + key), this);
-        connect(shortcut, &QShortcut::activated, label, &ClickLabel::clicked);
+        connect(shortcut, &QShortcut::activated, label, [label] {
+            if (label->isEnabled()) {
+                emit label->clicked();
+            }
+        });
     }
 }
 
@@ -206,6 +220,11 @@ void MainWindow::buildToolRow()
         emit saveFileRequested();
     });
     connect(toolImages[3], &PictureBox::clicked, this, &MainWindow::helpRequested);
+    const std::array requests{&MainWindow::setAlarmRequested, &MainWindow::openFileRequested,
+                              &MainWindow::saveFileRequested, &MainWindow::helpRequested};
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        m_requests.add(toolImages[qsizetype(i)], QMetaMethod::fromSignal(requests[i]), m_artwork.handCursor());
+    }
 
     auto *decoration = new PictureBox(m_normal);
     decoration->setObjectName(QStringLiteral("Picture4"));
@@ -319,8 +338,9 @@ void MainWindow::menuClose()
 void MainWindow::openDropDown(ClickLabel *label, QWidget *dropDown, int leftOffsetTwips)
 {
     menuClose();
-    dropDown->show();
+    // Placed before it is shown, so it never flashes at its old place.
     dropDown->move(x() + tw(leftOffsetTwips), y() + tw(600));
+    dropDown->show();
     activateWindow();
     label->setFrameShape(QFrame::Box);
     label->setFrameShadow(QFrame::Plain);
@@ -362,10 +382,7 @@ void MainWindow::switchAlarm(bool on)
 {
     menuClose();
     setAlarmOn(on);
-    if (!on) {
-        // A media alarm that is playing falls silent.
-        m_mediaPlayer.stop();
-    }
+    // Switching off also silences a playing media alarm: the alarm itself sees to that.
     emit alarmSwitched(on);
 }
 
@@ -393,6 +410,18 @@ void MainWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     PictureBox::mouseReleaseEvent(event);
     menuClose();
+}
+
+void MainWindow::connectNotify(const QMetaMethod &signal)
+{
+    PictureBox::connectNotify(signal);
+    m_requests.updateSoon(this);
+}
+
+void MainWindow::disconnectNotify(const QMetaMethod &signal)
+{
+    PictureBox::disconnectNotify(signal);
+    m_requests.updateSoon(this);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "faces/Face.h"
 #include "skins/PictureBox.h"
+#include "skins/RequestControls.h"
 
 class QLabel;
 
@@ -24,8 +25,9 @@ class MainWindow final : public PictureBox
 {
     Q_OBJECT
 public:
-    // The media player is stopped by Exit and by the alarm switch; the tray icon decides
-    // whether Minimize can hide the window. Neither is owned.
+    // The media player is stopped by Exit; the tray icon decides whether Minimize can hide the
+    // window. Neither is owned. The controls that only ask for something (Open File, View, Help,
+    // ...) are disabled until their request signal is connected.
     MainWindow(const Artwork &artwork, MediaPlayer &mediaPlayer, TrayIcon *trayIcon);
 
     FileMenu *fileMenu() const { return m_fileMenu; }
@@ -82,6 +84,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
@@ -119,6 +123,7 @@ private:
     AnalogFace *m_analogFace = nullptr;
     bool m_alarmOn = true;
     bool m_exiting = false;
+    RequestControls m_requests{[this](const QMetaMethod &signal) { return isSignalConnected(signal); }};
 };
 
 } // namespace zac

@@ -18,7 +18,9 @@ std::optional<double> asNumber(const QString &text)
 
 } // namespace
 
-SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) {}
+SettingsFile::SettingsFile(QString path) : m_path(std::move(path))
+{
+}
 
 bool SettingsFile::read()
 {
@@ -28,13 +30,18 @@ bool SettingsFile::read()
     if (!text) {
         return false;
     }
+    // Each value that can be read is kept; only what is missing or unusable falls back.
     const QStringList values = ValueListReader::read(*text, 2);
-    if (values.size() < 2 || !asNumber(values.at(0))) {
-        return false;
+    bool complete = values.size() == 2;
+    if (!values.isEmpty() && asNumber(values.at(0))) {
+        m_startupSetting = values.at(0);
+    } else {
+        complete = false;
     }
-    m_startupSetting = values.at(0);
-    m_skinSetting = values.at(1);
-    return true;
+    if (values.size() >= 2) {
+        m_skinSetting = values.at(1);
+    }
+    return complete;
 }
 
 bool SettingsFile::write(QString *error) const

@@ -6,8 +6,8 @@ namespace zac {
 
 // settings.ini: two CR LF lines, whether the program runs at log-in ("3" on, "2" off, kept as
 // read) and which skin is in use ("0", "1", "2"). A missing, empty, short or garbled file never
-// stops start-up: the program then assumes "2" and "0", and the file is written the first time
-// a value changes.
+// stops start-up: each value that can be read is kept, "2" and "0" are assumed for the rest,
+// and the file is written the first time a value changes.
 class SettingsFile
 {
 public:
@@ -18,7 +18,7 @@ public:
 
     const QString &path() const { return m_path; }
 
-    // Reads both values. Returns false when the file could not be used and the defaults apply.
+    // Reads both values. Returns false when a value was missing or unusable and its default applies.
     bool read();
     // Writes both values, replacing the file atomically. Returns false (and keeps the old file)
     // when it cannot be written; error says why.

@@ -2,6 +2,7 @@
 
 #include "common/Twips.h"
 #include "skins/Artwork.h"
+#include "skins/WindowBorder.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -63,6 +64,9 @@ SplashWindow::SplashWindow(const Artwork &artwork, std::function<void()> showMai
     m_bar->setObjectName(QStringLiteral("Picture3"));
     m_bar->setBackground(QColor(0, 255, 255));
     m_bar->setGeometry(0, 0, tw(15), tw(250));
+
+    // A fixed single border: without it the black window has no edge on a dark desktop.
+    new WindowBorder(this, QColor(128, 128, 128));
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().center() - rect().center());

@@ -17,6 +17,25 @@ qint64 wallKey(const QDateTime &local)
     return QDateTime(local.date(), QTime(t.hour(), t.minute(), t.second()), QTimeZone::utc()).toSecsSinceEpoch();
 }
 
+// The reading at a moment (seconds since the epoch) in the zone of reference, so a replayed
+// second shows the offset that was in force at that moment.
+QDateTime sameZoneAt(const QDateTime &reference, qint64 utcSeconds)
+{
+    switch (reference.timeSpec()) {
+    case Qt::TimeZone:
+        return QDateTime::fromSecsSinceEpoch(utcSeconds, reference.timeZone());
+    case Qt::LocalTime:
+        return QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::LocalTime);
+    default:
+        return QDateTime::fromSecsSinceEpoch(utcSeconds, Qt::OffsetFromUTC, reference.offsetFromUtc());
+    }
+}
+
+qint64 floorSeconds(qint64 ms)
+{
+    return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+}
+
 // Slack between the wall clock and the monotonic clock before a step counts as a jump of the
 // wall clock (or a suspend) rather than a late tick.
 constexpr qint64 jumpToleranceMs = 2000;
@@ -64,32 +83,57 @@ void SecondTicker::arm()
 
 void SecondTicker::process()
 {
-    ++m_wakeUp;
+    const quint64 wakeUp = ++m_wakeUp;
     const QDateTime now = m_clock.now();
     const qint64 utcMs = now.toMSecsSinceEpoch();
     const qint64 monotonicMs = m_clock.monotonicMs();
     const qint64 key = wallKey(now);
     const int offset = now.offsetFromUtc();
 
-    auto report = [this](qint64 k) {
+    auto report = [this, wakeUp](qint64 k) {
         // A wall reading: date() and time() are what a clock on the wall shows; no zone.
         const QDateTime second = QDateTime::fromSecsSinceEpoch(k, QTimeZone::utc());
+        const bool repeated = k <= m_highWallKey;
         m_lastReported = second;
-        emit secondStarted(second);
+        m_lastWallKey = k;
+        m_highWallKey = std::max(m_highWallKey, k);
+        emit secondStarted(second, wakeUp, repeated);
     };
 
     if (!m_lastReported.isValid()) {
-        m_lastWallKey = key;
+        m_highWallKey = key - 1;
         report(key);
     } else {
         const qint64 utcStepMs = utcMs - m_lastUtcMs;
         const qint64 monotonicStepMs = monotonicMs - m_lastMonotonicMs;
         const bool continuous = qAbs(utcStepMs - monotonicStepMs) <= jumpToleranceMs;
         if (!continuous) {
-            // Suspended, or the wall clock was set: what passed meanwhile is not caught up.
+            // Suspended, or the wall clock was set: what passed meanwhile is not caught up, and
+            // wall seconds seen before the change count as new ones.
             if (key != m_lastWallKey) {
-                m_lastWallKey = key;
+                m_highWallKey = key - 1;
                 report(key);
+            }
+        } else if (offset < m_lastOffset) {
+            // The offset dropped (daylight saving ended): the wall clock went back and shows an
+            // hour again. Walk the real seconds since the last wake-up, each as the wall clock
+            // showed it, so the seconds before the change and the repeated ones after it are
+            // all seen, in order.
+            const qint64 lastUtc = floorSeconds(m_lastUtcMs);
+            const qint64 nowUtc = floorSeconds(utcMs);
+            qint64 passLast = m_lastWallKey;
+            int passOffset = m_lastOffset;
+            for (qint64 s = std::max(lastUtc + 1, nowUtc - maxReplaySeconds + 1); s <= nowUtc; ++s) {
+                const QDateTime at = sameZoneAt(now, s);
+                if (at.offsetFromUtc() < passOffset) {
+                    passLast = wallKey(at) - 1;
+                }
+                passOffset = at.offsetFromUtc();
+                const qint64 k = wallKey(at);
+                if (k > passLast) {
+                    report(k);
+                    passLast = k;
+                }
             }
         } else if (key > m_lastWallKey) {
             // A late tick replays up to a minute; a jump forward of the offset (daylight saving)
@@ -99,10 +143,8 @@ void SecondTicker::process()
             for (qint64 k = first; k <= key; ++k) {
                 report(k);
             }
-            m_lastWallKey = key;
         }
-        // key <= m_lastWallKey: the same second again, or the wall clock went back with the
-        // offset (daylight saving ended). Seconds already reported are not reported twice.
+        // Otherwise the same second again: nothing new to report.
     }
 
     m_lastUtcMs = utcMs;

@@ -11,10 +11,12 @@ class Clock;
 
 // The once-a-second heartbeat of the program. It wakes just after the turn of each wall-clock
 // second and reports:
-//  - secondStarted(t) for every local wall-clock second the checks must see, in order, each exactly once:
-//    seconds skipped by a late tick (up to a minute) or by a daylight-saving jump forward are
-//    reported before the current one; after a jump backward, seconds already reported are not
-//    reported again; time spent suspended, or a change of the wall clock, is not caught up.
+//  - secondStarted(t, wakeUp, repeated) for every local wall-clock second the checks must see, in
+//    order, each occurrence exactly once: seconds skipped by a late tick (up to a minute) or by a
+//    daylight-saving jump forward are reported before the current one; when the clocks go back,
+//    the repeated hour is reported again second by second with `repeated` set, so a check can
+//    tell a second it has seen in the first pass from a new one; time spent suspended, or a
+//    change of the wall clock, is not caught up.
 //  - ticked(now) once per wake-up, for captions that show the current time.
 class SecondTicker : public QObject
 {
@@ -39,15 +41,15 @@ public:
     // tests call it directly after moving a fake clock.
     void process();
 
-    // Counts the calls of process(): seconds reported by one call share a wake-up number, so a
-    // consumer can tell a replayed stretch from seconds that really passed one by one.
-    quint64 wakeUp() const { return m_wakeUp; }
-
     // The last second reported by secondStarted (a wall reading), invalid before the first.
     QDateTime lastReported() const { return m_lastReported; }
 
 signals:
-    void secondStarted(const QDateTime &second);
+    // second is a wall reading (its date() and time() are what the wall clock shows). Seconds
+    // reported by one wake-up share wakeUp, so a consumer can tell a replayed stretch from
+    // seconds that really passed one by one. repeated: the wall clock went back (daylight saving
+    // ended) and this wall second was already reported before the change.
+    void secondStarted(const QDateTime &second, quint64 wakeUp, bool repeated);
     void ticked(const QDateTime &now);
 
 private:
@@ -55,8 +57,9 @@ private:
 
     const Clock &m_clock;
     QTimer m_timer;
-    QDateTime m_lastReported;  // wall reading: date() and time() as the wall clock showed them
-    qint64 m_lastWallKey = 0;  // local wall time as seconds on a linear scale
+    QDateTime m_lastReported; // wall reading: date() and time() as the wall clock showed them
+    qint64 m_lastWallKey = 0; // local wall time as seconds on a linear scale
+    qint64 m_highWallKey = 0; // the latest wall second reported since the clock was last set
     qint64 m_lastUtcMs = 0;
     qint64 m_lastMonotonicMs = 0;
     int m_lastOffset = 0;

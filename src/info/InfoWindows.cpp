@@ -50,8 +50,9 @@ void InfoWindows::startAdvertisement(const QUrl &url, bool online)
 void InfoWindows::openHelpMenu()
 {
     m_menuClose();
-    m_helpMenu->show();
+    // Placed before it is shown, so it never flashes at its old place.
     m_helpMenu->move(m_main->x() + tw(2550), m_main->y() + tw(600));
+    m_helpMenu->show();
     m_main->activateWindow();
     if (auto *label = m_main->findChild<QLabel *>(QStringLiteral("Label16"))) {
         label->setFrameShape(QFrame::Box);

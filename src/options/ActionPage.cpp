@@ -3,10 +3,10 @@
 #include "alarm/AlarmSettings.h"
 #include "options/ActionTypes.h"
 #include "options/OptionsStyle.h"
+#include "options/PickComboBox.h"
 #include "platform/FileChooser.h"
 #include "platform/MediaPlayer.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,10 +21,8 @@ ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChoos
     setProperty("index", 2);
 
     OptionsStyle::addLabel(this, "Label1", QStringLiteral("Action Type :"), QPoint(14, 22));
-    m_type = new QComboBox(this);
+    m_type = new PickComboBox(this);
     m_type->setObjectName(QStringLiteral("Combo2"));
-    m_type->setEditable(true);
-    m_type->setInsertPolicy(QComboBox::NoInsert);
     m_type->setGeometry(100, 18, 190, 22);
     OptionsStyle::colourCombo(m_type);
 
@@ -52,12 +50,12 @@ ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChoos
     m_programBrowse->setObjectName(QStringLiteral("Command3"));
     m_programBrowse->setGeometry(215, 118, 75, 24);
 
-    auto *copyright = OptionsStyle::addLabel(this, "lblCopyRight", QStringLiteral("Copyright \u00a9 2026 Zorvane"),
-                                             QPoint(14, 200));
+    auto *copyright =
+        OptionsStyle::addLabel(this, "lblCopyRight", QStringLiteral("Copyright \u00a9 2026 Zorvane"), QPoint(14, 200));
     copyright->setEnabled(false);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{m_fileCaption, m_file, m_mediaBrowse, m_programBrowse,
-                                                       m_urlCaption, m_url}) {
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_fileCaption, m_file, m_mediaBrowse, m_programBrowse, m_urlCaption, m_url}) {
         w->hide();
     }
 
@@ -66,9 +64,11 @@ ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChoos
     }
     m_file->setText(m_alarm.actionFile());
     m_url->setText(m_alarm.webAddress());
+    showAction(m_alarm.action());
 
     // Picking an item runs the choice; typing does not.
-    connect(m_type, &QComboBox::activated, this, [this] { combo2Click(); });
+    connect(m_type, &PickComboBox::picked, this, [this] { combo2Click(); });
+    connect(&m_alarm, &AlarmSettings::actionChanged, this, &ActionPage::showAction);
     connect(m_file, &QLineEdit::textChanged, &m_alarm, &AlarmSettings::setActionFile);
     connect(m_url, &QLineEdit::textChanged, &m_alarm, &AlarmSettings::setWebAddress);
     connect(&m_alarm, &AlarmSettings::actionFileChanged, this, [this](const QString &text) {
@@ -95,6 +95,16 @@ void ActionPage::setActionText(const QString &text)
     m_type->setEditText(text);
 }
 
+const ActionType *ActionPage::typeFor(AlarmAction action)
+{
+    for (const ActionType &type : actionTypes) {
+        if (type.action == action) {
+            return &type;
+        }
+    }
+    return nullptr;
+}
+
 void ActionPage::combo2Click()
 {
     const QString text = m_type->currentText();
@@ -107,7 +117,20 @@ void ActionPage::combo2Click()
     if (!chosen) {
         return;
     }
-    const AlarmAction action = chosen->action;
+    if (chosen->action == AlarmAction::Media || chosen->action == AlarmAction::Program) {
+        m_file->clear();
+    }
+    m_alarm.setAction(chosen->action);
+    // Picking the same type again lays the page out again, as a first pick would.
+    showAction(chosen->action);
+}
+
+void ActionPage::showAction(AlarmAction action)
+{
+    const ActionType *type = typeFor(action);
+    if (!type) {
+        return;
+    }
     const bool fileBox = action == AlarmAction::Media || action == AlarmAction::Program;
     m_fileCaption->setVisible(fileBox);
     m_file->setVisible(fileBox);
@@ -115,11 +138,10 @@ void ActionPage::combo2Click()
     m_programBrowse->setVisible(action == AlarmAction::Program);
     m_urlCaption->setVisible(action == AlarmAction::Browser);
     m_url->setVisible(action == AlarmAction::Browser);
-    if (fileBox) {
-        m_file->clear();
+    m_explanation->setText(QLatin1String(type->explanation));
+    if (m_type->currentText() != QLatin1String(type->text)) {
+        m_type->setCurrentIndex(m_type->findText(QLatin1String(type->text)));
     }
-    m_explanation->setText(QLatin1String(chosen->explanation));
-    m_alarm.setAction(action);
 }
 
 QString ActionPage::programFilter()
@@ -136,9 +158,12 @@ QString ActionPage::mediaFilter()
 void ActionPage::browseProgram()
 {
     const QString path = m_fileChooser.openFileName(window(), programFilter());
-    if (!path.isEmpty()) {
-        m_file->setText(path);
+    if (path.isEmpty()) {
+        return;
     }
+    // The box holds a command line, which ends its program at the first blank unless the
+    // program is in double quotes.
+    m_file->setText(path.contains(QLatin1Char(' ')) ? QLatin1Char('"') + path + QLatin1Char('"') : path);
 }
 
 void ActionPage::browseMedia()

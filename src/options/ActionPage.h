@@ -2,7 +2,6 @@
 
 #include "skins/PictureBox.h"
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,6 +11,9 @@ namespace zac {
 class AlarmSettings;
 class FileChooser;
 class MediaPlayer;
+class PickComboBox;
+struct ActionType;
+enum class AlarmAction;
 
 // The Options window's second page: what the alarm does. Choosing a type selects the action at
 // once and lays the page out for it; the Browse buttons fill the file box.
@@ -31,6 +33,8 @@ public:
     QString actionText() const;
     void setActionText(const QString &text);
 
+    // A chosen program whose path holds a blank is put in double quotes, so the command line
+    // keeps it whole.
     void browseProgram();
     void browseMedia();
 
@@ -39,10 +43,14 @@ public:
     static QString mediaFilter();
 
 private:
+    static const ActionType *typeFor(AlarmAction action);
+    // Lays the page out for an action and shows its type, without touching the file box.
+    void showAction(AlarmAction action);
+
     AlarmSettings &m_alarm;
     MediaPlayer &m_mediaPlayer;
     FileChooser &m_fileChooser;
-    QComboBox *m_type;
+    PickComboBox *m_type;
     QLabel *m_explanation;
     QLabel *m_fileCaption;
     QLineEdit *m_file;

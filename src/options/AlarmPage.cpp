@@ -4,11 +4,11 @@
 #include "alarm/AlarmSettings.h"
 #include "common/TimeText.h"
 #include "options/OptionsStyle.h"
+#include "options/PickComboBox.h"
+#include "options/TimePicker.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimeEdit>
 
 namespace zac {
 
@@ -18,18 +18,14 @@ AlarmPage::AlarmPage(AlarmSettings &alarm, QWidget *parent) : PictureBox(parent)
     setProperty("index", 1);
 
     OptionsStyle::addLabel(this, "Label2", QStringLiteral("Frequency :"), QPoint(14, 22));
-    m_frequency = new QComboBox(this);
+    m_frequency = new PickComboBox(this);
     m_frequency->setObjectName(QStringLiteral("Combo1"));
-    m_frequency->setEditable(true);
-    m_frequency->setInsertPolicy(QComboBox::NoInsert);
     m_frequency->setGeometry(100, 18, 190, 22);
     OptionsStyle::colourCombo(m_frequency);
 
     OptionsStyle::addLabel(this, "Label4", QStringLiteral("Set Time :"), QPoint(14, 60));
-    m_time = new QTimeEdit(this);
+    m_time = new TimePicker(this);
     m_time->setObjectName(QStringLiteral("text2"));
-    m_time->setLocale(QLocale::c()); // AM and PM whatever the user's language
-    m_time->setDisplayFormat(QStringLiteral("h:mm:ss AP"));
     m_time->setGeometry(100, 56, 100, 22);
     OptionsStyle::addLabel(this, "lblTimeGuide", QStringLiteral("[ HH : MM : SS ]"), QPoint(206, 60));
 

@@ -2,14 +2,14 @@
 
 #include "skins/PictureBox.h"
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTimeEdit;
 
 namespace zac {
 
 class AlarmSettings;
+class PickComboBox;
+class TimePicker;
 
 // The Options window's first page: how often the alarm repeats, its time and its message.
 // The frequency and the message take effect as they are edited; the time waits for OK.
@@ -27,8 +27,8 @@ public:
 
 private:
     AlarmSettings &m_alarm;
-    QComboBox *m_frequency;
-    QTimeEdit *m_time;
+    PickComboBox *m_frequency;
+    TimePicker *m_time;
     QLineEdit *m_message;
     QLabel *m_now;
 };

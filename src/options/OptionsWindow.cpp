@@ -1,6 +1,5 @@
 #include "options/OptionsWindow.h"
 
-#include "alarm/AlarmFrequency.h"
 #include "alarm/AlarmSettings.h"
 #include "common/Twips.h"
 #include "options/ActionPage.h"
@@ -58,12 +57,8 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
     addButton("Image4", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"), 112, &OptionsWindow::ok);
     addButton("Image2", "Label25", QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 216, &OptionsWindow::cancel);
 
-    // What the window sets up when it is made.
     m_alarmPage->showCurrentTime(QString());
     showPage(1);
-    m_alarm.setFrequency(onceFrequency());
-    m_actionPage->setActionText(QLatin1String("Play Beep Sound"));
-    m_actionPage->combo2Click();
 }
 
 void OptionsWindow::addTab(int index, const char *imageName, const char *underName, const char *labelName,

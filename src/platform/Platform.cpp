@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/DisplayChoice.h"
+
 #include "platform/linux/LinuxLauncher.h"
 #include "platform/linux/LinuxPower.h"
 #include "platform/linux/QtFileChooser.h"
@@ -14,6 +16,9 @@ namespace zac {
 // CMake builds this file with the linux/ implementations; another port brings its own.
 void Platform::prepareProcess()
 {
+    if (const auto platform = DisplayChoice::platformFor(DisplayChoice::currentSession())) {
+        qputenv("QT_QPA_PLATFORM", *platform);
+    }
     // The clock repaints a small window once a second. Through X shared memory every repaint
     // is answered by a completion event, which wakes the program twice more each second; plain
     // image transfer costs nothing noticeable at this size and lets an idle clock sleep.

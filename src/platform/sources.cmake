@@ -1,3 +1,8 @@
+# Which display platform to start on: a rule without a window.
+list(APPEND ZAC_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DisplayChoice.cpp
+)
+
 list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TrayIcon.h
 )

@@ -4,6 +4,8 @@
 #include "skins/ClickLabel.h"
 #include "skins/PictureBox.h"
 
+#include <QShortcut>
+
 namespace zac {
 
 ImageButton addImageButton(QWidget *parent, const Artwork &artwork, const char *imageName, const char *labelName,
@@ -15,11 +17,27 @@ ImageButton addImageButton(QWidget *parent, const Artwork &artwork, const char *
     image->setToolTip(tip);
     image->setCursor(artwork.handCursor());
 
-    QString text = caption;
-    text.remove(QLatin1Char('&'));
-    auto *label = new ClickLabel(text, image);
+    auto *label = new ClickLabel(QString(), image);
     label->setObjectName(QLatin1String(labelName));
     label->setProperty("caption", caption);
+    QShortcut *accessKey = nullptr;
+    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+    if (amp >= 0 && amp + 1 < caption.size()) {
+        label->setTextFormat(Qt::RichText);
+        label->setText(caption.left(amp).toHtmlEscaped() + QStringLiteral("<u>") +
+                       caption.mid(amp + 1, 1).toHtmlEscaped() + QStringLiteral("</u>") +
+                       caption.mid(amp + 2).toHtmlEscaped());
+        accessKey = new QShortcut(QKeySequence(QStringLiteral("Alt+") + caption.at(amp + 1).toUpper()), image);
+        accessKey->setContext(Qt::WindowShortcut);
+        QObject::connect(accessKey, &QShortcut::activated, image, [image] {
+            if (image->isVisible() && image->isEnabled()) {
+                emit image->clicked();
+            }
+        });
+    } else {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(caption);
+    }
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -28,7 +46,7 @@ ImageButton addImageButton(QWidget *parent, const Artwork &artwork, const char *
     label->setToolTip(tip);
     label->setCursor(artwork.handCursor());
     QObject::connect(label, &ClickLabel::clicked, image, &PictureBox::clicked);
-    return {image, label};
+    return {image, label, accessKey};
 }
 
 } // namespace zac

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+class QShortcut;
 class QWidget;
 
 namespace zac {
@@ -17,9 +18,13 @@ struct ImageButton
 {
     PictureBox *image;
     ClickLabel *label;
+    // Alt and the access key of the caption ("&OK": Alt+O) clicks the button; null without one.
+    QShortcut *accessKey;
 };
 
-// caption may carry an access-key marker ("&OK"); it is kept as the label's "caption" property.
+// caption may carry an access-key marker ("&OK"): the key is shown underlined and works with Alt
+// while the button's window is active. The caption as written is kept as the label's "caption"
+// property.
 ImageButton addImageButton(QWidget *parent, const Artwork &artwork, const char *imageName, const char *labelName,
                            const QString &caption, const QString &tip, const QRect &geometry);
 

@@ -34,11 +34,18 @@ void setPicture(QWidget *widget, const QPixmap &pixmap)
 
 } // namespace
 
-SkinApplier::SkinApplier(QString appFolder) : m_appFolder(std::move(appFolder)) {}
+SkinApplier::SkinApplier(QString appFolder) : m_appFolder(std::move(appFolder))
+{
+}
 
 void SkinApplier::registerWindow(QWidget *window)
 {
     m_windows.append(window);
+    // The window shows its design pictures (the default skin's art) from the start, so it looks
+    // whole also while no skin is applied (a skin setting that names none); a skin replaces them.
+    if (const auto design = skinForSetting(QStringLiteral("0"))) {
+        dress(*design, window);
+    }
 }
 
 QWidget *SkinApplier::target(const SkinEntry &entry) const
@@ -68,6 +75,11 @@ QWidget *SkinApplier::target(const SkinEntry &entry) const
 
 QStringList SkinApplier::apply(const Skin &skin)
 {
+    return dress(skin, nullptr);
+}
+
+QStringList SkinApplier::dress(const Skin &skin, const QWidget *onlyWindow)
+{
     const QString folder = m_appFolder + QLatin1Char('/') + skin.folder;
     const QHash<QString, QString> files = indexFolder(folder);
     QHash<QString, QPixmap> loaded;
@@ -75,7 +87,7 @@ QStringList SkinApplier::apply(const Skin &skin)
 
     for (const SkinEntry &entry : skinEntries()) {
         QWidget *widget = target(entry);
-        if (!widget) {
+        if (!widget || (onlyWindow && widget->window() != onlyWindow)) {
             continue;
         }
         const QString key = QString::fromLatin1(entry.file).toLower();

@@ -17,7 +17,8 @@ class SkinApplier
 public:
     explicit SkinApplier(QString appFolder);
 
-    // The window is found by its object name ("Form1", "frmmenu", ...).
+    // The window is found by its object name ("Form1", "frmmenu", ...). It is dressed in its
+    // design pictures, the default skin's, at once.
     void registerWindow(QWidget *window);
 
     // Applies the skin to the registered windows. Returns the files that could not be read.
@@ -27,6 +28,9 @@ public:
     QWidget *target(const SkinEntry &entry) const;
 
 private:
+    // Applies the skin to the registered windows, or to onlyWindow alone when given.
+    QStringList dress(const Skin &skin, const QWidget *onlyWindow);
+
     QString m_appFolder;
     QList<QPointer<QWidget>> m_windows;
 };

@@ -6,7 +6,9 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PictureBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClickLabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ImageButton.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RequestControls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SkinApplier.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowBorder.cpp
 )
 
 # The one list of artwork files (artwork.manifest), read here for the build's outputs

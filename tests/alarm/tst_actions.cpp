@@ -27,8 +27,9 @@ struct ActionRig
     FakeSounds sounds{log};
     FakeMediaPlayer mediaPlayer{log};
     FakePower power{log};
-    AlarmActions actions{settings, launcher, sounds, mediaPlayer, power,
-                         [this](const QString &text) { log << QStringLiteral("message ") + text; }};
+    AlarmActions actions{settings, launcher,
+                         sounds,   mediaPlayer,
+                         power,    [this](const QString &text) { log << QStringLiteral("message ") + text; }};
 };
 
 } // namespace
@@ -46,6 +47,7 @@ private slots:
     void emptyMessageShowsNothing();
     void noActionDoesNothing();
     void mediaStartsAgainFromTheBeginning();
+    void switchingTheAlarmOffSilencesTheMedia();
     void messageIsTheEditedOneNotTheDisplayedCopy();
 
     void browserRefusesWhatIsNotAWebAddress_data();
@@ -76,12 +78,12 @@ void AlarmActionsTest::eachActionUsesItsService_data()
     QTest::newRow("beep") << AlarmAction::Beep << QStringList{"beep", "message Wake up"};
     QTest::newRow("media") << AlarmAction::Media
                            << QStringList{"stop", "openAndPlay /music/wake.mp3", "message Wake up"};
-    QTest::newRow("browser, the maker's site") << AlarmAction::Browser
-                                               << QStringList{"openUrl http://www.zorvane.com", "message Wake up"};
-    QTest::newRow("program") << AlarmAction::Program
-                             << QStringList{QStringLiteral("start %1 [--quiet|a b] in %2 NormalNoActivate")
-                                                .arg(m_program, m_dir.path()),
-                                            "message Wake up"};
+    QTest::newRow("browser, the maker's site")
+        << AlarmAction::Browser << QStringList{"openUrl http://www.zorvane.com", "message Wake up"};
+    QTest::newRow("program")
+        << AlarmAction::Program
+        << QStringList{QStringLiteral("start %1 [--quiet|a b] in %2 NormalNoActivate").arg(m_program, m_dir.path()),
+                       "message Wake up"};
     QTest::newRow("shutdown") << AlarmAction::Shutdown << QStringList{"requestPowerOff", "message Wake up"};
 }
 
@@ -127,10 +129,9 @@ void AlarmActionsTest::emptyMessageShowsNothing()
 
 void AlarmActionsTest::noActionDoesNothing()
 {
-    // Before the Options window first selects the beep, an alarm that goes off does nothing at
-    // all, message included.
+    // An alarm with no action does nothing at all, message included.
     ActionRig rig;
-    QCOMPARE(rig.settings.action(), AlarmAction::None);
+    rig.settings.setAction(AlarmAction::None);
     rig.actions.run();
     QCOMPARE(rig.log, QStringList());
 }
@@ -145,6 +146,23 @@ void AlarmActionsTest::mediaStartsAgainFromTheBeginning()
     QVERIFY(rig.mediaPlayer.isPlaying());
     rig.actions.run();
     QCOMPARE(rig.log, (QStringList{"stop", "openAndPlay /music/a.wav", "stop", "openAndPlay /music/a.wav"}));
+}
+
+// The alarm switch changes only the model; the alarm itself silences a media alarm that plays,
+// and switching on again does not start it again.
+void AlarmActionsTest::switchingTheAlarmOffSilencesTheMedia()
+{
+    ActionRig rig;
+    rig.settings.setAlarmMessage(QString());
+    rig.settings.setSoundFile(QStringLiteral("/music/a.wav"));
+    rig.settings.setAction(AlarmAction::Media);
+    rig.actions.run();
+    QVERIFY(rig.mediaPlayer.isPlaying());
+    rig.settings.setAlarmEnabled(false);
+    QVERIFY(!rig.mediaPlayer.isPlaying());
+    rig.settings.setAlarmEnabled(true);
+    QVERIFY(!rig.mediaPlayer.isPlaying());
+    QCOMPARE(rig.log, (QStringList{"stop", "openAndPlay /music/a.wav", "stop"}));
 }
 
 void AlarmActionsTest::messageIsTheEditedOneNotTheDisplayedCopy()
@@ -162,15 +180,23 @@ void AlarmActionsTest::browserRefusesWhatIsNotAWebAddress_data()
     QTest::addColumn<QString>("webAddress");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("program path") << "/usr/bin/xterm" << "Wake up";
-    QTest::newRow("windows program") << R"(C:\Windows\notepad.exe)" << "Wake up";
-    QTest::newRow("program with arguments") << "/bin/sh -c reboot" << "Wake up";
-    QTest::newRow("file url") << "file:///etc/passwd" << "Wake up";
-    QTest::newRow("javascript") << "javascript:alert(1)" << "Wake up";
-    QTest::newRow("mail is not a page") << "mailto:a@b.org" << "Wake up";
-    QTest::newRow("empty address") << "" << "Wake up";
+    QTest::newRow("program path") << "/usr/bin/xterm"
+                                  << "Wake up";
+    QTest::newRow("windows program") << R"(C:\Windows\notepad.exe)"
+                                     << "Wake up";
+    QTest::newRow("program with arguments") << "/bin/sh -c reboot"
+                                            << "Wake up";
+    QTest::newRow("file url") << "file:///etc/passwd"
+                              << "Wake up";
+    QTest::newRow("javascript") << "javascript:alert(1)"
+                                << "Wake up";
+    QTest::newRow("mail is not a page") << "mailto:a@b.org"
+                                        << "Wake up";
+    QTest::newRow("empty address") << ""
+                                   << "Wake up";
     // The reason is shown even without an alarm message.
-    QTest::newRow("program path, no message") << "/usr/bin/xterm" << "";
+    QTest::newRow("program path, no message") << "/usr/bin/xterm"
+                                              << "";
 }
 
 void AlarmActionsTest::browserRefusesWhatIsNotAWebAddress()

@@ -74,6 +74,8 @@ private slots:
     void alarmInTheSkippedHourFiresAtTheJump();
     void repeatingAlarmInTheSkippedHourRunsOnceAtTheJump();
     void onceAlarmInTheRepeatedHourFiresOnce();
+    void eachOccurrenceInTheRepeatedHourFiresOnce_data();
+    void eachOccurrenceInTheRepeatedHourFiresOnce();
     void suspendOverTheAlarmDoesNotFire();
     void alarmTimesTheClockNeverShowsNeverFire_data();
     void alarmTimesTheClockNeverShowsNeverFire();
@@ -124,13 +126,20 @@ void AlarmCheckTest::eachSecondIsCheckedOnceWhateverTheTickRhythm_data()
     QTest::addColumn<QString>("alarmTimeAfter");
 
     // Several ticks within one second (the old 850 ms rhythm) and late ticks that skip seconds.
-    QTest::newRow("250 ms, once") << 250 << "Once" << "7:00:00 AM";
-    QTest::newRow("850 ms, once") << 850 << "Once" << "7:00:00 AM";
-    QTest::newRow("1 s, once") << 1000 << "Once" << "7:00:00 AM";
-    QTest::newRow("1.7 s, once") << 1700 << "Once" << "7:00:00 AM";
-    QTest::newRow("5 s late tick, once") << 5000 << "Once" << "7:00:00 AM";
-    QTest::newRow("850 ms, every hour") << 850 << "Every Hour" << "8:00:00 AM";
-    QTest::newRow("5 s late tick, every hour") << 5000 << "Every Hour" << "8:00:00 AM";
+    QTest::newRow("250 ms, once") << 250 << "Once"
+                                  << "7:00:00 AM";
+    QTest::newRow("850 ms, once") << 850 << "Once"
+                                  << "7:00:00 AM";
+    QTest::newRow("1 s, once") << 1000 << "Once"
+                               << "7:00:00 AM";
+    QTest::newRow("1.7 s, once") << 1700 << "Once"
+                                 << "7:00:00 AM";
+    QTest::newRow("5 s late tick, once") << 5000 << "Once"
+                                         << "7:00:00 AM";
+    QTest::newRow("850 ms, every hour") << 850 << "Every Hour"
+                                        << "8:00:00 AM";
+    QTest::newRow("5 s late tick, every hour") << 5000 << "Every Hour"
+                                               << "8:00:00 AM";
 }
 
 void AlarmCheckTest::eachSecondIsCheckedOnceWhateverTheTickRhythm()
@@ -161,8 +170,10 @@ void AlarmCheckTest::switchedOffOverTheAlarmIsNotCaughtUp_data()
     QTest::addColumn<QString>("frequency");
     QTest::addColumn<QString>("alarmTimeAfterNextDay");
 
-    QTest::newRow("once") << "Once" << "7:00:00 AM";
-    QTest::newRow("every 10 minutes") << "Every 10 Minute" << "7:10:00 AM";
+    QTest::newRow("once") << "Once"
+                          << "7:00:00 AM";
+    QTest::newRow("every 10 minutes") << "Every 10 Minute"
+                                      << "7:10:00 AM";
 }
 
 void AlarmCheckTest::switchedOffOverTheAlarmIsNotCaughtUp()
@@ -256,6 +267,69 @@ void AlarmCheckTest::onceAlarmInTheRepeatedHourFiresOnce()
     QCOMPARE(rig.firedAt.size(), 1);
     QCOMPARE(rig.firedAt.first().time(), QTime(2, 30, 0));
     QCOMPARE(rig.offsetAtFiring.first(), 2 * 3600); // the first 2:30, on summer time
+}
+
+void AlarmCheckTest::eachOccurrenceInTheRepeatedHourFiresOnce_data()
+{
+    QTest::addColumn<QTime>("setAtUtc"); // on 2026-10-25, or at the start when invalid
+    QTest::addColumn<QString>("alarmTime");
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QStringList>("firings"); // wall time and the UTC offset in hours then
+
+    // In Berlin on 2026-10-25 the clocks go back at 01:00 UTC, from 2:59:59 AM summer time
+    // (UTC+2) to 2:00:00 AM winter time (UTC+1). The clock runs from 1:50 AM summer time to
+    // 3:05 AM winter time.
+    QTest::newRow("once, set before the change") << QTime() << "2:30:00 AM"
+                                                 << "Once" << QStringList{"2:30:00 AM +2"};
+    // The main window shows "Current Time 2:00:10 AM" (winter time) as the alarm is set.
+    QTest::newRow("once, set inside the repeated hour") << QTime(1, 0, 10) << "2:00:18 AM"
+                                                        << "Once" << QStringList{"2:00:18 AM +1"};
+    QTest::newRow("once, set in summer time after its time has passed") << QTime(0, 40, 0) << "2:30:00 AM"
+                                                                        << "Once" << QStringList{"2:30:00 AM +1"};
+    QTest::newRow("every 10 minutes, set before the change")
+        << QTime() << "2:30:00 AM"
+        << "Every 10 Minute" << QStringList{"2:30:00 AM +2", "2:40:00 AM +2", "2:50:00 AM +2", "3:00:00 AM +1"};
+    QTest::newRow("every hour, set inside the repeated hour")
+        << QTime(1, 0, 10) << "2:00:18 AM"
+        << "Every Hour" << QStringList{"2:00:18 AM +1", "3:00:18 AM +1"};
+}
+
+// The rule is "each occurrence at most once", not "each wall second at most once": the repeated
+// hour is checked, and only a wall time at which the alarm already went off is passed over.
+void AlarmCheckTest::eachOccurrenceInTheRepeatedHourFiresOnce()
+{
+    QFETCH(QTime, setAtUtc);
+    QFETCH(QString, alarmTime);
+    QFETCH(QString, frequency);
+    QFETCH(QStringList, firings);
+
+    const QTimeZone berlin("Europe/Berlin");
+    if (!berlin.isValid()) {
+        QFAIL("The time zone database has no Europe/Berlin: scripts/setup.sh --test installs tzdata");
+    }
+    const QDate day(2026, 10, 25);
+    AlarmRig rig(QDateTime(day.addDays(-1), QTime(23, 50, 0), QTimeZone::utc()).toTimeZone(berlin));
+    QCOMPARE(rig.clock.now().time(), QTime(1, 50, 0));
+    if (!setAtUtc.isValid()) {
+        rig.set(alarmTime, frequency);
+    }
+    rig.ticker.process();
+    const QDateTime setAt(day, setAtUtc, QTimeZone::utc());
+    const QDateTime end(day, QTime(2, 5, 0), QTimeZone::utc());
+    while (rig.clock.now() < end) {
+        rig.tickSeconds(1);
+        if (setAtUtc.isValid() && rig.clock.now() == setAt) {
+            QVERIFY(rig.firedAt.isEmpty());
+            rig.set(alarmTime, frequency);
+        }
+    }
+    QCOMPARE(rig.clock.now().time(), QTime(3, 5, 0));
+
+    QStringList actual;
+    for (int i = 0; i < rig.firedAt.size(); ++i) {
+        actual << QStringLiteral("%1 +%2").arg(timeText(rig.firedAt.at(i).time())).arg(rig.offsetAtFiring.at(i) / 3600);
+    }
+    QCOMPARE(actual, firings);
 }
 
 void AlarmCheckTest::suspendOverTheAlarmDoesNotFire()

@@ -109,47 +109,127 @@ void CommandLineTest::parse_data()
     QTest::addColumn<QString>("workingFolder");
     QTest::addColumn<QString>("replacedLine");
 
-    QTest::newRow("path") << R"(C:\Tools\run.exe)" << R"(C:\Tools\run.exe)" << "" << R"(C:\Tools)"
+    QTest::newRow("path") << R"(C:\Tools\run.exe)"
+                          << R"(C:\Tools\run.exe)"
+                          << ""
+                          << R"(C:\Tools)"
                           << R"(C:\Tools\run.exe)";
-    QTest::newRow("drive root") << R"(C:\run.exe)" << R"(C:\run.exe)" << "" << R"(C:\)" << R"(C:\run.exe)";
-    QTest::newRow("name and document") << R"(notepad.exe C:\notes.txt)" << "notepad.exe" << R"(C:\notes.txt)" << ""
+    QTest::newRow("drive root") << R"(C:\run.exe)"
+                                << R"(C:\run.exe)"
+                                << ""
+                                << R"(C:\)"
+                                << R"(C:\run.exe)";
+    QTest::newRow("name and document") << R"(notepad.exe C:\notes.txt)"
+                                       << "notepad.exe"
+                                       << R"(C:\notes.txt)"
+                                       << ""
                                        << R"(notepad.exe C:\notes.txt)";
-    QTest::newRow("quoted path with blanks") << R"("C:\My Tools\run.exe"  /q)" << R"(C:\My Tools\run.exe)" << "/q"
-                                             << R"(C:\My Tools)" << R"(C:\My Tools\run.exe  /q)";
-    QTest::newRow("opener") << "Start.exe http://www.zorvane.com" << "Start.exe" << "http://www.zorvane.com" << ""
+    QTest::newRow("quoted path with blanks") << R"("C:\My Tools\run.exe"  /q)"
+                                             << R"(C:\My Tools\run.exe)"
+                                             << "/q"
+                                             << R"(C:\My Tools)"
+                                             << R"(C:\My Tools\run.exe  /q)";
+    QTest::newRow("opener") << "Start.exe http://www.zorvane.com"
+                            << "Start.exe"
+                            << "http://www.zorvane.com"
+                            << ""
                             << "Start.exe http://www.zorvane.com";
 
     // An unquoted path with blanks is cut at the first blank.
-    QTest::newRow("unquoted path with blanks") << R"(C:\My Tools\run.exe /q)" << R"(C:\My)" << R"(Tools\run.exe /q)"
-                                               << R"(C:\)" << R"(C:\My Tools\run.exe /q)";
+    QTest::newRow("unquoted path with blanks") << R"(C:\My Tools\run.exe /q)"
+                                               << R"(C:\My)"
+                                               << R"(Tools\run.exe /q)"
+                                               << R"(C:\)"
+                                               << R"(C:\My Tools\run.exe /q)";
     // Without a closing quote the whole line, opening quote included, is the program; its folder
     // ends at the last separator of that whole line, which may be the slash of a switch.
-    QTest::newRow("no closing quote") << R"("C:\My Tools\run.exe)" << R"("C:\My Tools\run.exe)" << ""
-                                      << R"("C:\My Tools)" << R"("C:\My Tools\run.exe)";
-    QTest::newRow("no closing quote, switch") << R"("C:\My Tools\run.exe /q)" << R"("C:\My Tools\run.exe /q)" << ""
-                                              << R"("C:\My Tools\run.exe )" << R"("C:\My Tools\run.exe /q)";
-    QTest::newRow("backslash first") << R"(\run.exe)" << R"(\run.exe)" << "" << R"(\)" << R"(\run.exe)";
-    QTest::newRow("slash first") << "/x" << "/x" << "" << "/" << "/x";
-    QTest::newRow("unix path") << "/usr/bin/x" << "/usr/bin/x" << "" << "/usr/bin" << "/usr/bin/x";
-    QTest::newRow("unix path, parameters") << "/usr/bin/x --flag /tmp/a b" << "/usr/bin/x" << "--flag /tmp/a b"
-                                           << "/usr/bin" << "/usr/bin/x --flag /tmp/a b";
-    QTest::newRow("quoted unix path") << R"("/opt/My Apps/tool" -a "b c")" << "/opt/My Apps/tool" << R"(-a "b c")"
-                                      << "/opt/My Apps" << R"(/opt/My Apps/tool -a "b c")";
-    QTest::newRow("last of either separator") << R"(C:\Tools/sub\run.exe)" << R"(C:\Tools/sub\run.exe)" << ""
-                                              << R"(C:\Tools/sub)" << R"(C:\Tools/sub\run.exe)";
-    QTest::newRow("slash after a colon") << "C:/run.exe" << "C:/run.exe" << "" << "C:/" << "C:/run.exe";
+    QTest::newRow("no closing quote") << R"("C:\My Tools\run.exe)"
+                                      << R"("C:\My Tools\run.exe)"
+                                      << ""
+                                      << R"("C:\My Tools)"
+                                      << R"("C:\My Tools\run.exe)";
+    QTest::newRow("no closing quote, switch") << R"("C:\My Tools\run.exe /q)"
+                                              << R"("C:\My Tools\run.exe /q)"
+                                              << ""
+                                              << R"("C:\My Tools\run.exe )"
+                                              << R"("C:\My Tools\run.exe /q)";
+    QTest::newRow("backslash first") << R"(\run.exe)"
+                                     << R"(\run.exe)"
+                                     << ""
+                                     << R"(\)"
+                                     << R"(\run.exe)";
+    QTest::newRow("slash first") << "/x"
+                                 << "/x"
+                                 << ""
+                                 << "/"
+                                 << "/x";
+    QTest::newRow("unix path") << "/usr/bin/x"
+                               << "/usr/bin/x"
+                               << ""
+                               << "/usr/bin"
+                               << "/usr/bin/x";
+    QTest::newRow("unix path, parameters") << "/usr/bin/x --flag /tmp/a b"
+                                           << "/usr/bin/x"
+                                           << "--flag /tmp/a b"
+                                           << "/usr/bin"
+                                           << "/usr/bin/x --flag /tmp/a b";
+    QTest::newRow("quoted unix path") << R"("/opt/My Apps/tool" -a "b c")"
+                                      << "/opt/My Apps/tool"
+                                      << R"(-a "b c")"
+                                      << "/opt/My Apps"
+                                      << R"(/opt/My Apps/tool -a "b c")";
+    QTest::newRow("last of either separator") << R"(C:\Tools/sub\run.exe)"
+                                              << R"(C:\Tools/sub\run.exe)"
+                                              << ""
+                                              << R"(C:\Tools/sub)"
+                                              << R"(C:\Tools/sub\run.exe)";
+    QTest::newRow("slash after a colon") << "C:/run.exe"
+                                         << "C:/run.exe"
+                                         << ""
+                                         << "C:/"
+                                         << "C:/run.exe";
     // Separators in the parameters do not make a working folder.
-    QTest::newRow("separators after the program") << "notepad.exe /tmp/a.txt" << "notepad.exe" << "/tmp/a.txt" << ""
+    QTest::newRow("separators after the program") << "notepad.exe /tmp/a.txt"
+                                                  << "notepad.exe"
+                                                  << "/tmp/a.txt"
+                                                  << ""
                                                   << "notepad.exe /tmp/a.txt";
-    QTest::newRow("drive without separator") << "C:run.exe" << "C:run.exe" << "" << "" << "C:run.exe";
-    QTest::newRow("trailing separator") << "dir/ arg" << "dir/" << "arg" << "dir" << "dir/ arg";
+    QTest::newRow("drive without separator") << "C:run.exe"
+                                             << "C:run.exe"
+                                             << ""
+                                             << ""
+                                             << "C:run.exe";
+    QTest::newRow("trailing separator") << "dir/ arg"
+                                        << "dir/"
+                                        << "arg"
+                                        << "dir"
+                                        << "dir/ arg";
     // Only the leading blanks of the parameters go; the ones inside stay.
-    QTest::newRow("blanks inside parameters") << "prog    a   b  " << "prog" << "a   b  " << "" << "prog    a   b  ";
-    QTest::newRow("quoted program, no parameters") << R"("C:\My Tools\run.exe")" << R"(C:\My Tools\run.exe)" << ""
-                                                   << R"(C:\My Tools)" << R"(C:\My Tools\run.exe)";
-    QTest::newRow("empty quotes") << R"("" x)" << "" << "x" << "" << " x";
-    QTest::newRow("blank first") << " prog" << "" << "prog" << "" << " prog";
-    QTest::newRow("empty") << "" << "" << "" << "" << "";
+    QTest::newRow("blanks inside parameters") << "prog    a   b  "
+                                              << "prog"
+                                              << "a   b  "
+                                              << ""
+                                              << "prog    a   b  ";
+    QTest::newRow("quoted program, no parameters") << R"("C:\My Tools\run.exe")"
+                                                   << R"(C:\My Tools\run.exe)"
+                                                   << ""
+                                                   << R"(C:\My Tools)"
+                                                   << R"(C:\My Tools\run.exe)";
+    QTest::newRow("empty quotes") << R"("" x)"
+                                  << ""
+                                  << "x"
+                                  << ""
+                                  << " x";
+    QTest::newRow("blank first") << " prog"
+                                 << ""
+                                 << "prog"
+                                 << ""
+                                 << " prog";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << ""
+                           << ""
+                           << "";
 }
 
 void CommandLineTest::parse()
@@ -172,15 +252,24 @@ void CommandLineTest::openerOpensWebAndMailAddresses_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("url");
 
-    QTest::newRow("http") << "Start.exe http://www.zorvane.com" << "http://www.zorvane.com";
-    QTest::newRow("https with query") << "Start.exe https://example.org/a?b=c#d" << "https://example.org/a?b=c#d";
-    QTest::newRow("no scheme") << "Start.exe www.zorvane.com" << "http://www.zorvane.com";
-    QTest::newRow("no scheme, port and path") << "Start.exe localhost:8080/x" << "http://localhost:8080/x";
-    QTest::newRow("capital scheme") << "Start.exe HTTPS://Example.org/" << "https://example.org/";
-    QTest::newRow("mail") << "Start.exe mailto:support@zorvane.com" << "mailto:support@zorvane.com";
-    QTest::newRow("opener in small letters") << "start.exe http://x.org" << "http://x.org";
-    QTest::newRow("opener in capitals, blanks") << "START.EXE    http://x.org" << "http://x.org";
-    QTest::newRow("quoted opener") << R"("Start.exe" http://x.org)" << "http://x.org";
+    QTest::newRow("http") << "Start.exe http://www.zorvane.com"
+                          << "http://www.zorvane.com";
+    QTest::newRow("https with query") << "Start.exe https://example.org/a?b=c#d"
+                                      << "https://example.org/a?b=c#d";
+    QTest::newRow("no scheme") << "Start.exe www.zorvane.com"
+                               << "http://www.zorvane.com";
+    QTest::newRow("no scheme, port and path") << "Start.exe localhost:8080/x"
+                                              << "http://localhost:8080/x";
+    QTest::newRow("capital scheme") << "Start.exe HTTPS://Example.org/"
+                                    << "https://example.org/";
+    QTest::newRow("mail") << "Start.exe mailto:support@zorvane.com"
+                          << "mailto:support@zorvane.com";
+    QTest::newRow("opener in small letters") << "start.exe http://x.org"
+                                             << "http://x.org";
+    QTest::newRow("opener in capitals, blanks") << "START.EXE    http://x.org"
+                                                << "http://x.org";
+    QTest::newRow("quoted opener") << R"("Start.exe" http://x.org)"
+                                   << "http://x.org";
 }
 
 void CommandLineTest::openerOpensWebAndMailAddresses()
@@ -306,23 +395,35 @@ void CommandLineTest::failedFirstAttemptStartsTheWholeLine_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("expectedLog");
 
-    // The unquoted path is cut at its first blank; "<dir>/My" does not exist.
-    QTest::newRow("unquoted path with blanks")
+    // The unquoted path is cut at its first blank, and "<dir>/My" does not exist; the whole line
+    // names the program, which the direct start then starts as one, in its folder.
+    QTest::newRow("unquoted program path with blanks")
+        << QStringLiteral("%1/run").arg(m_tools) << true << QList<bool>{} << launchResult::fileNotFound
+        << QStringList{QStringLiteral("start %1/run [] in %1 NormalNoActivate").arg(m_tools)};
+    QTest::newRow("unquoted relative path with blanks")
+        << QStringLiteral("My Tools/run") << true << QList<bool>{} << launchResult::fileNotFound
+        << QStringList{QStringLiteral("start %1/run [] in My Tools NormalNoActivate").arg(m_tools)};
+    // With parameters after it the whole line names nothing, so it is split.
+    QTest::newRow("unquoted path with blanks and parameters")
         << QStringLiteral("%1/run -q").arg(m_tools) << true << QList<bool>{} << launchResult::fileNotFound
         << QStringList{QStringLiteral("start %1/My [Tools/run|-q] in  NormalNoActivate").arg(m_dir.path())};
+    // A document is no program: the line is split as before.
+    QTest::newRow("unquoted document path with blanks")
+        << QStringLiteral("%1/notes.txt").arg(m_tools) << true << QList<bool>{} << launchResult::fileNotFound
+        << QStringList{QStringLiteral("start %1/My [Tools/notes.txt] in  NormalNoActivate").arg(m_dir.path())};
     // The direct start takes the line without the quotes around the program (other quotes stay),
     // so a path with blanks falls apart there.
     QTest::newRow("missing program, quoted")
         << R"("/no/such dir/prog" "a b" c)" << true << QList<bool>{} << launchResult::fileNotFound
         << QStringList{QStringLiteral("start /no/such [dir/prog|a b|c] in  NormalNoActivate")};
     // Without a closing quote nothing was removed, and the open quote holds the rest together.
-    QTest::newRow("no closing quote")
-        << R"("/no/such dir/prog a)" << true << QList<bool>{} << launchResult::fileNotFound
-        << QStringList{QStringLiteral("start /no/such dir/prog a [] in  NormalNoActivate")};
+    QTest::newRow("no closing quote") << R"("/no/such dir/prog a)" << true << QList<bool>{}
+                                      << launchResult::fileNotFound
+                                      << QStringList{
+                                             QStringLiteral("start /no/such dir/prog a [] in  NormalNoActivate")};
     // The result is the first attempt's, also when the direct start works.
     QTest::newRow("program that cannot start")
-        << QStringLiteral(R"("%1/run" x)").arg(m_other) << true << QList<bool>{false, true}
-        << launchResult::cannotStart
+        << QStringLiteral(R"("%1/run" x)").arg(m_other) << true << QList<bool>{false, true} << launchResult::cannotStart
         << QStringList{QStringLiteral("start %1/run [x] in %1 NormalNoActivate").arg(m_other),
                        QStringLiteral("start %1/run [x] in  NormalNoActivate").arg(m_other)};
     QTest::newRow("document nobody opens")
@@ -363,20 +464,48 @@ void CommandLineTest::webAddresses_data()
     QTest::addColumn<QString>("web");  // what the browser action opens; empty when refused
     QTest::addColumn<QString>("mail"); // what the opener opens; empty when refused
 
-    QTest::newRow("http") << "http://example.org" << "http://example.org" << "http://example.org";
-    QTest::newRow("blanks around") << "  https://example.org/  " << "https://example.org/" << "https://example.org/";
-    QTest::newRow("host only") << "example.org" << "http://example.org" << "http://example.org";
-    QTest::newRow("host and port") << "example.org:8080" << "http://example.org:8080" << "http://example.org:8080";
-    QTest::newRow("ipv4") << "192.168.1.1/admin" << "http://192.168.1.1/admin" << "http://192.168.1.1/admin";
-    QTest::newRow("ipv6") << "[::1]:8080" << "http://[::1]:8080" << "http://[::1]:8080";
-    QTest::newRow("mail") << "mailto:a@b.org" << "" << "mailto:a@b.org";
-    QTest::newRow("drive path") << R"(C:\x)" << "" << "";
-    QTest::newRow("drive path, slash") << "C:/x" << "" << "";
-    QTest::newRow("absolute path") << "/usr/bin/x" << "" << "";
-    QTest::newRow("file url") << "file:///home/u/x" << "" << "";
-    QTest::newRow("javascript in capitals") << "JavaScript:alert(1)" << "" << "";
-    QTest::newRow("quoted") << R"("http://example.org")" << "" << "";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("http") << "http://example.org"
+                          << "http://example.org"
+                          << "http://example.org";
+    QTest::newRow("blanks around") << "  https://example.org/  "
+                                   << "https://example.org/"
+                                   << "https://example.org/";
+    QTest::newRow("host only") << "example.org"
+                               << "http://example.org"
+                               << "http://example.org";
+    QTest::newRow("host and port") << "example.org:8080"
+                                   << "http://example.org:8080"
+                                   << "http://example.org:8080";
+    QTest::newRow("ipv4") << "192.168.1.1/admin"
+                          << "http://192.168.1.1/admin"
+                          << "http://192.168.1.1/admin";
+    QTest::newRow("ipv6") << "[::1]:8080"
+                          << "http://[::1]:8080"
+                          << "http://[::1]:8080";
+    QTest::newRow("mail") << "mailto:a@b.org"
+                          << ""
+                          << "mailto:a@b.org";
+    QTest::newRow("drive path") << R"(C:\x)"
+                                << ""
+                                << "";
+    QTest::newRow("drive path, slash") << "C:/x"
+                                       << ""
+                                       << "";
+    QTest::newRow("absolute path") << "/usr/bin/x"
+                                   << ""
+                                   << "";
+    QTest::newRow("file url") << "file:///home/u/x"
+                              << ""
+                              << "";
+    QTest::newRow("javascript in capitals") << "JavaScript:alert(1)"
+                                            << ""
+                                            << "";
+    QTest::newRow("quoted") << R"("http://example.org")"
+                            << ""
+                            << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void CommandLineTest::webAddresses()

@@ -64,11 +64,10 @@ void AlarmSettingsTest::firstValues()
     QCOMPARE(settings.soundFile(), QString());
     QCOMPARE(settings.webAddress(), QStringLiteral("http://www.zorvane.com"));
     QVERIFY(settings.alarmEnabled());
-    QCOMPARE(settings.action(), AlarmAction::None);
+    QCOMPARE(settings.action(), AlarmAction::Beep);
 
-    QCOMPARE(alarmFrequencies,
-             (QStringList{"Once", "Every Minute", "Every 10 Minute", "Every 20 Minute", "Every 30 Minute",
-                          "Every 40 Minute", "Every 50 Minute", "Every Hour"}));
+    QCOMPARE(alarmFrequencies, (QStringList{"Once", "Every Minute", "Every 10 Minute", "Every 20 Minute",
+                                            "Every 30 Minute", "Every 40 Minute", "Every 50 Minute", "Every Hour"}));
 }
 
 void AlarmSettingsTest::eachFieldReportsARealChangeOnce()

@@ -169,11 +169,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<int>("toggle");
-        QTest::addColumn<QString>("skin"); // empty: no skin applied
+        // The folder whose pictures the windows show: with a setting that names no skin, none is
+        // applied and the windows keep their design pictures, the default skin's.
+        QTest::addColumn<QString>("skin");
         QTest::newRow("off, default") << QByteArray("2\r\n0\r\n") << 2 << "default";
         QTest::newRow("on, skin 1") << QByteArray("3\r\n1\r\n") << 3 << "skin1";
         QTest::newRow("5 on, skin 2") << QByteArray("5\r\n2\r\n") << 3 << "skin2";
-        QTest::newRow("skin 3: none") << QByteArray("2\r\n3\r\n") << 2 << "";
+        QTest::newRow("skin 3: none, design pictures") << QByteArray("2\r\n3\r\n") << 2 << "default";
         QTest::newRow("one line") << QByteArray("3,1") << 3 << "skin1";
         QTest::newRow("absent") << QByteArray("<absent>") << 2 << "default";
         QTest::newRow("garbled") << QByteArray("\xff\xfe??") << 2 << "default";

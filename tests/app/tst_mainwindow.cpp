@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(child<QLabel>(m_window.get(), "timenow")->font().pointSizeF(), 9.75);
         QCOMPARE(child<QLabel>(m_window.get(), "Label1")->palette().color(QPalette::WindowText), QColor(64, 64, 64));
         QCOMPARE(child<QLabel>(m_window.get(), "Label10")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-        QVERIFY(child(m_window.get(), "Image1")->cursor().shape() != Qt::ArrowCursor);
+        QVERIFY(child(m_window.get(), "Image6")->cursor().shape() != Qt::ArrowCursor);
         QCOMPARE(child(m_window.get(), "Label10")->cursor().shape(), Qt::ArrowCursor);
 
         m_window->showCurrentTime("7:05:00 AM");
@@ -189,6 +189,9 @@ private slots:
         click(child(m_window.get(), "Label10"));
         auto *open = child<QLabel>(menu, "Label3");
         auto *exit = child<QLabel>(menu, "Label1");
+        // Open is alive only while something answers it.
+        connect(m_window.get(), &MainWindow::openFileRequested, this, [] {});
+        QTRY_VERIFY(open->isEnabled());
         hover(open);
         QCOMPARE(menu->highlighted(), QString("Label3"));
         QCOMPARE(open->palette().color(QPalette::Window), QColor(0, 0, 128));
@@ -213,6 +216,7 @@ private slots:
         QCOMPARE(child<QLabel>(menu, "Label4")->geometry(), QRect(0, 39, 104, 17));
 
         QSignalSpy setAlarm(m_window.get(), &MainWindow::setAlarmRequested);
+        QTRY_VERIFY(child(menu, "Label2")->isEnabled()); // alive once something listens
         click(child(m_window.get(), "Label10"));
         click(child(menu, "Label2"));
         QCOMPARE(setAlarm.size(), 1);
@@ -225,6 +229,99 @@ private slots:
         QVERIFY(m_fakes->mediaPlayer->stopCount() >= 1);
     }
 
+    // A control that only asks for something is shown disabled (faded, ordinary pointer) while
+    // nothing answers its request, and comes alive as soon as something does.
+    void requestControlsLiveOnlyWhileConnected_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inFileMenu");
+        QTest::addColumn<int>("request");
+        QTest::addColumn<bool>("hand");
+        QTest::newRow("Set Alarm image") << "Image1" << false << 0 << true;
+        QTest::newRow("Open File image") << "Image2" << false << 1 << true;
+        QTest::newRow("Save Setting image") << "Image3" << false << 2 << true;
+        QTest::newRow("Help image") << "Image4" << false << 3 << true;
+        QTest::newRow("View") << "Label13" << false << 4 << false;
+        QTest::newRow("Skins") << "Label14" << false << 5 << false;
+        QTest::newRow("Help") << "Label16" << false << 6 << false;
+        QTest::newRow("File > Set Alarm") << "Label2" << true << 0 << true;
+        QTest::newRow("File > Open") << "Label3" << true << 1 << true;
+        QTest::newRow("File > Save") << "Label4" << true << 2 << true;
+    }
+    void requestControlsLiveOnlyWhileConnected()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, inFileMenu);
+        QFETCH(int, request);
+        QFETCH(bool, hand);
+        using Request = void (MainWindow::*)();
+        const Request requests[] = {&MainWindow::setAlarmRequested, &MainWindow::openFileRequested,
+                                    &MainWindow::saveFileRequested, &MainWindow::helpRequested,
+                                    &MainWindow::viewMenuRequested, &MainWindow::skinsRequested,
+                                    &MainWindow::helpMenuRequested};
+        if (inFileMenu) {
+            click(child(m_window.get(), "Label10"));
+        }
+        QWidget *control =
+            child(inFileMenu ? static_cast<QWidget *>(m_window->fileMenu()) : m_window.get(), qPrintable(name));
+        QVERIFY(!control->isEnabled());
+        QCOMPARE(control->cursor().shape(), Qt::ArrowCursor);
+        const QImage dead = control->grab().toImage();
+
+        int asked = 0;
+        const QMetaObject::Connection connection =
+            connect(m_window.get(), requests[request], this, [&asked] { ++asked; });
+        QTRY_VERIFY(control->isEnabled());
+        QCOMPARE(control->cursor().shape() != Qt::ArrowCursor, hand);
+        QVERIFY(control->grab().toImage() != dead); // a dead control looks it
+        if (inFileMenu) {
+            click(child(m_window.get(), "Label10"));
+        }
+        click(control);
+        QCOMPARE(asked, 1);
+
+        disconnect(connection);
+        QTRY_VERIFY(!control->isEnabled());
+        if (inFileMenu) {
+            click(child(m_window.get(), "Label10"));
+        }
+        click(control);
+        QCOMPARE(asked, 1);
+    }
+
+    // The access keys of the strip follow their labels: a dead label's key does nothing.
+    void accessKeyOfADeadLabelDoesNothing()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        int views = 0;
+        QTest::keyClick(m_window.get(), Qt::Key_V, Qt::AltModifier);
+        const auto connection = connect(m_window.get(), &MainWindow::viewMenuRequested, this, [&views] { ++views; });
+        QTRY_VERIFY(child(m_window.get(), "Label13")->isEnabled());
+        QTest::keyClick(m_window.get(), Qt::Key_V, Qt::AltModifier);
+        QCOMPARE(views, 1);
+        disconnect(connection);
+    }
+
+    // A drop-down is in its place when it appears, never first at its old place.
+    void dropDownIsPlacedBeforeItShows()
+    {
+        struct ShowWatcher : QObject
+        {
+            QPoint shownAt{-1, -1};
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Show) {
+                    shownAt = static_cast<QWidget *>(watched)->pos();
+                }
+                return false;
+            }
+        } watcher;
+        m_window->move(150, 120);
+        m_window->fileMenu()->installEventFilter(&watcher);
+        click(child(m_window.get(), "Label10"));
+        QCOMPARE(watcher.shownAt, m_window->pos() + QPoint(7, 40));
+    }
+
     void alarmSwitch()
     {
         auto visible = [this](const char *name) { return child(m_window.get(), name)->isVisible(); };
@@ -232,16 +329,15 @@ private slots:
         // On at start: the lit upper lamp and the clickable lower switch.
         QVERIFY(visible("Image6") && visible("Image7") && !visible("Image5") && !visible("Image8"));
 
+        // The switch only reports the choice; the alarm silences its own media when switched off.
         m_fakes->mediaPlayer->openAndPlay("/tmp/wake.wav");
         click(child(m_window.get(), "Label9"));
         QVERIFY(!visible("Image6") && !visible("Image7") && visible("Image5") && visible("Image8"));
         QVERIFY(!m_window->alarmOn());
-        QVERIFY(!m_fakes->mediaPlayer->isPlaying());
+        QCOMPARE(m_fakes->mediaPlayer->stopCount(), 0);
 
         click(child(m_window.get(), "Image5"));
         QVERIFY(visible("Image6") && visible("Image7") && !visible("Image5") && !visible("Image8"));
-        // Switching on again does not restart the sound.
-        QVERIFY(!m_fakes->mediaPlayer->isPlaying());
 
         click(child(m_window.get(), "Image6"));
         click(child(m_window.get(), "Label6"));

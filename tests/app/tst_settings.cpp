@@ -36,20 +36,37 @@ private slots:
         QTest::addColumn<QString>("skin");
         QTest::addColumn<int>("toggle");
 
-        QTest::newRow("off, default skin") << QByteArray("2\r\n0\r\n") << true << "2" << "0" << 2;
-        QTest::newRow("on, skin 1") << QByteArray("3\r\n1\r\n") << true << "3" << "1" << 3;
-        QTest::newRow("5 counts as on") << QByteArray("5\r\n2\r\n") << true << "5" << "2" << 3;
-        QTest::newRow("2.0 counts as off") << QByteArray("2.0\r\n0\r\n") << true << "2.0" << "0" << 2;
-        QTest::newRow("skin 3 kept as read") << QByteArray("2\r\n3\r\n") << true << "2" << "3" << 2;
-        QTest::newRow("skin text kept as read") << QByteArray("3\r\nblue\r\n") << true << "3" << "blue" << 3;
-        QTest::newRow("both on one line") << QByteArray("3,1\r\n") << true << "3" << "1" << 3;
-        QTest::newRow("no final line end") << QByteArray("3\r\n2") << true << "3" << "2" << 3;
-        QTest::newRow("LF line ends") << QByteArray("3\n1\n") << true << "3" << "1" << 3;
-        QTest::newRow("absent") << QByteArray("<absent>") << false << "2" << "0" << 2;
-        QTest::newRow("empty") << QByteArray("") << false << "2" << "0" << 2;
-        QTest::newRow("one value") << QByteArray("3\r\n") << false << "2" << "0" << 2;
-        QTest::newRow("not a number") << QByteArray("on\r\n1\r\n") << false << "2" << "0" << 2;
-        QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe\x01", 4) << false << "2" << "0" << 2;
+        QTest::newRow("off, default skin") << QByteArray("2\r\n0\r\n") << true << "2"
+                                           << "0" << 2;
+        QTest::newRow("on, skin 1") << QByteArray("3\r\n1\r\n") << true << "3"
+                                    << "1" << 3;
+        QTest::newRow("5 counts as on") << QByteArray("5\r\n2\r\n") << true << "5"
+                                        << "2" << 3;
+        QTest::newRow("2.0 counts as off") << QByteArray("2.0\r\n0\r\n") << true << "2.0"
+                                           << "0" << 2;
+        QTest::newRow("skin 3 kept as read") << QByteArray("2\r\n3\r\n") << true << "2"
+                                             << "3" << 2;
+        QTest::newRow("skin text kept as read") << QByteArray("3\r\nblue\r\n") << true << "3"
+                                                << "blue" << 3;
+        QTest::newRow("both on one line") << QByteArray("3,1\r\n") << true << "3"
+                                          << "1" << 3;
+        QTest::newRow("no final line end") << QByteArray("3\r\n2") << true << "3"
+                                           << "2" << 3;
+        QTest::newRow("LF line ends") << QByteArray("3\n1\n") << true << "3"
+                                      << "1" << 3;
+        QTest::newRow("absent") << QByteArray("<absent>") << false << "2"
+                                << "0" << 2;
+        QTest::newRow("empty") << QByteArray("") << false << "2"
+                               << "0" << 2;
+        // A half-readable file keeps each value that could be read.
+        QTest::newRow("one value") << QByteArray("3\r\n") << false << "3"
+                                   << "0" << 3;
+        QTest::newRow("not a number, skin kept") << QByteArray("on\r\n1\r\n") << false << "2"
+                                                 << "1" << 2;
+        QTest::newRow("garbled first line, skin kept") << QByteArray("\x01\xff?\r\n2\r\n") << false << "2"
+                                                       << "2" << 2;
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe\x01", 4) << false << "2"
+                                        << "0" << 2;
     }
     void read()
     {
@@ -82,6 +99,7 @@ private slots:
         QTest::newRow("one-line file rewritten") << QByteArray("3,1") << "0" << QByteArray("3\r\n0\r\n");
         QTest::newRow("absent file created with defaults") << QByteArray("<absent>") << "1" << QByteArray("2\r\n1\r\n");
         QTest::newRow("garbled file replaced") << QByteArray("zz") << "0" << QByteArray("2\r\n0\r\n");
+        QTest::newRow("one-line 3 keeps 3") << QByteArray("3\r\n") << "1" << QByteArray("3\r\n1\r\n");
     }
     void writeIsByteExact()
     {

@@ -107,6 +107,9 @@ private slots:
     void daylightSavingForwardReplaysSkippedHour()
     {
         const QTimeZone berlin("Europe/Berlin");
+        if (!berlin.isValid()) {
+            QFAIL("The time zone database has no Europe/Berlin: scripts/setup.sh --test installs tzdata");
+        }
         FakeClock clock(QDateTime(QDate(2026, 3, 29), QTime(1, 59, 59), berlin));
         SecondTicker ticker(clock);
         ticker.process();
@@ -121,9 +124,14 @@ private slots:
         QCOMPARE(texts.last(), QString("3:00:00 AM"));
     }
 
-    void daylightSavingBackwardRepeatsNothing()
+    // When the clocks go back, the repeated hour is reported again, each second once, marked as
+    // repeated; the seconds after it are new again.
+    void daylightSavingBackwardRepeatsTheHourMarked()
     {
         const QTimeZone berlin("Europe/Berlin");
+        if (!berlin.isValid()) {
+            QFAIL("The time zone database has no Europe/Berlin: scripts/setup.sh --test installs tzdata");
+        }
         // 02:59:58 summer time, one hour and two seconds before the clocks go back.
         FakeClock clock(QDateTime(QDate(2026, 10, 25), QTime(0, 59, 58), QTimeZone::utc()).toTimeZone(berlin));
         QCOMPARE(clock.now().time(), QTime(2, 59, 58));
@@ -134,17 +142,63 @@ private slots:
         ticker.process();
         clock.advance(1); // the wall clock goes back to 02:00:00
         QCOMPARE(clock.now().time(), QTime(2, 0, 0));
-        // Through the repeated hour, nothing that was reported is reported again.
         for (int i = 0; i < 3600; ++i) {
             ticker.process();
             clock.advance(1);
         }
+        ticker.process(); // 03:00:00 winter time
+        const QStringList texts = reportedTexts(seconds);
+        QCOMPARE(texts.size(), 2 + 3600 + 1);
+        QCOMPARE(texts.mid(0, 3), (QStringList{"2:59:58 AM", "2:59:59 AM", "2:00:00 AM"}));
+        QCOMPARE(texts.at(2 + 1800), QString("2:30:00 AM"));
+        QCOMPARE(texts.at(2 + 3599), QString("2:59:59 AM"));
+        QCOMPARE(texts.last(), QString("3:00:00 AM"));
+        for (int i = 0; i < seconds.size(); ++i) {
+            const bool repeated = i >= 2 && i < 2 + 3600;
+            QCOMPARE(seconds.at(i).at(2).toBool(), repeated);
+        }
+    }
+
+    // A tick that comes late across the change still sees the last seconds of summer time and
+    // the first repeated ones, in the order the wall clock showed them, all in one wake-up.
+    void lateTickAcrossDaylightSavingBackward()
+    {
+        const QTimeZone berlin("Europe/Berlin");
+        if (!berlin.isValid()) {
+            QFAIL("The time zone database has no Europe/Berlin: scripts/setup.sh --test installs tzdata");
+        }
+        FakeClock clock(QDateTime(QDate(2026, 10, 25), QTime(0, 59, 56), QTimeZone::utc()).toTimeZone(berlin));
+        SecondTicker ticker(clock);
+        ticker.process(); // 02:59:56 summer time
+        QSignalSpy seconds(&ticker, &SecondTicker::secondStarted);
+        clock.advance(6); // 02:00:02 winter time
         ticker.process();
-        QStringList texts = reportedTexts(seconds);
-        QCOMPARE(texts.size(), 3);
-        QCOMPARE(texts.first(), QString("2:59:58 AM"));
-        QCOMPARE(texts.at(1), QString("2:59:59 AM"));
-        QCOMPARE(texts.at(2), QString("3:00:00 AM"));
+        QCOMPARE(reportedTexts(seconds),
+                 (QStringList{"2:59:57 AM", "2:59:58 AM", "2:59:59 AM", "2:00:00 AM", "2:00:01 AM", "2:00:02 AM"}));
+        for (int i = 0; i < seconds.size(); ++i) {
+            QCOMPARE(seconds.at(i).at(1), seconds.at(0).at(1)); // one wake-up
+            QCOMPARE(seconds.at(i).at(2).toBool(), i >= 3);
+        }
+    }
+
+    // The seconds of one wake-up share its number; the next wake-up has another.
+    void secondsOfOneWakeUpShareItsNumber()
+    {
+        FakeClock clock(QDate(2026, 6, 1), QTime(8, 0, 0, 2));
+        SecondTicker ticker(clock);
+        QSignalSpy seconds(&ticker, &SecondTicker::secondStarted);
+        ticker.process();
+        clock.advance(3);
+        ticker.process();
+        QCOMPARE(seconds.size(), 4);
+        const quint64 first = seconds.at(0).at(1).toULongLong();
+        const quint64 late = seconds.at(1).at(1).toULongLong();
+        QVERIFY(late != first);
+        QCOMPARE(seconds.at(2).at(1).toULongLong(), late);
+        QCOMPARE(seconds.at(3).at(1).toULongLong(), late);
+        for (const auto &args : std::as_const(seconds)) {
+            QVERIFY(!args.at(2).toBool());
+        }
     }
 
     void suspendIsNotReplayed()
@@ -172,6 +226,8 @@ private slots:
         clock.advanceMs(5);
         ticker.process();
         QCOMPARE(reportedTexts(seconds), (QStringList{"9:20:00 AM", "8:00:00 AM"}));
+        // A clock set back is a new time, not a repeated one.
+        QVERIFY(!seconds.at(1).at(2).toBool());
     }
 
     // Under the real clock the ticker wakes just after each turn of the second.

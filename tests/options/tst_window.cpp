@@ -5,6 +5,8 @@
 #include "skins/Artwork.h"
 #include "support/FakePlatform.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,13 +29,18 @@ void click(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-// Picks an item of a combo box as the user would, from its list.
+// Picks an item of a combo box as the user would: opens its list, moves to the item and
+// presses Return there.
 void pick(QComboBox *combo, const QString &text)
 {
     const int index = combo->findText(text);
     QVERIFY(index >= 0);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(combo->model()->index(index, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(!list->isVisible());
 }
 
 } // namespace
@@ -228,6 +235,158 @@ private slots:
         }
     }
 
+    // Typing never chooses: whatever the box completes or matches, leaving it the ways a user does
+    // (focus moves elsewhere, Return, Tab) keeps the text exactly as typed, and the action, the
+    // page and the file box stay as they were.
+    void leavingTypedTextChoosesNothing_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("leave");
+        for (const char *leave : {"focus out", "Return", "Tab"}) {
+            for (const char *typed : {"S", "L", "Shut Down Windows", "launch an application program"}) {
+                QTest::addRow("Combo2, %s, %s", typed, leave) << "Combo2" << typed << leave;
+            }
+            for (const char *typed : {"e", "every minute", "Every 10 Minute"}) {
+                QTest::addRow("Combo1, %s, %s", typed, leave) << "Combo1" << typed << leave;
+            }
+        }
+    }
+    void leavingTypedTextChoosesNothing()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, leave);
+        m_alarm->setActionFile("/usr/bin/xterm");
+        const bool actionBox = box == "Combo2";
+        m_window->showPage(actionBox ? 2 : 1);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        auto *combo = child<QComboBox>(m_window, qPrintable(box));
+        // Somewhere else to go on the same page.
+        auto *elsewhere = new QLineEdit(page(actionBox ? 2 : 1));
+        elsewhere->setGeometry(10, 160, 60, 20);
+        elsewhere->show();
+        QWidget::setTabOrder(combo, elsewhere);
+        QSignalSpy actionChanged(m_alarm.get(), &AlarmSettings::actionChanged);
+
+        combo->setFocus();
+        QTRY_VERIFY(combo->hasFocus());
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        if (leave == "focus out") {
+            elsewhere->setFocus();
+            QTRY_VERIFY(elsewhere->hasFocus());
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), leave == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+            if (leave == "Tab") {
+                QTRY_VERIFY(elsewhere->hasFocus());
+            }
+        }
+
+        QCOMPARE(combo->currentText(), typed);
+        QCOMPARE(actionChanged.size(), 0);
+        QCOMPARE(m_alarm->action(), AlarmAction::Beep);
+        QCOMPARE(m_alarm->actionFile(), QString("/usr/bin/xterm"));
+        QCOMPARE(child<QLabel>(m_window, "Label15")->text(), QString("Beep sound will be played"));
+        QVERIFY(!child(m_window, "Text5")->isVisible());
+        QCOMPARE(m_alarm->frequency(), actionBox ? QString("Once") : typed);
+    }
+
+    // A pick from the list chooses, with the mouse or the keyboard, and so do the arrow keys that
+    // step through the items; the wheel over the box chooses nothing.
+    void onlyTheListChooses()
+    {
+        m_window->showPage(2);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        auto *combo2 = child<QComboBox>(m_window, "Combo2");
+        QAbstractItemView *list = combo2->view();
+        combo2->showPopup();
+        QTRY_VERIFY(list->isVisible());
+        const QModelIndex media = combo2->model()->index(1, 0);
+        QTest::mouseMove(list->viewport(), list->visualRect(media).center());
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // a release right after opening counts as no pick
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(media).center());
+        QTRY_COMPARE(m_alarm->action(), AlarmAction::Media);
+
+        combo2->setFocus();
+        QTRY_VERIFY(combo2->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(m_alarm->action(), AlarmAction::Program);
+        QCOMPARE(child<QLabel>(m_window, "Label15")->text(), QString("Please browse for a program to execute"));
+
+        QWheelEvent wheel(QPointF(10, 10), combo2->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo2, &wheel);
+        QCOMPARE(combo2->currentText(), QString("Launch An Application Program"));
+        QCOMPARE(m_alarm->action(), AlarmAction::Program);
+    }
+
+    // Typing A or P in the time picker sets the half of the day, in whichever section the cursor is.
+    void timePickerTakesAAndP_data()
+    {
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("picked");
+        const int ampm = QDateTimeEdit::AmPmSection;
+        const int hour = QDateTimeEdit::HourSection;
+        QTest::newRow("P in the AM/PM section") << QTime(7, 30, 0) << ampm << "P"
+                                                << "7:30:00 PM";
+        QTest::newRow("p in small letters") << QTime(7, 30, 0) << ampm << "p"
+                                            << "7:30:00 PM";
+        QTest::newRow("A") << QTime(19, 30, 5) << ampm << "A"
+                           << "7:30:05 AM";
+        QTest::newRow("P when already PM") << QTime(19, 30, 0) << ampm << "P"
+                                           << "7:30:00 PM";
+        QTest::newRow("A at noon") << QTime(12, 0, 0) << ampm << "a"
+                                   << "12:00:00 AM";
+        QTest::newRow("P at midnight") << QTime(0, 15, 0) << ampm << "P"
+                                       << "12:15:00 PM";
+        QTest::newRow("P in the hour section") << QTime(6, 0, 0) << hour << "P"
+                                               << "6:00:00 PM";
+    }
+    void timePickerTakesAAndP()
+    {
+        QFETCH(QTime, start);
+        QFETCH(int, section);
+        QFETCH(QString, keys);
+        QFETCH(QString, picked);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        auto *picker = child<QTimeEdit>(m_window, "text2");
+        picker->setTime(start);
+        picker->setFocus();
+        QTRY_VERIFY(picker->hasFocus());
+        picker->setCurrentSection(QDateTimeEdit::Section(section));
+        QTest::keyClicks(picker, keys);
+        QCOMPARE(m_window->alarmPage()->pickerText(), picked);
+        // The other keys still work as before.
+        picker->setCurrentSection(QDateTimeEdit::MinuteSection);
+        QTest::keyClick(picker, Qt::Key_Up);
+        QCOMPARE(picker->time().minute(), (start.minute() + 1) % 60);
+    }
+
+    // The access keys of the skinned buttons are shown and work: Alt+O is OK, Alt+C is Cancel.
+    void accessKeysOfTheButtons()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(child<QLabel>(m_window, "Label26")->text().contains("<u>O</u>K"));
+        QVERIFY(child<QLabel>(m_window, "Label25")->text().contains("<u>C</u>ancel"));
+        QSignalSpy left(m_window, &OptionsWindow::left);
+        m_window->alarmPage()->setPickerTime(QTime(21, 15, 0));
+        QTest::keyClick(m_window, Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(left.size(), 1);
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(m_alarm->alarmTime(), QString("9:15:00 PM"));
+
+        m_window->showOptions();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        m_window->alarmPage()->setPickerTime(QTime(6, 0, 0));
+        QTest::keyClick(m_window, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(left.size(), 2);
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(m_alarm->alarmTime(), QString("9:15:00 PM"));
+    }
+
     void typingIntoCombo2RunsNothing()
     {
         m_window->showPage(2);
@@ -278,6 +437,11 @@ private slots:
         click(child(m_window, "Command3")); // cancelled
         QCOMPARE(m_alarm->actionFile(), QString("/usr/bin/xclock"));
         QCOMPARE(m_fakes->mediaPlayer->stopCount(), 0);
+        // A path with a blank goes in double quotes, so the command line keeps it whole.
+        m_fakes->fileChooser->queueAnswer("/home/me/My Tools/wake up");
+        click(child(m_window, "Command3"));
+        QCOMPARE(m_alarm->actionFile(), QString("\"/home/me/My Tools/wake up\""));
+        QCOMPARE(child<QLineEdit>(m_window, "Text5")->text(), QString("\"/home/me/My Tools/wake up\""));
     }
 };
 

@@ -36,6 +36,33 @@ private slots:
         }
     }
 
+    // A window is dressed in its design pictures, the default skin's, as soon as it registers, so
+    // it looks whole before any skin is applied (or when the settings name none). Only the
+    // registering window is touched.
+    void registeringDressesTheWindowInItsDesignPictures()
+    {
+        PictureBox window;
+        window.setObjectName("Form1");
+        auto *exit = new PictureBox(&window);
+        exit->setObjectName("Image10");
+        PictureBox menu;
+        menu.setObjectName("frmmenu");
+
+        SkinApplier applier(QStringLiteral(ZAC_APP_DIR));
+        applier.registerWindow(&menu);
+        QVERIFY(exit->picture().isNull());
+        QVERIFY(!menu.picture().isNull());
+        applier.registerWindow(&window);
+        const QString design = QStringLiteral(ZAC_APP_DIR "/default/");
+        QCOMPARE(exit->picture().toImage(), QPixmap(design + "exit.gif").toImage());
+        QCOMPARE(window.picture().toImage(), QImage());
+        QCOMPARE(menu.picture().toImage(), QPixmap(design + "optionsbackground.gif").toImage());
+
+        // A skin applied later replaces them.
+        QVERIFY(applier.apply(*skinForSetting("1")).isEmpty());
+        QCOMPARE(exit->picture().toImage(), QPixmap(QStringLiteral(ZAC_APP_DIR "/skin1/exit.gif")).toImage());
+    }
+
     // Controls are found by name within their own window only: a drop-down owned by the window
     // has controls of the same names, dressed by its own entries.
     void controlsOfOwnedWindowsAreNotConfused()

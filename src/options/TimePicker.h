@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTimeEdit>
+
+namespace zac {
+
+// The time of day in the program's time text form ("7:30:00 AM"), whatever the user's language.
+// Typing A or P sets the half of the day, as in any time field; the arrow keys and digits work
+// as usual.
+class TimePicker final : public QTimeEdit
+{
+    Q_OBJECT
+public:
+    explicit TimePicker(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace zac
