@@ -1,4 +1,5 @@
 list(APPEND ZAC_GUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SurfaceDrag.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrayIcon.h
 )
 
