@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints what the running alarm clock costs while it waits: CPU, context switches per second
-# and peak memory, over 20 s in the normal view and 20 s minimized. Run it inside the test
+# and peak memory, over 20 s in the normal view and 20 s minimized (hidden to the tray where the
+# desktop has one; the script says whether the icon was there). Run it inside the test
 # desktop session: tests/desktop-session.sh bench/idle-cost.sh build/app/AlarmClock
 set -euo pipefail
 program=${1:?path to AlarmClock}
@@ -12,6 +13,20 @@ XDG_CONFIG_HOME=$config "$program" >/dev/null 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null; rm -rf "$config"' EXIT
 sleep 4 # splash, then the main window
+
+# Whether the program's icon sits in the tray host's panel: the figures are meant with it there.
+tray_icon() {
+    local panel ids
+    panel=$(xwininfo -name panel 2>/dev/null | awk '/Window id:/ {print $4}')
+    [[ -n $panel ]] || { echo absent; return; }
+    ids=$(xwininfo -tree -id "$panel" | awk '$1 ~ /^0x/ {print $1}')
+    for w in $(xdotool search --pid "$pid" 2>/dev/null); do
+        if grep -qix "$(printf '0x%x' "$w")" <<<"$ids"; then echo present; return; fi
+    done
+    echo absent
+}
+for _ in $(seq 20); do [[ $(tray_icon) == present ]] && break; sleep 0.5; done
+echo "tray icon $(tray_icon)"
 
 sample() { # cpu ticks, context switches
     local stat ticks switches
@@ -36,4 +51,5 @@ win=$(xdotool search --onlyvisible --pid "$pid" | head -1)
 xdotool windowminimize "$win" || true
 sleep 1
 measure "minimized"
+echo "main window after minimizing: $(xdotool search --onlyvisible --pid "$pid" >/dev/null && echo on screen || echo hidden to the tray)"
 echo "peak RSS $(awk '/VmHWM/ {printf "%.1f MB", $2 / 1024}' "/proc/$pid/status")"

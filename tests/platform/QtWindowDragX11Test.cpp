@@ -27,7 +27,7 @@ private:
 void QtWindowDragX11Test::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the desktop session (tests/desktop-session.sh)");
+        QFAIL("needs the desktop session (tests/desktop-session.sh)");
 }
 
 bool QtWindowDragX11Test::xdotool(const QStringList &arguments)
