@@ -1,10 +1,10 @@
 #include "app/TrayController.h"
 
-#include "app/Artwork.h"
 #include "app/TrayMenu.h"
 #include "platform/TrayIcon.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QWidget>
 
 namespace zac {
@@ -56,7 +56,8 @@ void TrayController::checkForTray()
 
 void TrayController::showIcon()
 {
-    m_icon.show(Artwork::appIcon(), QStringLiteral("Zorvane Alarm Clock"));
+    // The tray shows the main window's own icon.
+    m_icon.show(m_mainWindow ? m_mainWindow->windowIcon() : QIcon(), QStringLiteral("Zorvane Alarm Clock"));
 }
 
 void TrayController::restoreMainWindow()

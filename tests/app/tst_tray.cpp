@@ -32,6 +32,9 @@ private slots:
     {
         m_main = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
         m_main->resize(347, 237);
+        QPixmap picture(16, 16);
+        picture.fill(Qt::darkBlue);
+        m_main->setWindowIcon(QIcon(picture));
         m_menu = std::make_unique<TrayMenu>();
         m_icon = std::make_unique<FakeTrayIcon>();
         m_tray = std::make_unique<TrayController>(*m_icon, *m_main, *m_menu);
@@ -113,7 +116,7 @@ private slots:
         m_tray->addIcon();
         QVERIFY(m_icon->isShown());
         QCOMPARE(m_icon->tip(), QStringLiteral("Zorvane Alarm Clock"));
-        QVERIFY(!m_icon->icon().isNull());
+        QCOMPARE(m_icon->icon().cacheKey(), m_main->windowIcon().cacheKey());
         QCOMPARE(m_icon->menu(), m_menu.get());
         QVERIFY(!m_tray->isWatchingForTray());
 

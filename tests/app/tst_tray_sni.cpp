@@ -3,8 +3,6 @@
 // the program must register its item there, describe it, export its menu, and answer the
 // host's Activate and ContextMenu calls.
 #include "app/Application.h"
-#include "app/MainWindow.h"
-#include "app/TrayMenu.h"
 #include "platform/linux/QtTrayIcon.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
@@ -53,6 +51,14 @@ public slots:
 };
 
 // A reply from a dbus-send run, read while this process keeps answering the bus.
+QWidget *topLevel(const char *name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String(name))
+            return top;
+    return nullptr;
+}
+
 QString busQuery(const QStringList &arguments)
 {
     QProcess send;
@@ -75,6 +81,7 @@ class TestTraySni : public QObject
     test::FakeClock m_clock{QDate(2026, 12, 14), QTime(6, 59, 58)};
     std::unique_ptr<FakePlatform> m_fakes;
     std::unique_ptr<Application> m_app;
+    QtTrayIcon *m_trayIcon = nullptr;
     QString m_item; // the item's service name
 
     QDBusMessage callItem(const QString &method)
@@ -104,7 +111,9 @@ private slots:
         QVERIFY(m_host.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
 
         m_fakes = std::make_unique<FakePlatform>();
-        m_fakes->platform.trayIcon = std::make_unique<QtTrayIcon>();
+        auto trayIcon = std::make_unique<QtTrayIcon>();
+        m_trayIcon = trayIcon.get();
+        m_fakes->platform.trayIcon = std::move(trayIcon);
         m_fakes->trayIcon = nullptr; // replaced by the real one
         m_app = std::make_unique<Application>(m_clock, std::move(m_fakes->platform),
                                               AppPaths(QStringLiteral(ZAC_APP_DIR), m_config.path()));
@@ -120,7 +129,7 @@ private slots:
 
     void itemIsRegistered()
     {
-        QVERIFY(m_app->platform().trayIcon->isAvailable());
+        QVERIFY(m_trayIcon->isAvailable());
         QTRY_COMPARE_WITH_TIMEOUT(m_watcher.m_items.size(), 1, 10000);
         m_item = m_watcher.m_items.first();
         // The name it gave is on the bus, and it is this program's own connection that holds it.
@@ -159,7 +168,8 @@ private slots:
     void activateRestoresTheWindow()
     {
         QVERIFY(!m_item.isEmpty());
-        MainWindow *main = m_app->mainWindow();
+        QWidget *main = topLevel("Form1");
+        QVERIFY(main);
         main->hide();
         const QDBusMessage reply = callItem(QStringLiteral("Activate"));
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
@@ -170,14 +180,10 @@ private slots:
     void contextMenuOpensTheMenu()
     {
         QVERIFY(!m_item.isEmpty());
-        MainWindow *main = m_app->mainWindow();
+        QWidget *main = topLevel("Form1");
+        QVERIFY(main);
         main->hide();
-        auto *menu = main->window()->findChild<TrayMenu *>();
-        if (!menu) {
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (auto *candidate = qobject_cast<TrayMenu *>(top))
-                    menu = candidate;
-        }
+        QWidget *menu = topLevel("mPopupSys");
         QVERIFY(menu);
         QVERIFY(!menu->isVisible());
         const QDBusMessage reply = callItem(QStringLiteral("ContextMenu"));
