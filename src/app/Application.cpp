@@ -7,10 +7,13 @@
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
+#include "app/TrayController.h"
+#include "app/TrayMenu.h"
 #include "common/Clock.h"
 #include "common/TimeText.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
+#include "platform/SurfaceDrag.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -30,6 +33,11 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
                                                    }
                                                });
     m_check = std::make_unique<AlarmCheck>(*m_alarm, m_ticker, [this] { m_actions->run(); });
+    // Every window's marked surfaces drag it, the windows made later included.
+    if (m_platform.windowDrag) {
+        m_surfaceDrag = std::make_unique<SurfaceDrag>(*m_platform.windowDrag);
+        QCoreApplication::instance()->installEventFilter(m_surfaceDrag.get());
+    }
 }
 
 Application::~Application()
@@ -60,6 +68,9 @@ void Application::load()
     m_mainWindow->show();
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
+    if (m_tray) {
+        m_tray->addIcon();
+    }
     m_options->alarmPage()->setPickerTime(m_clock.now().time());
     m_ticker.start();
     emit loaded();
@@ -76,12 +87,35 @@ void Application::createWindows()
     }
     connectAlarm();
     connectClocks();
+    connectTray();
 
     connect(m_mainWindow, &MainWindow::unloaded, this, [this] {
-        if (m_platform.trayIcon) {
-            m_platform.trayIcon->hide();
+        if (m_tray) {
+            m_tray->removeIcon();
         }
         QCoreApplication::exit(0);
+    });
+}
+
+// The icon in the notification area and its menu.
+void Application::connectTray()
+{
+    if (!m_platform.trayIcon) {
+        return;
+    }
+    m_trayMenu = std::make_unique<TrayMenu>();
+    m_tray = std::make_unique<TrayController>(*m_platform.trayIcon, *m_mainWindow, *m_trayMenu);
+    connect(m_trayMenu.get(), &TrayMenu::setAlarmRequested, m_options, &OptionsWindow::showOptions);
+    connect(m_trayMenu.get(), &TrayMenu::exitRequested, m_mainWindow, &MainWindow::exitProgram);
+    // The view items switch the face where the main window has them, then bring the window back.
+    const bool hasFaces = m_mainWindow->metaObject()->indexOfMethod("showFace(zac::Face)") >= 0;
+    m_trayMenu->item("mStop")->setEnabled(hasFaces);
+    m_trayMenu->item("mAnalog")->setEnabled(hasFaces);
+    connect(m_trayMenu.get(), &TrayMenu::viewRequested, this, [this, hasFaces](Face face) {
+        if (hasFaces) {
+            QMetaObject::invokeMethod(m_mainWindow, "showFace", Q_ARG(zac::Face, face));
+        }
+        m_tray->restoreMainWindow();
     });
 }
 

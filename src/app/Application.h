@@ -19,6 +19,9 @@ class MainWindow;
 class MessageWindow;
 class OptionsWindow;
 class SplashWindow;
+class SurfaceDrag;
+class TrayController;
+class TrayMenu;
 
 // The running program: it makes the models and the checks, makes the windows, and wires them
 // to each other, to the once-a-second ticker and to the services of the platform. The windows
@@ -50,6 +53,7 @@ private:
     void createWindows();
     void connectAlarm();
     void connectClocks();
+    void connectTray();
     void readSettings();
     void applySkin(const QString &setting);
     void report(const QString &text);
@@ -68,6 +72,9 @@ private:
     MainWindow *m_mainWindow = nullptr;
     OptionsWindow *m_options = nullptr;
     MessageWindow *m_messageWindow = nullptr;
+    std::unique_ptr<SurfaceDrag> m_surfaceDrag;
+    std::unique_ptr<TrayMenu> m_trayMenu;
+    std::unique_ptr<TrayController> m_tray;
     int m_startupToggle = SettingsFile::startupOff;
 };
 

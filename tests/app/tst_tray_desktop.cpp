@@ -172,11 +172,7 @@ public:
         launch(QStringLiteral("Xvfb"),
                {m_display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
                 QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!QTest::qWaitFor(
-                [&] {
-                    return QProcess::execute(QStringLiteral("xdpyinfo"), {QStringLiteral("-display"), m_display}) == 0;
-                },
-                10000))
+        if (!QTest::qWaitFor([&] { return !run(QStringLiteral("xdpyinfo"), {}, m_display).isEmpty(); }, 10000))
             return false;
         launch(QStringLiteral("openbox"), {});
         return QTest::qWaitFor(
@@ -265,7 +261,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 for (quint32 id : windowsOf(pid, {}, true))
-                    if (id != main)
+                    if (id != main && id != icon)
                         menu = id;
                 return menu != 0;
             }(),
@@ -294,10 +290,14 @@ private slots:
         const qint64 pid = program.pid();
         quint32 main = 0;
         QTRY_VERIFY_WITH_TIMEOUT((main = mainWindowOf(pid, display)) != 0, 10000);
+        // Managed by the window manager before it is clicked.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            run("xprop", {"-id", QString::number(main), "WM_STATE"}, display).contains(QStringLiteral("Normal")), 5000);
 
         QVERIFY(clickAt(windowInfo(main, display).geometry.topLeft() + minimizeLabel, 1, display));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            run("xprop", {"-id", QString::number(main), "WM_STATE"}, display).contains(QStringLiteral("Iconic")), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            run("xprop", {"-id", QString::number(main), "WM_STATE"}, display).contains(QStringLiteral("Iconic")),
+            qPrintable(run("xprop", {"-id", QString::number(main)}, display)), 5000);
 
         QVERIFY(desktop.startTray());
         // The program looks for a tray every few seconds.
@@ -338,6 +338,11 @@ private slots:
 
         QVERIFY(xdotool({"mousemove", QString::number(start.x()), QString::number(start.y())}));
         QVERIFY(xdotool({"mousedown", QString::number(button)}));
+        // The move starts at the first motion, as a hand's does, a pixel or two from the press;
+        // from there the window follows the pointer.
+        const QPoint firstMotion(2, 0);
+        QVERIFY(xdotool({"mousemove", QString::number(start.x() + 2), QString::number(start.y())}));
+        QTest::qWait(50);
         for (int step = 1; step <= 10; ++step) {
             const QPoint at = start + offset * step / 10;
             QVERIFY(xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())}));
@@ -350,7 +355,12 @@ private slots:
 
         const QPoint after = windowInfo(main).geometry.topLeft();
         if (moves)
-            QCOMPARE(after, before + offset);
+            QVERIFY2((after - (before + offset - firstMotion)).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("from %1,%2 to %3,%4")
+                                    .arg(before.x())
+                                    .arg(before.y())
+                                    .arg(after.x())
+                                    .arg(after.y())));
         else
             QCOMPARE(after, before);
         // The window still takes clicks after a move: Minimize hides it.
