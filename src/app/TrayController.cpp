@@ -25,6 +25,12 @@ TrayController::TrayController(TrayIcon &icon, QWidget &mainWindow, TrayMenu &me
     mainWindow.installEventFilter(this);
 }
 
+TrayController::~TrayController()
+{
+    // The menu may go before the icon does.
+    m_icon.setMenu(nullptr);
+}
+
 void TrayController::addIcon()
 {
     m_wanted = true;

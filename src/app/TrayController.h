@@ -25,6 +25,7 @@ public:
 
     // Neither the icon, the main window nor the menu is owned.
     TrayController(TrayIcon &icon, QWidget &mainWindow, TrayMenu &menu, QObject *parent = nullptr);
+    ~TrayController() override;
 
     // Shows the icon now, or as soon as the desktop offers a tray.
     void addIcon();
