@@ -47,9 +47,13 @@ measure() {
 }
 
 measure "normal view"
-win=$(xdotool search --onlyvisible --pid "$pid" | head -1)
+win=
+for w in $(xdotool search --onlyvisible --pid "$pid"); do # the main window, not the tray icon
+    [[ $(xwininfo -id "$w" | awk '/Width:/ {print $2}') == 347 ]] && win=$w
+done
 xdotool windowminimize "$win" || true
 sleep 1
 measure "minimized"
-echo "main window after minimizing: $(xdotool search --onlyvisible --pid "$pid" >/dev/null && echo on screen || echo hidden to the tray)"
+state=$(xwininfo -id "$win" | awk '/Map State/ {print $3}')
+echo "main window after minimizing: $([[ $state == IsViewable ]] && echo on screen || echo "off screen ($state)")"
 echo "peak RSS $(awk '/VmHWM/ {printf "%.1f MB", $2 / 1024}' "/proc/$pid/status")"

@@ -278,6 +278,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!panelWindows().contains(icon), 5000);
     }
 
+    // Minimized by the system (a "minimize all", the taskbar): the window leaves the screen and the
+    // taskbar for the tray, and a click on the icon brings it back in its normal state.
+    void systemMinimizeHidesToTheTray()
+    {
+        Program program;
+        QVERIFY(program.process().waitForStarted());
+        const qint64 pid = program.pid();
+        quint32 main = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((main = mainWindowOf(pid)) != 0, 10000);
+        quint32 icon = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((icon = trayIconOf(pid)) != 0, 10000);
+
+        QVERIFY(xdotool({"windowminimize", QString::number(main)}));
+        QTRY_VERIFY_WITH_TIMEOUT(!windowInfo(main).viewable, 5000);
+        // Withdrawn, not iconified: no taskbar entry is left.
+        QTRY_VERIFY_WITH_TIMEOUT(run("xprop", {"-id", QString::number(main), "WM_STATE"}).contains("not found"), 5000);
+
+        QVERIFY(clickAt(windowInfo(icon).geometry.center(), 1));
+        QTRY_VERIFY_WITH_TIMEOUT(windowInfo(main).viewable, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(run("xprop", {"-id", QString::number(main), "WM_STATE"}).contains("Normal"), 5000);
+    }
+
     // Without a tray, Minimize puts the window on the taskbar; a tray host that starts later
     // gets the icon, and from then on Minimize hides to it.
     void trayArrivingLater()
