@@ -28,13 +28,15 @@ tray_icon() {
 for _ in $(seq 20); do [[ $(tray_icon) == present ]] && break; sleep 0.5; done
 echo "tray icon $(tray_icon)"
 
-sample() { # cpu ticks, context switches
-    local stat ticks switches
+sample() { # cpu ticks, context switches, of them the voluntary ones (the program sleeping and waking)
+    local stat ticks switches voluntary
     stat=$(cut -d' ' -f14,15 "/proc/$pid/stat")
     ticks=$(( ${stat% *} + ${stat#* } ))
     # Every thread's switches: a helper thread woken each second costs as much as the main one.
     switches=$(cat /proc/"$pid"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}')
-    echo "$ticks $switches"
+    # The rest are preemptions, which depend on what else the machine is doing.
+    voluntary=$(cat /proc/"$pid"/task/*/status | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s}')
+    echo "$ticks $switches $voluntary"
 }
 
 measure() {
@@ -42,8 +44,9 @@ measure() {
     a=($(sample))
     sleep "$seconds"
     b=($(sample))
-    awk -v l="$label" -v t=$(( b[0] - a[0] )) -v c=$(( b[1] - a[1] )) -v s="$seconds" -v hz="$hz" \
-        'BEGIN { printf "%-12s cpu %.2f %%  context switches (all threads) %.2f /s\n", l, 100 * t / hz / s, c / s }'
+    awk -v l="$label" -v t=$(( b[0] - a[0] )) -v c=$(( b[1] - a[1] )) -v v=$(( b[2] - a[2] )) -v s="$seconds" \
+        -v hz="$hz" 'BEGIN { printf "%-12s cpu %.2f %%  context switches (all threads) %.2f /s, of them wake-ups %.2f /s\n",
+                             l, 100 * t / hz / s, c / s, v / s }'
 }
 
 measure "normal view"
