@@ -16,6 +16,7 @@ class AlarmCheck;
 class AlarmSettings;
 class Clock;
 class MainWindow;
+class InfoWindows;
 class MessageWindow;
 class OptionsWindow;
 class SplashWindow;
@@ -40,6 +41,10 @@ public:
     // in the skin it names, shows the main window.
     void load();
 
+    // A later start of the program asked this one to show itself: the main window comes back
+    // from the tray or from behind other windows, in the face it had.
+    void bringForward();
+
     // Writes settings.ini after a value changed; a failure is reported without blocking.
     bool writeSettings();
 
@@ -53,6 +58,7 @@ private:
     void createWindows();
     void connectAlarm();
     void connectClocks();
+    void connectInfo();
     void connectTray();
     void readSettings();
     void applySkin(const QString &setting);
@@ -72,6 +78,7 @@ private:
     MainWindow *m_mainWindow = nullptr;
     OptionsWindow *m_options = nullptr;
     MessageWindow *m_messageWindow = nullptr;
+    InfoWindows *m_info = nullptr;
     std::unique_ptr<SurfaceDrag> m_surfaceDrag;
     std::unique_ptr<TrayMenu> m_trayMenu;
     std::unique_ptr<TrayController> m_tray;

@@ -115,6 +115,18 @@ private slots:
         QVERIFY(main()->isHidden());
     }
 
+    // About from the menu shows the About window, with the main window hidden.
+    void aboutWhileHidden()
+    {
+        main()->hide();
+        QVERIFY(item("mAbout")->isEnabled());
+        item("mAbout")->trigger();
+        QWidget *about = topLevel("Form2");
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QVERIFY(main()->isHidden());
+    }
+
     void exitTakesTheIcon()
     {
         item("mPopExit")->trigger();
