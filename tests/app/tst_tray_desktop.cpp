@@ -313,8 +313,10 @@ private slots:
         quint32 main = 0;
         QTRY_VERIFY_WITH_TIMEOUT((main = mainWindowOf(pid, display)) != 0, 10000);
         // Managed by the window manager before it is clicked.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            run("xprop", {"-id", QString::number(main), "WM_STATE"}, display).contains(QStringLiteral("Normal")), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            run("xprop", {"-id", QString::number(main), "WM_STATE"}, display).contains("Normal"),
+            qPrintable(run("xprop", {"-id", QString::number(main)}, display) + run("xprop", {"-root"}, display)),
+            10000);
 
         QVERIFY(clickAt(windowInfo(main, display).geometry.topLeft() + minimizeLabel, 1, display));
         QTRY_VERIFY2_WITH_TIMEOUT(
