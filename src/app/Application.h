@@ -8,6 +8,9 @@
 #include "skins/SkinApplier.h"
 
 #include <QObject>
+#include <memory>
+
+class QAction;
 
 namespace zac {
 
@@ -19,6 +22,10 @@ class MainWindow;
 class InfoWindows;
 class MessageWindow;
 class OptionsWindow;
+class Reminders;
+class RegistryBackend;
+class RunAtStartup;
+class RunAtStartupSwitch;
 class SplashWindow;
 class SurfaceDrag;
 class TrayController;
@@ -49,7 +56,12 @@ public:
     bool writeSettings();
 
     // StartupToggle: 3 when running at log-in is on, 2 when off.
-    int startupToggle() const { return m_startupToggle; }
+    int startupToggle() const;
+    // Running at log-in: applied from settings.ini by load(), switched by toggle().
+    RunAtStartupSwitch &runAtStartup() { return *m_runAtStartupSwitch; }
+    // Takes over the tray menu's "Run at Startup" item: enables it, keeps its check mark on
+    // what really holds and switches running at log-in when it is clicked.
+    void connectRunAtStartupItem(QAction *item);
 
 signals:
     void loaded();
@@ -75,14 +87,17 @@ private:
     std::unique_ptr<AlarmSettings> m_alarm;
     std::unique_ptr<AlarmActions> m_actions;
     std::unique_ptr<AlarmCheck> m_check;
+    std::unique_ptr<Reminders> m_reminders;
     MainWindow *m_mainWindow = nullptr;
     OptionsWindow *m_options = nullptr;
     MessageWindow *m_messageWindow = nullptr;
     InfoWindows *m_info = nullptr;
+    std::shared_ptr<RegistryBackend> m_registry;
+    std::unique_ptr<RunAtStartup> m_runAtStartup;
+    RunAtStartupSwitch *m_runAtStartupSwitch = nullptr;
     std::unique_ptr<SurfaceDrag> m_surfaceDrag;
     std::unique_ptr<TrayMenu> m_trayMenu;
     std::unique_ptr<TrayController> m_tray;
-    int m_startupToggle = SettingsFile::startupOff;
 };
 
 } // namespace zac

@@ -2,6 +2,9 @@
 
 #include "app/FileMenu.h"
 #include "common/Twips.h"
+#include "faces/AnalogFace.h"
+#include "faces/StopwatchFace.h"
+#include "faces/ViewMenu.h"
 #include "platform/MediaPlayer.h"
 #include "platform/SurfaceDrag.h"
 #include "platform/TrayIcon.h"
@@ -83,6 +86,7 @@ MainWindow::MainWindow(const Artwork &artwork, MediaPlayer &mediaPlayer, TrayIco
     connect(m_fileMenu, &FileMenu::exitClicked, this, &MainWindow::exitProgram);
 
     buildNormalView();
+    buildFaces();
 }
 
 ClickLabel *MainWindow::addLabel(const char *name, const QString &caption, int left, int top)
@@ -320,6 +324,9 @@ void MainWindow::menuClose()
         }
     }
     m_fileMenu->hide();
+    if (m_viewMenu) {
+        m_viewMenu->hide();
+    }
     emit dropDownsClosed();
 }
 
@@ -412,6 +419,99 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_mediaPlayer.stop();
     event->accept();
     emit unloaded();
+}
+
+// The faces' outer sizes, in twips; each face fills the client area inside the one-pixel frame.
+namespace {
+
+QSize faceSize(Face face)
+{
+    switch (face) {
+    case Face::StopWatch:
+        return {tw(4730), tw(2190)};
+    case Face::Analog:
+        return {tw(3180), tw(3270)};
+    case Face::Normal:
+        break;
+    }
+    return {tw(5205), tw(3555)};
+}
+
+} // namespace
+
+void MainWindow::buildFaces()
+{
+    m_viewMenu = new ViewMenu(this, m_artwork);
+    connect(m_viewMenu, &ViewMenu::faceChosen, this, [this](Face face) {
+        menuClose();
+        showFace(face);
+    });
+    connect(this, &MainWindow::viewMenuRequested, this, [this] { openViewMenu(Face::Normal); });
+
+    m_stopwatchFace = new StopwatchFace(this, m_artwork);
+    const QSize stop = faceSize(Face::StopWatch);
+    m_stopwatchFace->setGeometry(1, 1, stop.width() - 2, stop.height() - 2);
+    m_stopwatchFace->hide();
+    connect(m_stopwatchFace, &StopwatchFace::menuCloseRequested, this, &MainWindow::menuClose);
+    connect(m_stopwatchFace, &StopwatchFace::viewMenuRequested, this, [this] { openViewMenu(Face::StopWatch); });
+    connect(m_stopwatchFace, &StopwatchFace::exitRequested, this, [this] {
+        menuClose();
+        exitProgram();
+    });
+
+    m_analogFace = new AnalogFace(this, m_artwork);
+    const QSize analog = faceSize(Face::Analog);
+    m_analogFace->setGeometry(1, 1, analog.width() - 2, analog.height() - 2);
+    m_analogFace->hide();
+    connect(m_analogFace, &AnalogFace::menuCloseRequested, this, &MainWindow::menuClose);
+    connect(m_analogFace, &AnalogFace::viewMenuRequested, this, [this] { openViewMenu(Face::Analog); });
+    connect(m_analogFace, &AnalogFace::minimizeRequested, this, &MainWindow::minimize);
+    connect(m_analogFace, &AnalogFace::exitRequested, this, &MainWindow::exitProgram);
+}
+
+void MainWindow::setTimeSource(const Clock &clock, SecondTicker &ticker)
+{
+    m_stopwatchFace->setTimeSource(&clock, &ticker);
+    m_analogFace->setTimeSource(&clock, &ticker);
+}
+
+Face MainWindow::face() const
+{
+    if (m_normal->isVisibleTo(this)) {
+        return Face::Normal;
+    }
+    return m_stopwatchFace->isVisibleTo(this) ? Face::StopWatch : Face::Analog;
+}
+
+void MainWindow::showFace(Face face)
+{
+    m_normal->setVisible(face == Face::Normal);
+    m_stopwatchFace->setVisible(face == Face::StopWatch);
+    m_analogFace->setVisible(face == Face::Analog);
+    const QSize size = faceSize(face);
+    setFixedHeight(size.height());
+    setFixedWidth(size.width());
+}
+
+void MainWindow::openViewMenu(Face from)
+{
+    // Where the drop-down opens, in twips from the window's top-left corner.
+    QPoint offset(480, 600);
+    if (from == Face::StopWatch) {
+        offset = QPoint(3650, 1500);
+    } else if (from == Face::Analog) {
+        offset = QPoint(2600, 2650);
+    }
+    menuClose();
+    m_viewMenu->show();
+    m_viewMenu->move(x() + tw(offset.x()), y() + tw(offset.y()));
+    if (from == Face::Normal) {
+        activateWindow();
+        if (auto *label = m_normal->findChild<QLabel *>(QStringLiteral("Label13"))) {
+            label->setFrameShape(QFrame::Box);
+            label->setFrameShadow(QFrame::Plain);
+        }
+    }
 }
 
 } // namespace zac

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "faces/Face.h"
 #include "skins/PictureBox.h"
 
 class QLabel;
 
 namespace zac {
 
+class AnalogFace;
 class Artwork;
 class ClickLabel;
+class Clock;
 class FileMenu;
+class SecondTicker;
+class StopwatchFace;
+class ViewMenu;
 class MediaPlayer;
 class TrayIcon;
 
@@ -23,6 +29,17 @@ public:
     MainWindow(const Artwork &artwork, MediaPlayer &mediaPlayer, TrayIcon *trayIcon);
 
     FileMenu *fileMenu() const { return m_fileMenu; }
+    ViewMenu *viewMenu() const { return m_viewMenu; }
+    StopwatchFace *stopwatchFace() const { return m_stopwatchFace; }
+    AnalogFace *analogFace() const { return m_analogFace; }
+
+    // The clock the faces read and the ticker that feeds their time captions.
+    void setTimeSource(const Clock &clock, SecondTicker &ticker);
+
+    // The face showing (or shown when the window comes back from the tray).
+    zac::Face face() const;
+    // Opens the View drop-down beside the View control of the given face.
+    void openViewMenu(zac::Face from);
 
     // Closes every drop-down of the menu strip and clears the strip's frames.
     void menuClose();
@@ -43,6 +60,10 @@ public:
     void showAlarmTime(const QString &text);
     void showSoundFile(const QString &text);
     void showMessage(const QString &text);
+
+public slots:
+    // Shows the face and gives the window its size; works while the window is hidden too.
+    void showFace(zac::Face face);
 
 signals:
     // The user switched the alarm on or off.
@@ -77,6 +98,7 @@ private:
     PictureBox *addImage(const char *name, int left, int top, int width, int height);
     void openDropDown(ClickLabel *label, QWidget *dropDown, int leftOffsetTwips);
     void switchAlarm(bool on);
+    void buildFaces();
 
     const Artwork &m_artwork;
     MediaPlayer &m_mediaPlayer;
@@ -92,6 +114,9 @@ private:
     QWidget *m_onLamp = nullptr;
     QWidget *m_offLamp = nullptr;
     FileMenu *m_fileMenu = nullptr;
+    ViewMenu *m_viewMenu = nullptr;
+    StopwatchFace *m_stopwatchFace = nullptr;
+    AnalogFace *m_analogFace = nullptr;
     bool m_alarmOn = true;
     bool m_exiting = false;
 };

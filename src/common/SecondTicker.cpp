@@ -47,6 +47,15 @@ void SecondTicker::stop()
     m_timer.stop();
 }
 
+void SecondTicker::wantSeconds(const QObject *consumer, bool wanted)
+{
+    if (wanted) {
+        m_secondsWanted.insert(consumer);
+    } else {
+        m_secondsWanted.remove(consumer);
+    }
+}
+
 void SecondTicker::arm()
 {
     const int msec = m_clock.now().time().msec();

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 namespace zac {
@@ -29,6 +30,11 @@ public:
     void stop();
     bool isRunning() const { return m_timer.isActive(); }
 
+    // A caption that shows the seconds says so while it can be seen, and stops asking when it is
+    // hidden. While nobody asks, a ticker may sleep until the next second a check can match.
+    void wantSeconds(const QObject *consumer, bool wanted);
+    bool secondsWanted() const { return !m_secondsWanted.isEmpty(); }
+
     // Reads the clock and reports what happened since the last call. The timer calls it;
     // tests call it directly after moving a fake clock.
     void process();
@@ -55,6 +61,7 @@ private:
     qint64 m_lastMonotonicMs = 0;
     int m_lastOffset = 0;
     quint64 m_wakeUp = 0;
+    QSet<const QObject *> m_secondsWanted;
 };
 
 } // namespace zac

@@ -1,0 +1,241 @@
+#include "faces/AnalogFace.h"
+
+#include "common/Clock.h"
+#include "common/TimeText.h"
+#include "common/Twips.h"
+#include "faces/CaptionFeed.h"
+#include "faces/OnScreen.h"
+#include "skins/Artwork.h"
+#include "skins/ClickLabel.h"
+#include "skins/Palette.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+
+namespace zac {
+
+namespace {
+
+struct Hand
+{
+    double ClockGeometry::*length;
+    double HandAngles::*angle;
+    QColor colour;
+    int width;
+    // How far (in pixels) the tip must have moved before the hand is drawn anew: the hour and
+    // minute hands creep, the second hand sweeps and moves on every frame.
+    double minTipMove;
+};
+
+// Drawn in this order: the second hand lies on top.
+const Hand hands[] = {
+    {&ClockGeometry::hourHandLength, &HandAngles::hour, QColor(90, 90, 90), 4, 0.1},
+    {&ClockGeometry::minuteHandLength, &HandAngles::minute, QColor(0, 0, 0), 3, 0.1},
+    {&ClockGeometry::secondHandLength, &HandAngles::second, QColor(255, 0, 0), 2, 0.0},
+};
+
+// The fastest the hands are painted: a sweep looks smooth at the usual display rate, and more
+// frames would only cost.
+constexpr double maxFramesPerSecond = 60;
+
+ClickLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QRect &twips)
+{
+    auto *label = new ClickLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(tw(twips.x()), tw(twips.y()), tw(twips.width()), tw(twips.height()));
+    return label;
+}
+
+void setColours(QWidget *widget, const QColor &text, const QColor &back = {})
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, text);
+    if (back.isValid()) {
+        pal.setColor(QPalette::Window, back);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(pal);
+}
+
+} // namespace
+
+AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
+    : PictureBox(parent), m_onScreen(new OnScreen(this)),
+      m_captions(new CaptionFeed(m_onScreen, [this](const QDateTime &now) { m_time->setText(timeText(now.time())); }))
+{
+    setObjectName(QStringLiteral("analogFace"));
+    setProperty("dragSurface", true);
+    setPicture(artwork.image(QStringLiteral("dial.gif")));
+    setBackground(QColor(0xa9c5ec));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_frameTimer.setSingleShot(true);
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameTimer, &QTimer::timeout, this, &AnalogFace::nextFrame);
+    connect(m_onScreen, &OnScreen::changed, this, &AnalogFace::animate);
+    connect(this, &PictureBox::clicked, this, [this] {
+        emit menuCloseRequested();
+        printClock();
+    });
+
+    ClickLabel *title = addLabel(this, "lblAnalogTitle", QStringLiteral("Analog Clock"), QRect(100, 70, 1095, 225));
+    QFont serif = font();
+    serif.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
+                       QStringLiteral("serif")});
+    serif.setPointSizeF(6.75);
+    serif.setBold(true);
+    title->setFont(serif);
+    connect(title, &ClickLabel::clicked, this, &AnalogFace::menuCloseRequested);
+
+    const struct
+    {
+        const char *name;
+        int left;
+        const char *tip;
+        const char *picture;
+        void (AnalogFace::*request)();
+    } buttons[] = {
+        {"Image12", 2520, "Minimize", "analog-minimize.gif", &AnalogFace::minimizeRequested},
+        {"ImgAnalogClose", 2800, "Exit", "analog-close.gif", &AnalogFace::exitRequested},
+    };
+    for (const auto &b : buttons) {
+        auto *button = new PictureBox(this);
+        button->setObjectName(QLatin1String(b.name));
+        button->setGeometry(tw(b.left), tw(20), tw(285), tw(285));
+        button->setToolTip(QLatin1String(b.tip));
+        button->setPicture(artwork.image(QLatin1String(b.picture)));
+        button->setCursor(artwork.handCursor());
+        connect(button, &PictureBox::clicked, this, [this, request = b.request] {
+            emit menuCloseRequested();
+            emit(this->*request)();
+        });
+    }
+
+    ClickLabel *frame = addLabel(this, "lblBackHighlight", QString(), QRect(1030, 2160, 1125, 300));
+    setColours(frame, Qt::black, QColor(0xe0, 0xe0, 0xe0));
+    connect(frame, &ClickLabel::clicked, this, &AnalogFace::menuCloseRequested);
+    ClickLabel *time = addLabel(this, "lblTimeAnalog", QString(), QRect(1060, 2200, 1065, 225));
+    time->setTextFormat(Qt::PlainText);
+    time->setAlignment(Qt::AlignCenter);
+    setColours(time, QColor(0, 255, 0), Qt::black);
+    connect(time, &ClickLabel::clicked, this, &AnalogFace::menuCloseRequested);
+    m_time = time;
+
+    ClickLabel *view = addLabel(this, "lblAnalogView", QString(), QRect(2520, 2640, 495, 255));
+    view->setProperty("caption", QStringLiteral("&View"));
+    view->setText(QStringLiteral("<u>V</u>iew"));
+    view->setAlignment(Qt::AlignCenter);
+    view->setToolTip(QStringLiteral("Click to Change View"));
+    view->setCursor(artwork.handCursor());
+    setColours(view, Palette::navy);
+    connect(view, &ClickLabel::clicked, this, &AnalogFace::viewMenuRequested);
+}
+
+void AnalogFace::setTimeSource(const Clock *clock, SecondTicker *ticker)
+{
+    m_clock = clock;
+    m_captions->setTimeSource(clock, ticker);
+    printClock();
+}
+
+void AnalogFace::printClock()
+{
+    if (m_clock) {
+        m_angles = readClock();
+    }
+    update();
+}
+
+HandAngles AnalogFace::readClock() const
+{
+    return HandAngles::at(m_clock->now().time().msecsSinceStartOfDay() / 1000.0);
+}
+
+void AnalogFace::resizeEvent(QResizeEvent *event)
+{
+    PictureBox::resizeEvent(event);
+    m_geometry = ClockGeometry::forClientSize(size());
+}
+
+QRegion AnalogFace::handRegion(double length, double angle) const
+{
+    // A slanted line's bounding box is mostly empty: cover it piecewise instead.
+    constexpr int pieces = 4;
+    QRegion region;
+    const QPointF centre = m_geometry.centre();
+    const QPointF tip = m_geometry.tip(length, angle);
+    for (int i = 0; i < pieces; ++i) {
+        const QPointF a = centre + (tip - centre) * (double(i) / pieces);
+        const QPointF b = centre + (tip - centre) * (double(i + 1) / pieces);
+        // Room for the widest pen, its round cap and its antialiased edge.
+        region += QRectF(a, b).normalized().toAlignedRect().adjusted(-4, -4, 4, 4);
+    }
+    return region;
+}
+
+void AnalogFace::animate(bool onScreen)
+{
+    if (!onScreen || !m_clock) {
+        m_frameTimer.stop();
+        return;
+    }
+    const QScreen *s = screen();
+    const double rate = s && s->refreshRate() > 1 ? std::min(s->refreshRate(), maxFramesPerSecond) : maxFramesPerSecond;
+    m_framePeriodMs = 1000.0 / rate;
+    m_frameClock.start();
+    printClock();
+    armFrameTimer();
+}
+
+void AnalogFace::armFrameTimer()
+{
+    // Aim at the next frame boundary, so the rate holds however long a frame took. A timer that
+    // fires a little early counts as on time, rather than asking for a frame right away.
+    const double now = double(m_frameClock.nsecsElapsed()) / 1e6;
+    const double next = (std::floor(now / m_framePeriodMs + 0.5) + 1) * m_framePeriodMs;
+    m_frameTimer.start(std::max(1, int(std::lround(next - now))));
+}
+
+void AnalogFace::nextFrame()
+{
+    const HandAngles now = readClock();
+    // Only the hands that moved are painted again, where they were and where they are now.
+    QRegion dirty;
+    for (const Hand &hand : hands) {
+        const double length = m_geometry.*hand.length;
+        double &shown = m_angles.*hand.angle;
+        const double moved = std::abs(now.*hand.angle - shown) * length * (3.14159265358979 / 180.0);
+        if (moved > hand.minTipMove) {
+            dirty += handRegion(length, shown);
+            shown = now.*hand.angle;
+            dirty += handRegion(length, shown);
+        }
+    }
+    if (!dirty.isEmpty()) {
+        update(dirty);
+    }
+    armFrameTimer();
+}
+
+void AnalogFace::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    // The face is opaque: the parent is not painted beneath it.
+    if (picture().isNull() || picture().hasAlphaChannel() || picture().height() < height() ||
+        picture().width() < width()) {
+        painter.fillRect(event->rect(), palette().window());
+    }
+    painter.drawPixmap(0, 0, picture());
+    if (!m_clock) {
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Hand &hand : hands) {
+        painter.setPen(QPen(hand.colour, hand.width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(m_geometry.tip(m_geometry.*hand.length, m_angles.*hand.angle), m_geometry.centre());
+    }
+    ++m_frames;
+}
+
+} // namespace zac

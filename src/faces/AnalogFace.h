@@ -1,0 +1,74 @@
+#pragma once
+
+#include "faces/ClockGeometry.h"
+#include "faces/HandAngles.h"
+#include "skins/PictureBox.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+class QLabel;
+
+namespace zac {
+
+class Artwork;
+class CaptionFeed;
+class Clock;
+class OnScreen;
+class SecondTicker;
+
+// The analog face: hour, minute and second hands over the built-in dial, the digital time
+// below the centre, and the face's own title, minimise, exit and View controls. It covers the
+// client area of the main window, and the hands turn about its centre.
+//
+// The hands are painted at the display's frame rate, and only while the face can be seen;
+// otherwise no drawing timer runs.
+class AnalogFace final : public PictureBox
+{
+    Q_OBJECT
+public:
+    AnalogFace(QWidget *parent, const Artwork &artwork);
+
+    // The clock the hands follow and the ticker that feeds the digital time.
+    void setTimeSource(const Clock *clock, SecondTicker *ticker);
+
+    const ClockGeometry &clockGeometry() const { return m_geometry; }
+    // The hands as last drawn.
+    const HandAngles &shownAngles() const { return m_angles; }
+    bool isAnimating() const { return m_frameTimer.isActive(); }
+    // Frames painted so far (for measuring).
+    quint64 framesPainted() const { return m_frames; }
+
+    // Reads the clock and redraws the hands at once.
+    void printClock();
+
+signals:
+    void menuCloseRequested();
+    void minimizeRequested();
+    void exitRequested();
+    void viewMenuRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void animate(bool onScreen);
+    void nextFrame();
+    void armFrameTimer();
+    HandAngles readClock() const;
+    QRegion handRegion(double length, double angle) const;
+
+    const Clock *m_clock = nullptr;
+    OnScreen *m_onScreen;
+    CaptionFeed *m_captions;
+    QLabel *m_time = nullptr;
+    ClockGeometry m_geometry;
+    HandAngles m_angles; // as drawn
+    QTimer m_frameTimer;
+    QElapsedTimer m_frameClock;
+    double m_framePeriodMs = 1000.0 / 60;
+    quint64 m_frames = 0;
+};
+
+} // namespace zac
