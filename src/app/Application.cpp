@@ -7,6 +7,8 @@
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
+#include "app/TrayController.h"
+#include "app/TrayMenu.h"
 #include "common/Clock.h"
 #include "common/TimeText.h"
 #include "faces/ViewMenu.h"
@@ -18,10 +20,11 @@
 #include "info/ProductInfo.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
-#include "reminders/Reminders.h"
+#include "platform/SurfaceDrag.h"
 #include "registry/RunAtStartup.h"
 #include "registry/RunAtStartupSwitch.h"
 #include "registry/SqliteRegistryStore.h"
+#include "reminders/Reminders.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -43,6 +46,11 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
                                                    }
                                                });
     m_check = std::make_unique<AlarmCheck>(*m_alarm, m_ticker, [this] { m_actions->run(); });
+    // Every window's marked surfaces drag it, the windows made later included.
+    if (m_platform.windowDrag) {
+        m_surfaceDrag = std::make_unique<SurfaceDrag>(*m_platform.windowDrag);
+        QCoreApplication::instance()->installEventFilter(m_surfaceDrag.get());
+    }
     m_reminders = std::make_unique<Reminders>(m_ticker, *m_platform.sounds, m_paths.userFile(QStringLiteral("rmd.ini")),
                                               m_paths.asset(QStringLiteral("notify.wav")));
     connect(m_reminders.get(), &Reminders::problem, this, &Application::report);
@@ -87,6 +95,9 @@ void Application::load()
     m_mainWindow->show();
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
+    if (m_tray) {
+        m_tray->addIcon();
+    }
     m_options->alarmPage()->setPickerTime(m_clock.now().time());
     m_reminders->primePickers(m_clock.now());
     m_reminders->load();
@@ -128,12 +139,40 @@ void Application::createWindows()
     connectAlarm();
     connectClocks();
     connectInfo();
+    connectTray();
 
     connect(m_mainWindow, &MainWindow::unloaded, this, [this] {
-        if (m_platform.trayIcon) {
-            m_platform.trayIcon->hide();
+        if (m_tray) {
+            m_tray->removeIcon();
         }
         QCoreApplication::exit(0);
+    });
+}
+
+// The icon in the notification area and its menu.
+void Application::connectTray()
+{
+    if (!m_platform.trayIcon) {
+        return;
+    }
+    m_trayMenu = std::make_unique<TrayMenu>();
+    m_tray = std::make_unique<TrayController>(*m_platform.trayIcon, *m_mainWindow, *m_trayMenu);
+    connect(m_trayMenu.get(), &TrayMenu::setAlarmRequested, m_options, &OptionsWindow::showOptions);
+    connect(m_trayMenu.get(), &TrayMenu::exitRequested, m_mainWindow, &MainWindow::exitProgram);
+    if (m_info) {
+        QAction *about = m_trayMenu->item("mAbout");
+        about->setEnabled(true);
+        connect(about, &QAction::triggered, m_info, &InfoWindows::showAbout);
+    }
+    // The view items switch the face where the main window has them, then bring the window back.
+    const bool hasFaces = m_mainWindow->metaObject()->indexOfMethod("showFace(zac::Face)") >= 0;
+    m_trayMenu->item("mStop")->setEnabled(hasFaces);
+    m_trayMenu->item("mAnalog")->setEnabled(hasFaces);
+    connect(m_trayMenu.get(), &TrayMenu::viewRequested, this, [this, hasFaces](Face face) {
+        if (hasFaces) {
+            QMetaObject::invokeMethod(m_mainWindow, "showFace", Q_ARG(zac::Face, face));
+        }
+        m_tray->restoreMainWindow();
     });
 }
 

@@ -27,6 +27,9 @@ class RegistryBackend;
 class RunAtStartup;
 class RunAtStartupSwitch;
 class SplashWindow;
+class SurfaceDrag;
+class TrayController;
+class TrayMenu;
 
 // The running program: it makes the models and the checks, makes the windows, and wires them
 // to each other, to the once-a-second ticker and to the services of the platform. The windows
@@ -68,6 +71,7 @@ private:
     void connectAlarm();
     void connectClocks();
     void connectInfo();
+    void connectTray();
     void readSettings();
     void applySkin(const QString &setting);
     void report(const QString &text);
@@ -91,6 +95,9 @@ private:
     std::shared_ptr<RegistryBackend> m_registry;
     std::unique_ptr<RunAtStartup> m_runAtStartup;
     RunAtStartupSwitch *m_runAtStartupSwitch = nullptr;
+    std::unique_ptr<SurfaceDrag> m_surfaceDrag;
+    std::unique_ptr<TrayMenu> m_trayMenu;
+    std::unique_ptr<TrayController> m_tray;
 };
 
 } // namespace zac

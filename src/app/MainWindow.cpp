@@ -6,6 +6,7 @@
 #include "faces/StopwatchFace.h"
 #include "faces/ViewMenu.h"
 #include "platform/MediaPlayer.h"
+#include "platform/SurfaceDrag.h"
 #include "platform/TrayIcon.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
@@ -129,6 +130,19 @@ void MainWindow::buildNormalView()
     buildAlarmSwitch();
     buildFooter();
     setAlarmOn(true);
+
+    // What drags the window: the window itself (where the analog face is drawn), the view's
+    // background, pictures and texts, and the alarm switch. The menu strip, the tool images and
+    // Minimize and Exit act on a click only.
+    SurfaceDrag::mark(this);
+    SurfaceDrag::mark(m_normal);
+    for (const char *name :
+         {"Picture1", "Picture5", "Picture4", "Label2", "timenow", "Label3", "Label1", "Label4", "Label7", "Label5",
+          "Label8", "Image5", "Image7", "Label6", "Image6", "Image8", "Label9", "Label11", "Label12"}) {
+        if (auto *surface = m_normal->findChild<QWidget *>(QLatin1String(name))) {
+            SurfaceDrag::mark(surface);
+        }
+    }
 }
 
 void MainWindow::buildMenuStrip()

@@ -7,4 +7,6 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SplashWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrayController.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrayMenu.cpp
 )

@@ -4,6 +4,7 @@
 #include "common/Twips.h"
 #include "options/ActionPage.h"
 #include "options/AlarmPage.h"
+#include "platform/SurfaceDrag.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/ImageButton.h"
@@ -44,9 +45,12 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
         page->setProperty("index", index);
         m_pages[index - 1] = page;
     }
+    // The window and its pages drag it; the controls on the pages do not.
+    SurfaceDrag::mark(this);
     for (PictureBox *page : m_pages) {
         page->setGeometry(QRect(QPoint(8, pageTop), pageSize));
         page->hide();
+        SurfaceDrag::mark(page);
     }
 
     addTab(1, "Image1", "Image7", "Label29", "Alarm", "Alarm Setting", "Alarm Setting", 12);

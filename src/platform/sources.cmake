@@ -4,6 +4,7 @@ list(APPEND ZAC_CORE_SOURCES
 )
 
 list(APPEND ZAC_GUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SurfaceDrag.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrayIcon.h
 )
 

@@ -99,7 +99,10 @@ private slots:
 
         // The splash (400 x 239) comes first, then the main window (347 x 237) replaces it.
         QTRY_VERIFY_WITH_TIMEOUT(programWindowSizes(program.processId()).contains("400x239"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(programWindowSizes(program.processId()) == QStringList{"347x237"}, 8000);
+        // (The tray icon is a small window of the program's own beside them.)
+        QTRY_VERIFY_WITH_TIMEOUT(programWindowSizes(program.processId()).contains("347x237") &&
+                                     !programWindowSizes(program.processId()).contains("400x239"),
+                                 8000);
 
         // What the desktop shows of the window: the default skin's picture, and the clock's text.
         const QString id = programWindowIds(program.processId()).value(0);

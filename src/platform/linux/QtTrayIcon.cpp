@@ -1,5 +1,6 @@
 #include "platform/linux/QtTrayIcon.h"
 
+#include <QCursor>
 #include <QMenu>
 
 namespace zac {
@@ -7,6 +8,10 @@ namespace zac {
 QtTrayIcon::QtTrayIcon(QObject *parent) : TrayIcon(parent), m_icon(this)
 {
     connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        // The icon embedded in an X11 tray opens its menu itself before reporting the click; a
+        // StatusNotifierItem host that asks for the menu by calling ContextMenu does not.
+        if (reason == QSystemTrayIcon::Context && m_menu && !m_menu->isVisible())
+            m_menu->popup(QCursor::pos());
         if (const auto activation = activationFor(reason))
             emit activated(*activation);
     });
@@ -31,11 +36,13 @@ void QtTrayIcon::hide()
 
 bool QtTrayIcon::isShown() const
 {
-    return m_icon.isVisible();
+    // A tray that went away (its panel was closed) takes the icon with it.
+    return m_icon.isVisible() && isAvailable();
 }
 
 void QtTrayIcon::setMenu(QMenu *menu)
 {
+    m_menu = menu;
     m_icon.setContextMenu(menu);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QPointer>
 #include <QRect>
 #include <QSystemTrayIcon>
 
@@ -21,7 +22,7 @@ public:
     void show(const QIcon &icon, const QString &tip) override;
     void hide() override;
     bool isShown() const override;
-    // Qt opens the menu on a right click by itself; activated(RightClick) is still reported.
+    // A right click opens the menu; activated(RightClick) is still reported.
     void setMenu(QMenu *menu) override;
 
     // The click a toolkit activation stands for; none for clicks the program does not use.
@@ -32,6 +33,7 @@ public:
 
 private:
     QSystemTrayIcon m_icon;
+    QPointer<QMenu> m_menu;
 };
 
 } // namespace zac

@@ -1,0 +1,47 @@
+#include "app/TrayMenu.h"
+
+namespace zac {
+
+TrayMenu::TrayMenu(QWidget *parent) : QMenu(QStringLiteral("Systray"), parent)
+{
+    setObjectName(QStringLiteral("mPopupSys"));
+
+    connect(addItem("mAlarm", QStringLiteral("&Set Alarm")), &QAction::triggered, this, &TrayMenu::setAlarmRequested);
+    addDash("dash4");
+    connect(addItem("mNormal", QStringLiteral("&Normal View")), &QAction::triggered, this,
+            [this] { emit viewRequested(Face::Normal); });
+    connect(addItem("mStop", QStringLiteral("Stop &Watch")), &QAction::triggered, this,
+            [this] { emit viewRequested(Face::StopWatch); });
+    connect(addItem("mAnalog", QStringLiteral("&Analog Clock")), &QAction::triggered, this,
+            [this] { emit viewRequested(Face::Analog); });
+    addDash("dash3");
+    // The features behind these three live in their own windows; each stays disabled until its
+    // window connects it, so no item looks alive and does nothing.
+    QAction *runStartup = addItem("mRunStartup", QStringLiteral("&Run at Startup"));
+    runStartup->setCheckable(true);
+    runStartup->setEnabled(false);
+    addDash("dash2");
+    addItem("mSkins", QStringLiteral("&Skins"))->setEnabled(false);
+    addItem("mAbout", QStringLiteral("A&bout..."))->setEnabled(false);
+    addDash("dash1");
+    connect(addItem("mPopExit", QStringLiteral("E&xit")), &QAction::triggered, this, &TrayMenu::exitRequested);
+}
+
+QAction *TrayMenu::item(const char *name) const
+{
+    return findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+QAction *TrayMenu::addItem(const char *name, const QString &caption)
+{
+    QAction *action = addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+void TrayMenu::addDash(const char *name)
+{
+    addSeparator()->setObjectName(QLatin1String(name));
+}
+
+} // namespace zac
