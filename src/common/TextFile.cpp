@@ -58,7 +58,10 @@ bool write(const QString &path, const QString &text, QString *error)
 {
     QSaveFile file(path);
     const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Unbuffered: a write that fails (a full disk, a size limit) must fail here. A buffered write
+    // fails only in the flush inside commit(), which then still puts the cut-short file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
         if (error) {
             *error = file.errorString();
         }

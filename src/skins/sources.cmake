@@ -6,4 +6,5 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ClickLabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ImageButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SkinApplier.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SkinChooser.cpp
 )
