@@ -1,0 +1,48 @@
+// Prints how long a skin switch takes: the chooser's selection dresses every window (shown and
+// hidden) in the new skin, rewrites settings.ini, and the shown windows repaint.
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "common/Clock.h"
+#include "skins/SkinChooser.h"
+#include "support/FakePlatform.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+using namespace zac;
+
+int main(int argc, char *argv[])
+{
+    QApplication qtApp(argc, argv);
+    SystemClock clock;
+    QTemporaryDir config;
+    FakePlatform fakes;
+    Application app(clock, std::move(fakes.platform), AppPaths(QStringLiteral(ZAC_APP_DIR), config.path()));
+    app.load();
+    QCoreApplication::processEvents();
+
+    constexpr int runs = 30;
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        app.skinChooser()->open();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        app.skinChooser()->selectSkin(QString::number((i + 1) % 3));
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible()) {
+                window->repaint();
+            }
+        }
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const double first = ms.front();
+    std::sort(ms.begin(), ms.end());
+    std::printf("skin switch of all windows (apply, settings.ini, repaint), %d runs: first %.1f ms, median %.1f ms, "
+                "max %.1f ms (goal < 50 ms)\n",
+                runs, first, ms[ms.size() / 2], ms.back());
+    return 0;
+}
