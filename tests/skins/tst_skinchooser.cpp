@@ -2,7 +2,11 @@
 
 #include "app/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/SkinApplier.h"
 #include "skins/SkinChooser.h"
+#include "skins/SkinTable.h"
+
+#include <QDir>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -189,6 +193,27 @@ private slots:
             QCOMPARE(spy.size(), 1);
             QCOMPARE(spy[0][0].toString(), selected);
             QVERIFY(shownWhenSelected); // the skin is applied first, then the chooser hides
+        }
+    }
+
+    // Each skin dresses the chooser's background, Cancel and close button; the previews stay.
+    void dressedByEachSkin()
+    {
+        SkinApplier applier(appDir);
+        applier.registerWindow(m_chooser);
+        const QString shots = QStringLiteral(ZAC_BINARY_DIR "/screenshots");
+        QDir().mkpath(shots);
+        const QImage preview = argb(m_chooser->findChild<PictureBox *>("Image1")->picture().toImage());
+        for (const Skin &skin : skins()) {
+            QVERIFY(applier.apply(skin).isEmpty());
+            const QString folder = appDir + "/" + skin.folder + "/";
+            QCOMPARE(argb(m_chooser->picture().toImage()), argb(QImage(folder + "skinMain.gif")));
+            QCOMPARE(argb(child<PictureBox>("Image3")->picture().toImage()), argb(QImage(folder + "NormalButton.gif")));
+            QCOMPARE(argb(child<PictureBox>("Image4")->picture().toImage()), argb(QImage(folder + "exit.gif")));
+            QCOMPARE(argb(m_chooser->findChild<PictureBox *>("Image1")->picture().toImage()), preview);
+            m_chooser->open();
+            QVERIFY(QTest::qWaitForWindowExposed(m_chooser));
+            QVERIFY(m_chooser->grab().save(shots + "/skinchooser-" + skin.folder + ".png"));
         }
     }
 

@@ -40,8 +40,8 @@ QStringList windowsOfSize(qint64 pid, const QString &size)
 
 void clickIn(const QString &window, int x, int y)
 {
-    QCOMPARE(QProcess::execute("xdotool", {"mousemove", "--window", window, QString::number(x), QString::number(y),
-                                           "click", "1"}),
+    QCOMPARE(QProcess::execute("xdotool",
+                               {"mousemove", "--window", window, QString::number(x), QString::number(y), "click", "1"}),
              0);
 }
 
