@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 #include "skins/SkinChooser.h"
 #include "support/FakePlatform.h"
+#include "support/Windows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,18 +21,20 @@ int main(int argc, char *argv[])
     SystemClock clock;
     QTemporaryDir config;
     FakePlatform fakes;
-    Application app(clock, std::move(fakes.platform), AppPaths(QStringLiteral(ZAC_APP_DIR), config.path()));
+    SecondTicker ticker(clock);
+    Application app(clock, ticker, std::move(fakes.platform), AppPaths(QStringLiteral(ZAC_APP_DIR), config.path()));
     app.load();
     QCoreApplication::processEvents();
+    auto *chooser = test::topLevel<SkinChooser>("frmSkin");
 
     constexpr int runs = 30;
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
-        app.skinChooser()->open();
+        chooser->open();
         QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
-        app.skinChooser()->selectSkin(QString::number((i + 1) % 3));
+        chooser->selectSkin(QString::number((i + 1) % 3));
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window->isVisible()) {
                 window->repaint();

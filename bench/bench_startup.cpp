@@ -4,6 +4,7 @@
 #include "support/FakePlatform.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -26,10 +27,14 @@ int main(int argc, char *argv[])
             file.write(QByteArray("2\r\n") + setting + "\r\n");
             file.close();
             FakePlatform fakes;
-            Application app(clock, std::move(fakes.platform), AppPaths(QStringLiteral(ZAC_APP_DIR), config.path()));
+            SecondTicker ticker(clock);
+            Application app(clock, ticker, std::move(fakes.platform),
+                            AppPaths(QStringLiteral(ZAC_APP_DIR), config.path()));
+            QElapsedTimer timer;
+            timer.start();
             app.load();
+            ms.push_back(double(timer.nsecsElapsed()) / 1e6);
             QCoreApplication::processEvents();
-            ms.push_back(app.loadMilliseconds());
         }
         const double first = ms.front();
         std::sort(ms.begin(), ms.end());

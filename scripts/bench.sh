@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAC_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench --target AlarmClock bench_startup bench_alarm_latency
 export QT_QPA_PLATFORM=offscreen
 build-bench/bench/bench_startup

@@ -1,18 +1,41 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; with "--test" also those the tests need.
-# Does nothing when everything is there already.
+# Does nothing when everything is there already. "--list" (with or without "--test") only
+# prints the packages, one per line: the README points here rather than keeping a copy.
 set -euo pipefail
 
+# Compiler, Qt, SQLite and giflib (the build draws the skin pictures with it); GStreamer's base
+# and good plugins, which Qt Multimedia needs to play wav and mp3 on Debian; xdg-utils, which
+# hands web addresses and documents to the desktop; Liberation Sans, the font the skinned
+# windows are laid out for (DejaVu, Debian's default, is wider and makes the captions collide).
 build_pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgif-dev libsqlite3-dev
             gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils fonts-liberation2)
 # X server, window manager, tray host, sound server with a null sink and a session bus, so the
-# tests can show real windows and play real sound on a machine without a desktop.
+# tests can show real windows and play real sound on a machine without a desktop; the zone
+# files, which the daylight-saving tests need; clang-format for the format check.
 test_pkgs=(xvfb xauth openbox trayer dbus dbus-x11 pulseaudio pulseaudio-utils fonts-dejavu-core
-           imagemagick xdotool x11-utils)
+           imagemagick xdotool x11-utils tzdata clang-format)
+
+with_tests=0
+list_only=0
+for arg in "$@"; do
+    case "$arg" in
+    --test) with_tests=1 ;;
+    --list) list_only=1 ;;
+    *)
+        echo "usage: scripts/setup.sh [--test] [--list]" >&2
+        exit 2
+        ;;
+    esac
+done
 
 pkgs=("${build_pkgs[@]}")
-if [[ "${1:-}" == "--test" ]]; then
+if ((with_tests)); then
     pkgs+=("${test_pkgs[@]}")
+fi
+if ((list_only)); then
+    printf '%s\n' "${pkgs[@]}"
+    exit 0
 fi
 
 missing=()
@@ -23,10 +46,19 @@ for p in "${pkgs[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-sudo=()
-if [[ $(id -u) -ne 0 ]]; then
-    sudo=(sudo)
+if [[ $(id -u) -eq 0 ]]; then
+    as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+else
+    cat >&2 <<MSG
+scripts/setup.sh: these packages are missing: ${missing[*]}
+Installing them needs root, and this user is not root and has no sudo. Either run this script
+as root, or ask an administrator to run:
+    apt-get install ${missing[*]}
+MSG
+    exit 1
 fi
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

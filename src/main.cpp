@@ -14,7 +14,8 @@ int main(int argc, char *argv[])
 
     zac::AppPaths paths = zac::AppPaths::forRunningProgram();
     zac::SystemClock clock;
-    zac::Application app(clock, zac::Platform::createNative(paths.asset(QStringLiteral("beep.wav"))), paths);
+    zac::SecondTicker ticker(clock);
+    zac::Application app(clock, ticker, zac::Platform::createNative(paths.asset(QStringLiteral("beep.wav"))), paths);
     app.start();
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 #include "alarm/MessageWindow.h"
 
-#include "app/Artwork.h"
 #include "common/Twips.h"
+#include "skins/Artwork.h"
 #include "skins/ImageButton.h"
 
 #include <QGuiApplication>
@@ -11,13 +11,13 @@
 
 namespace zac {
 
-MessageWindow::MessageWindow()
+MessageWindow::MessageWindow(const Artwork &artwork)
     : PictureBox(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmMessage"));
     setFont(Artwork::uiFont());
     setWindowTitle(QStringLiteral("Zorvane Alarm Clock"));
-    setWindowIcon(Artwork::appIcon());
+    setWindowIcon(artwork.appIcon());
     setFixedSize(tw(4695), tw(2175));
     setBackground(Qt::white);
 
@@ -31,7 +31,7 @@ MessageWindow::MessageWindow()
 
     auto *icon = new PictureBox(this);
     icon->setObjectName(QStringLiteral("Image1"));
-    icon->setPicture(Artwork::image(QStringLiteral("message-icon.gif")));
+    icon->setPicture(artwork.image(QStringLiteral("message-icon.gif")));
     icon->setGeometry(tw(240), height() - 36, 32, 32);
 
     auto *caption = new QLabel(QStringLiteral("Message"), this);
@@ -43,7 +43,7 @@ MessageWindow::MessageWindow()
     caption->adjustSize();
 
     const ImageButton button =
-        addImageButton(this, "Image4", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"),
+        addImageButton(this, artwork, "Image4", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"),
                        QRect(width() - tw(1425) - tw(240), height() - 32, tw(1425), tw(330)));
     connect(button.image, &PictureBox::clicked, this, &MessageWindow::ok);
 }

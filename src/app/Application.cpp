@@ -2,50 +2,55 @@
 
 #include "alarm/AlarmActions.h"
 #include "alarm/AlarmCheck.h"
+#include "alarm/AlarmFileCommands.h"
 #include "alarm/AlarmSettings.h"
 #include "alarm/MessageWindow.h"
-#include "app/Artwork.h"
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
-#include "app/SplashWindow.h"
 #include "app/SplashWindow.h"
 #include "common/Clock.h"
 #include "common/TimeText.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
+#include "skins/SkinChooser.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 
 namespace zac {
 
-Application::Application(const Clock &clock, Platform platform, AppPaths paths)
-    : m_clock(clock), m_platform(std::move(platform)), m_paths(std::move(paths)), m_ticker(clock),
-      m_settings(m_paths.userFile(QStringLiteral("settings.ini"))), m_skins(m_paths.appFolder())
+Application::Application(const Clock &clock, SecondTicker &ticker, Platform platform, AppPaths paths)
+    : m_clock(clock), m_platform(std::move(platform)), m_paths(std::move(paths)), m_ticker(ticker),
+      m_artwork(m_paths.appFolder()), m_settings(m_paths.userFile(QStringLiteral("settings.ini"))),
+      m_skins(m_paths.appFolder())
 {
-    Artwork::setAppFolder(m_paths.appFolder());
+    m_alarm = std::make_unique<AlarmSettings>();
+    m_actions = std::make_unique<AlarmActions>(*m_alarm, *m_platform.launcher, *m_platform.sounds,
+                                               *m_platform.mediaPlayer, *m_platform.power, [this](const QString &text) {
+                                                   if (m_messageWindow) {
+                                                       m_messageWindow->showMessage(text);
+                                                   }
+                                               });
+    m_check = std::make_unique<AlarmCheck>(*m_alarm, m_ticker, [this] { m_actions->run(); });
 }
 
 Application::~Application()
 {
     m_ticker.stop();
     delete m_messageWindow;
+    m_messageWindow = nullptr;
     delete m_mainWindow; // and the windows it owns
     delete m_splash;
 }
 
 void Application::start()
 {
-    m_splash = new SplashWindow([this] { load(); });
+    m_splash = new SplashWindow(m_artwork, [this] { load(); });
     m_splash->show();
 }
 
 void Application::load()
 {
-    QElapsedTimer timer;
-    timer.start();
-
     if (m_splash) {
         m_splash->close();
         m_splash->deleteLater();
@@ -58,22 +63,23 @@ void Application::load()
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
     m_options->alarmPage()->setPickerTime(m_clock.now().time());
-
-    m_loadMs = double(timer.nsecsElapsed()) / 1e6;
+    m_ticker.start();
     emit loaded();
 }
 
 void Application::createWindows()
 {
-    m_alarm = std::make_unique<AlarmSettings>();
-    m_messageWindow = new MessageWindow();
-    m_mainWindow = new MainWindow(*m_platform.mediaPlayer, m_platform.trayIcon.get());
-    m_options = new OptionsWindow(*m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow);
+    m_messageWindow = new MessageWindow(m_artwork);
+    m_mainWindow = new MainWindow(m_artwork, *m_platform.mediaPlayer, m_platform.trayIcon.get());
+    m_options = new OptionsWindow(m_artwork, *m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow);
+    m_skinChooser = new SkinChooser(m_artwork, m_mainWindow);
     for (QWidget *window : std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options,
-                                                            m_messageWindow}) {
+                                                            m_messageWindow, m_skinChooser}) {
         m_skins.registerWindow(window);
     }
     connectAlarm();
+    connectClocks();
+    connectSkinsAndFiles();
 
     connect(m_mainWindow, &MainWindow::unloaded, this, [this] {
         if (m_platform.trayIcon) {
@@ -81,23 +87,20 @@ void Application::createWindows()
         }
         QCoreApplication::exit(0);
     });
+}
 
-    // The clocks of the normal view and of the Options window.
+// The clocks of the normal view and of the Options window.
+void Application::connectClocks()
+{
     connect(&m_ticker, &SecondTicker::ticked, m_mainWindow, [this](const QDateTime &now) {
         const QString text = timeText(now.time());
         m_mainWindow->showCurrentTime(text);
         m_options->alarmPage()->showCurrentTime(text);
     });
-    m_ticker.start();
 }
 
 void Application::connectAlarm()
 {
-    m_actions = std::make_unique<AlarmActions>(*m_alarm, *m_platform.launcher, *m_platform.sounds,
-                                               *m_platform.mediaPlayer, *m_platform.power,
-                                               [this](const QString &text) { m_messageWindow->showMessage(text); });
-    m_check = std::make_unique<AlarmCheck>(*m_alarm, m_ticker, [this] { m_actions->run(); });
-
     MainWindow *main = m_mainWindow;
     connect(main, &MainWindow::alarmSwitched, m_alarm.get(), &AlarmSettings::setAlarmEnabled);
     connect(m_alarm.get(), &AlarmSettings::alarmEnabledChanged, main, &MainWindow::setAlarmOn);
@@ -105,6 +108,32 @@ void Application::connectAlarm()
     connect(m_alarm.get(), &AlarmSettings::soundFileChanged, main, &MainWindow::showSoundFile);
     connect(m_alarm.get(), &AlarmSettings::displayedMessageChanged, main, &MainWindow::showMessage);
     connect(main, &MainWindow::setAlarmRequested, m_options, &OptionsWindow::showOptions);
+}
+
+void Application::connectSkinsAndFiles()
+{
+    connect(m_mainWindow, &MainWindow::skinsRequested, m_skinChooser, &SkinChooser::open);
+    connect(m_skinChooser, &SkinChooser::skinSelected, this, &Application::selectSkin);
+
+    m_alarmFiles = std::make_unique<AlarmFileCommands>(*m_alarm, *m_options, *m_platform.fileChooser, m_mainWindow);
+    connect(m_mainWindow, &MainWindow::openFileRequested, m_alarmFiles.get(), &AlarmFileCommands::openAlarmFile);
+    connect(m_mainWindow, &MainWindow::saveFileRequested, m_alarmFiles.get(), &AlarmFileCommands::saveAlarmFile);
+}
+
+void Application::openSkinChooser()
+{
+    if (!m_skinChooser) {
+        return;
+    }
+    m_mainWindow->menuClose();
+    m_skinChooser->open();
+}
+
+void Application::selectSkin(const QString &setting)
+{
+    m_settings.setSkinSetting(setting);
+    applySkin(setting);
+    writeSettings();
 }
 
 void Application::readSettings()

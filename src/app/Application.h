@@ -4,6 +4,7 @@
 #include "common/AppPaths.h"
 #include "common/SecondTicker.h"
 #include "platform/Platform.h"
+#include "skins/Artwork.h"
 #include "skins/SkinApplier.h"
 
 #include <QObject>
@@ -12,20 +13,25 @@ namespace zac {
 
 class AlarmActions;
 class AlarmCheck;
+class AlarmFileCommands;
 class AlarmSettings;
 class Clock;
 class MainWindow;
 class MessageWindow;
 class OptionsWindow;
+class SkinChooser;
 class SplashWindow;
 
-// The running program: its windows, its once-a-second ticker, its settings and the services
-// of the platform. start() shows the splash, which after 2.2 s runs load().
+// The running program: it makes the models and the checks, makes the windows, and wires them
+// to each other, to the once-a-second ticker and to the services of the platform. The windows
+// only show; they are found by their object names. start() shows the splash, which after 2.2 s
+// runs load().
 class Application final : public QObject
 {
     Q_OBJECT
 public:
-    Application(const Clock &clock, Platform platform, AppPaths paths);
+    // The ticker is given, like the clock, so that a test can drive it; load() starts it.
+    Application(const Clock &clock, SecondTicker &ticker, Platform platform, AppPaths paths);
     ~Application() override;
 
     void start();
@@ -36,20 +42,14 @@ public:
     // Writes settings.ini after a value changed; a failure is reported without blocking.
     bool writeSettings();
 
-    SettingsFile &settings() { return m_settings; }
-    SkinApplier &skinApplier() { return m_skins; }
-    MainWindow *mainWindow() const { return m_mainWindow; }
-    OptionsWindow *optionsWindow() const { return m_options; }
-    MessageWindow *messageWindow() const { return m_messageWindow; }
-    AlarmSettings &alarm() { return *m_alarm; }
-    AlarmCheck &alarmCheck() { return *m_check; }
-    SplashWindow *splash() const { return m_splash; }
-    SecondTicker &ticker() { return m_ticker; }
-    Platform &platform() { return m_platform; }
     // StartupToggle: 3 when running at log-in is on, 2 when off.
     int startupToggle() const { return m_startupToggle; }
-    // How long the last load() took, in milliseconds.
-    double loadMilliseconds() const { return m_loadMs; }
+
+public slots:
+    // Skins on the menu strip and in the tray menu: closes the drop-downs, shows the skin chooser.
+    void openSkinChooser();
+    // A skin the chooser selected: every window takes it and settings.ini keeps it.
+    void selectSkin(const QString &setting);
 
 signals:
     void loaded();
@@ -57,6 +57,8 @@ signals:
 private:
     void createWindows();
     void connectAlarm();
+    void connectClocks();
+    void connectSkinsAndFiles();
     void readSettings();
     void applySkin(const QString &setting);
     void report(const QString &text);
@@ -64,7 +66,8 @@ private:
     const Clock &m_clock;
     Platform m_platform;
     AppPaths m_paths;
-    SecondTicker m_ticker;
+    SecondTicker &m_ticker;
+    Artwork m_artwork;
     SettingsFile m_settings;
     SkinApplier m_skins;
     SplashWindow *m_splash = nullptr;
@@ -74,8 +77,9 @@ private:
     MainWindow *m_mainWindow = nullptr;
     OptionsWindow *m_options = nullptr;
     MessageWindow *m_messageWindow = nullptr;
+    SkinChooser *m_skinChooser = nullptr;
+    std::unique_ptr<AlarmFileCommands> m_alarmFiles;
     int m_startupToggle = SettingsFile::startupOff;
-    double m_loadMs = 0;
 };
 
 } // namespace zac

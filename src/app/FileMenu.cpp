@@ -1,9 +1,9 @@
 #include "app/FileMenu.h"
 
-#include "app/Artwork.h"
-#include "app/Palette.h"
 #include "common/Twips.h"
+#include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/Palette.h"
 
 namespace zac {
 
@@ -19,7 +19,7 @@ PictureBox *addEdge(QWidget *parent, const char *name, const QRect &geometry)
 
 } // namespace
 
-FileMenu::FileMenu(QWidget *owner) : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint)
+FileMenu::FileMenu(QWidget *owner, const Artwork &artwork) : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmmenu"));
     setFont(Artwork::uiFont());
@@ -51,7 +51,7 @@ FileMenu::FileMenu(QWidget *owner) : PictureBox(owner, Qt::Tool | Qt::FramelessW
         label->setObjectName(QLatin1String(items[i].name));
         label->setGeometry(0, tw(items[i].top), tw(1560), tw(255));
         label->setAlignment(Qt::AlignCenter);
-        label->setCursor(Artwork::handCursor());
+        label->setCursor(artwork.handCursor());
         label->setAutoFillBackground(true);
         connect(label, &ClickLabel::hovered, this, [this, label] { highlight(label); });
         m_items[i] = label;

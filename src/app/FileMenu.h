@@ -6,6 +6,7 @@
 
 namespace zac {
 
+class Artwork;
 class ClickLabel;
 
 // The File drop-down below the main window's menu strip. The item the pointer passed over
@@ -14,7 +15,7 @@ class FileMenu final : public PictureBox
 {
     Q_OBJECT
 public:
-    explicit FileMenu(QWidget *owner);
+    FileMenu(QWidget *owner, const Artwork &artwork);
 
     // The highlighted item's object name, empty before the pointer has passed over one.
     QString highlighted() const;

@@ -1,12 +1,12 @@
 #include "app/MainWindow.h"
 
-#include "app/Artwork.h"
 #include "app/FileMenu.h"
-#include "app/Palette.h"
 #include "common/Twips.h"
 #include "platform/MediaPlayer.h"
 #include "platform/TrayIcon.h"
+#include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/Palette.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -26,7 +26,7 @@ struct StripLabel
     const char *tip;
 };
 constexpr StripLabel stripLabels[] = {
-    {"Label10", "&File", 120, "File"},       {"Label13", "&View", 480, "Change View"},
+    {"Label10", "&File", 120, "File"},          {"Label13", "&View", 480, "Change View"},
     {"Label14", "&Skins", 1080, "Change skin"}, {"Label15", "&Minimize", 1680, "Minimize"},
     {"Label16", "&Help", 2520, "Help"},
 };
@@ -55,17 +55,18 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 } // namespace
 
-MainWindow::MainWindow(MediaPlayer &mediaPlayer, TrayIcon *trayIcon)
-    : PictureBox(nullptr, Qt::Window | Qt::FramelessWindowHint), m_mediaPlayer(mediaPlayer), m_trayIcon(trayIcon)
+MainWindow::MainWindow(const Artwork &artwork, MediaPlayer &mediaPlayer, TrayIcon *trayIcon)
+    : PictureBox(nullptr, Qt::Window | Qt::FramelessWindowHint), m_artwork(artwork), m_mediaPlayer(mediaPlayer),
+      m_trayIcon(trayIcon)
 {
     setObjectName(QStringLiteral("Form1"));
     setFont(Artwork::uiFont());
     setWindowTitle(QStringLiteral("Zorvane Alarm Clock"));
-    setWindowIcon(Artwork::appIcon());
+    setWindowIcon(m_artwork.appIcon());
     setFixedSize(tw(5205), tw(3555));
     setBackground(QColor(90, 90, 90)); // the thin border around the face
 
-    m_fileMenu = new FileMenu(this);
+    m_fileMenu = new FileMenu(this, m_artwork);
     connect(m_fileMenu, &FileMenu::setAlarmClicked, this, [this] {
         menuClose();
         emit setAlarmRequested();
@@ -109,7 +110,18 @@ void MainWindow::buildNormalView()
     m_normal->setBackground(QColor(236, 240, 245));
     connect(m_normal, &PictureBox::clicked, this, &MainWindow::menuClose);
 
-    // Menu strip.
+    buildMenuStrip();
+    buildSeparators();
+    buildToolRow();
+    buildTitleButtons();
+    buildValueLabels();
+    buildAlarmSwitch();
+    buildFooter();
+    setAlarmOn(true);
+}
+
+void MainWindow::buildMenuStrip()
+{
     QList<ClickLabel *> strip;
     for (const StripLabel &s : stripLabels) {
         ClickLabel *label = addLabel(s.name, QLatin1String(s.caption), s.left, 360);
@@ -141,7 +153,10 @@ void MainWindow::buildNormalView()
         auto *shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + key), this);
         connect(shortcut, &QShortcut::activated, label, &ClickLabel::clicked);
     }
+}
 
+void MainWindow::buildSeparators()
+{
     // Separator strips under the menu strip and under the tool images.
     for (auto [name, top] : {std::pair{"Picture1", 600}, std::pair{"Picture5", 1140}}) {
         auto *line = new PictureBox(m_normal);
@@ -149,8 +164,10 @@ void MainWindow::buildNormalView()
         line->setGeometry(0, tw(top), m_normal->width(), 3);
         connect(line, &PictureBox::clicked, this, &MainWindow::menuClose);
     }
+}
 
-    // Tool images.
+void MainWindow::buildToolRow()
+{
     struct Tool
     {
         const char *name;
@@ -168,8 +185,8 @@ void MainWindow::buildNormalView()
     for (const Tool &t : tools) {
         PictureBox *image = addImage(t.name, t.left, 675, 480, 480);
         image->setToolTip(QLatin1String(t.tip));
-        image->setPicture(Artwork::image(QLatin1String(t.picture)));
-        image->setCursor(Artwork::handCursor());
+        image->setPicture(m_artwork.image(QLatin1String(t.picture)));
+        image->setCursor(m_artwork.handCursor());
         toolImages << image;
     }
     connect(toolImages[0], &PictureBox::clicked, this, [this] {
@@ -188,21 +205,26 @@ void MainWindow::buildNormalView()
 
     auto *decoration = new PictureBox(m_normal);
     decoration->setObjectName(QStringLiteral("Picture4"));
-    decoration->setPicture(Artwork::image(QStringLiteral("strip.gif")));
+    decoration->setPicture(m_artwork.image(QStringLiteral("strip.gif")));
     decoration->setGeometry(QRect(QPoint(tw(2040), tw(665)), decoration->picture().size().expandedTo(QSize(1, 1))));
     connect(decoration, &PictureBox::clicked, this, &MainWindow::menuClose);
+}
 
+void MainWindow::buildTitleButtons()
+{
     // Minimize and exit images.
     PictureBox *minimizeImage = addImage("Image11", 4620, 30, 225, 225);
     minimizeImage->setToolTip(QStringLiteral("Minimize"));
-    minimizeImage->setCursor(Artwork::handCursor());
+    minimizeImage->setCursor(m_artwork.handCursor());
     connect(minimizeImage, &PictureBox::clicked, this, &MainWindow::minimize);
     PictureBox *exitImage = addImage("Image10", 4890, 30, 225, 225);
     exitImage->setToolTip(QStringLiteral("Exit"));
-    exitImage->setCursor(Artwork::handCursor());
+    exitImage->setCursor(m_artwork.handCursor());
     connect(exitImage, &PictureBox::clicked, this, &MainWindow::exitProgram);
+}
 
-    // Captions and values.
+void MainWindow::buildValueLabels()
+{
     QFont valueFont = font();
     valueFont.setPointSizeF(9.75);
     struct Row
@@ -239,7 +261,10 @@ void MainWindow::buildNormalView()
         value->setWordWrap(true);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+}
 
+void MainWindow::buildAlarmSwitch()
+{
     // The alarm switch: a clickable image and a lamp stacked at each of two places.
     PictureBox *onSwitch = addImage("Image5", 3600, 1440, 210, 210);
     onSwitch->setToolTip(QStringLiteral("On Alarm"));
@@ -255,7 +280,7 @@ void MainWindow::buildNormalView()
     onLabel->setToolTip(QStringLiteral("On Alarm"));
     ClickLabel *offLabel = addLabel("Label9", QStringLiteral("Alarm OFF"), 3960, 1800);
     for (QWidget *w : std::initializer_list<QWidget *>{onSwitch, offSwitch, onLabel, offLabel}) {
-        w->setCursor(Artwork::handCursor());
+        w->setCursor(m_artwork.handCursor());
     }
     connect(onSwitch, &PictureBox::clicked, this, [this] { switchAlarm(true); });
     connect(onLabel, &ClickLabel::clicked, this, [this] { switchAlarm(true); });
@@ -263,13 +288,14 @@ void MainWindow::buildNormalView()
     connect(offLabel, &ClickLabel::clicked, this, [this] { switchAlarm(false); });
     connect(onLamp, &PictureBox::clicked, this, &MainWindow::menuClose);
     connect(offLamp, &PictureBox::clicked, this, &MainWindow::menuClose);
+}
 
+void MainWindow::buildFooter()
+{
     ClickLabel *copyright = addLabel("Label11", QStringLiteral("Copyright \u00a9 2026 Zorvane"), 120, 3210);
     ClickLabel *f1 = addLabel("Label12", QStringLiteral("F1 - Help"), 4320, 3210);
     connect(copyright, &ClickLabel::clicked, this, &MainWindow::menuClose);
     connect(f1, &ClickLabel::clicked, this, &MainWindow::menuClose);
-
-    setAlarmOn(true);
 }
 
 void MainWindow::menuClose()

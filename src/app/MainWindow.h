@@ -6,6 +6,7 @@ class QLabel;
 
 namespace zac {
 
+class Artwork;
 class ClickLabel;
 class FileMenu;
 class MediaPlayer;
@@ -19,7 +20,7 @@ class MainWindow final : public PictureBox
 public:
     // The media player is stopped by Exit and by the alarm switch; the tray icon decides
     // whether Minimize can hide the window. Neither is owned.
-    MainWindow(MediaPlayer &mediaPlayer, TrayIcon *trayIcon);
+    MainWindow(const Artwork &artwork, MediaPlayer &mediaPlayer, TrayIcon *trayIcon);
 
     FileMenu *fileMenu() const { return m_fileMenu; }
 
@@ -61,12 +62,21 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The normal view, built area by area.
     void buildNormalView();
+    void buildMenuStrip();
+    void buildSeparators();
+    void buildToolRow();
+    void buildTitleButtons();
+    void buildValueLabels();
+    void buildAlarmSwitch();
+    void buildFooter();
     ClickLabel *addLabel(const char *name, const QString &caption, int left, int top);
     PictureBox *addImage(const char *name, int left, int top, int width, int height);
     void openDropDown(ClickLabel *label, QWidget *dropDown, int leftOffsetTwips);
     void switchAlarm(bool on);
 
+    const Artwork &m_artwork;
     MediaPlayer &m_mediaPlayer;
     TrayIcon *m_trayIcon;
     PictureBox *m_normal = nullptr;

@@ -1,7 +1,7 @@
 #include "app/SplashWindow.h"
 
-#include "app/Artwork.h"
 #include "common/Twips.h"
+#include "skins/Artwork.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,7 +27,7 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const Q
 
 } // namespace
 
-SplashWindow::SplashWindow(std::function<void()> showMainWindow)
+SplashWindow::SplashWindow(const Artwork &artwork, std::function<void()> showMainWindow)
     : PictureBox(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_showMainWindow(std::move(showMainWindow))
 {
     setObjectName(QStringLiteral("frmUpdateNow"));
@@ -38,17 +38,17 @@ SplashWindow::SplashWindow(std::function<void()> showMainWindow)
 
     auto *banner = new PictureBox(this);
     banner->setObjectName(QStringLiteral("Image1"));
-    banner->setPicture(Artwork::image(QStringLiteral("splash-banner.gif")));
+    banner->setPicture(artwork.image(QStringLiteral("splash-banner.gif")));
     banner->setGeometry(QRect(QPoint(0, 0), banner->picture().size()));
 
     auto *side = new PictureBox(this);
     side->setObjectName(QStringLiteral("Image2"));
-    side->setPicture(Artwork::image(QStringLiteral("splash-side.gif")));
+    side->setPicture(artwork.image(QStringLiteral("splash-side.gif")));
     const QSize sideSize = side->picture().size();
     side->setGeometry(width() - sideSize.width(), banner->height(), sideSize.width(), sideSize.height());
 
-    addLabel(this, "Label1", QStringLiteral("Please wait while the alarm clock gets ready."), QRect(tw(120), tw(2520), tw(4200), tw(300)),
-             QColor(200, 200, 200), Qt::AlignLeft);
+    addLabel(this, "Label1", QStringLiteral("Please wait while the alarm clock gets ready."),
+             QRect(tw(120), tw(2520), tw(4200), tw(300)), QColor(200, 200, 200), Qt::AlignLeft);
     addLabel(this, "lblstatus", QStringLiteral("Loading..."), QRect(tw(120), tw(3240), tw(2400), tw(255)),
              QColor(192, 0, 0), Qt::AlignLeft);
     addLabel(this, "lblWeb", QStringLiteral("www.zorvane.com"), QRect(tw(3000), tw(3240), tw(2880), tw(255)),

@@ -9,13 +9,15 @@ class QLabel;
 
 namespace zac {
 
+class Artwork;
+
 // The window shown while the program starts: a progress bar that grows in three timed steps,
 // then, 2.2 s after launch, hands over to the main window.
 class SplashWindow final : public PictureBox
 {
     Q_OBJECT
 public:
-    explicit SplashWindow(std::function<void()> showMainWindow);
+    SplashWindow(const Artwork &artwork, std::function<void()> showMainWindow);
 
     // Width of the progress bar in pixels.
     int barWidth() const;

@@ -58,10 +58,9 @@ bool write(const QString &path, const QString &text, QString *error)
 {
     QSaveFile file(path);
     const QByteArray bytes = text.toUtf8();
-    // Unbuffered: a write that fails (a full disk, a size limit) must fail here. A buffered write
-    // fails only in the flush inside commit(), which then still puts the cut-short file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
+    // The bytes sit in a buffer until flushed; a flush that fails inside commit() (a full disk)
+    // would go unnoticed and commit a cut-off file, so flush and check first.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         if (error) {
             *error = file.errorString();
         }

@@ -2,13 +2,12 @@
 
 #include "alarm/AlarmFrequency.h"
 #include "alarm/AlarmSettings.h"
-#include "app/Artwork.h"
 #include "common/Twips.h"
 #include "options/ActionPage.h"
 #include "options/AlarmPage.h"
+#include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/ImageButton.h"
-
 
 namespace zac {
 
@@ -19,8 +18,9 @@ constexpr QSize pageSize(307, 228);
 
 } // namespace
 
-OptionsWindow::OptionsWindow(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChooser &fileChooser, QWidget *owner)
-    : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_alarm(alarm)
+OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, MediaPlayer &mediaPlayer,
+                             FileChooser &fileChooser, QWidget *owner)
+    : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_artwork(artwork), m_alarm(alarm)
 {
     setObjectName(QStringLiteral("Form6"));
     setFont(Artwork::uiFont());
@@ -32,7 +32,7 @@ OptionsWindow::OptionsWindow(AlarmSettings &alarm, MediaPlayer &mediaPlayer, Fil
     close->setObjectName(QStringLiteral("Image10"));
     close->setGeometry(width() - tw(225) - 6, 6, tw(225), tw(225));
     close->setToolTip(QStringLiteral("Close"));
-    close->setCursor(Artwork::handCursor());
+    close->setCursor(m_artwork.handCursor());
     connect(close, &PictureBox::clicked, this, &OptionsWindow::cancel);
 
     m_alarmPage = new AlarmPage(m_alarm, this);
@@ -78,23 +78,23 @@ void OptionsWindow::addTab(int index, const char *imageName, const char *underNa
     image->setObjectName(QLatin1String(imageName));
     image->setGeometry(under->geometry());
     image->setToolTip(QLatin1String(imageTip));
-    image->setCursor(Artwork::handCursor());
+    image->setCursor(m_artwork.handCursor());
     auto *label = new ClickLabel(QLatin1String(caption), this);
     label->setObjectName(QLatin1String(labelName));
     label->setToolTip(QLatin1String(labelTip));
     label->move(left + 18, 29);
     label->adjustSize();
-    label->setCursor(Artwork::handCursor());
+    label->setCursor(m_artwork.handCursor());
     connect(image, &PictureBox::clicked, this, [this, index] { showPage(index); });
     connect(label, &ClickLabel::clicked, this, [this, index] { showPage(index); });
     m_tabImages[index - 1] = image;
 }
 
-void OptionsWindow::addButton(const char *imageName, const char *labelName, const QString &caption,
-                              const QString &tip, int left, void (OptionsWindow::*action)())
+void OptionsWindow::addButton(const char *imageName, const char *labelName, const QString &caption, const QString &tip,
+                              int left, void (OptionsWindow::*action)())
 {
-    const ImageButton button =
-        addImageButton(this, imageName, labelName, caption, tip, QRect(left, height() - 36, tw(1425), tw(330)));
+    const ImageButton button = addImageButton(this, m_artwork, imageName, labelName, caption, tip,
+                                              QRect(left, height() - 36, tw(1425), tw(330)));
     connect(button.image, &PictureBox::clicked, this, action);
 }
 

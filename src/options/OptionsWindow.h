@@ -7,6 +7,7 @@
 namespace zac {
 
 class ActionPage;
+class Artwork;
 class AlarmPage;
 class AlarmSettings;
 class FileChooser;
@@ -20,7 +21,8 @@ class OptionsWindow final : public PictureBox
 {
     Q_OBJECT
 public:
-    OptionsWindow(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChooser &fileChooser, QWidget *owner);
+    OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChooser &fileChooser,
+                  QWidget *owner);
 
     AlarmPage *alarmPage() const { return m_alarmPage; }
     ActionPage *actionPage() const { return m_actionPage; }
@@ -44,6 +46,7 @@ private:
     void addButton(const char *imageName, const char *labelName, const QString &caption, const QString &tip, int left,
                    void (OptionsWindow::*action)());
 
+    const Artwork &m_artwork;
     AlarmSettings &m_alarm;
     AlarmPage *m_alarmPage;
     ActionPage *m_actionPage;

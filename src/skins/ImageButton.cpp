@@ -1,19 +1,19 @@
 #include "skins/ImageButton.h"
 
-#include "app/Artwork.h"
+#include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/PictureBox.h"
 
 namespace zac {
 
-ImageButton addImageButton(QWidget *parent, const char *imageName, const char *labelName, const QString &caption,
-                           const QString &tip, const QRect &geometry)
+ImageButton addImageButton(QWidget *parent, const Artwork &artwork, const char *imageName, const char *labelName,
+                           const QString &caption, const QString &tip, const QRect &geometry)
 {
     auto *image = new PictureBox(parent);
     image->setObjectName(QLatin1String(imageName));
     image->setGeometry(geometry);
     image->setToolTip(tip);
-    image->setCursor(Artwork::handCursor());
+    image->setCursor(artwork.handCursor());
 
     QString text = caption;
     text.remove(QLatin1Char('&'));
@@ -26,7 +26,7 @@ ImageButton addImageButton(QWidget *parent, const char *imageName, const char *l
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(image->rect());
     label->setToolTip(tip);
-    label->setCursor(Artwork::handCursor());
+    label->setCursor(artwork.handCursor());
     QObject::connect(label, &ClickLabel::clicked, image, &PictureBox::clicked);
     return {image, label};
 }

@@ -7,6 +7,7 @@ class QWidget;
 
 namespace zac {
 
+class Artwork;
 class ClickLabel;
 class PictureBox;
 
@@ -19,7 +20,7 @@ struct ImageButton
 };
 
 // caption may carry an access-key marker ("&OK"); it is kept as the label's "caption" property.
-ImageButton addImageButton(QWidget *parent, const char *imageName, const char *labelName, const QString &caption,
-                           const QString &tip, const QRect &geometry);
+ImageButton addImageButton(QWidget *parent, const Artwork &artwork, const char *imageName, const char *labelName,
+                           const QString &caption, const QString &tip, const QRect &geometry);
 
 } // namespace zac

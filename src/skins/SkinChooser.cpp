@@ -1,7 +1,7 @@
 #include "skins/SkinChooser.h"
 
-#include "app/Artwork.h"
 #include "common/Twips.h"
+#include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/ImageButton.h"
 #include "skins/SkinTable.h"
@@ -11,12 +11,13 @@
 
 namespace zac {
 
-SkinChooser::SkinChooser(QWidget *owner) : PictureBox(owner, Qt::Window | Qt::FramelessWindowHint)
+SkinChooser::SkinChooser(const Artwork &artwork, QWidget *owner)
+    : PictureBox(owner, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSkin"));
     setFont(Artwork::uiFont());
     setWindowTitle(QStringLiteral("Skins"));
-    setWindowIcon(Artwork::appIcon());
+    setWindowIcon(artwork.appIcon());
     setFixedSize(tw(5115), tw(4035));
     setBackground(Qt::white);
 
@@ -25,12 +26,12 @@ SkinChooser::SkinChooser(QWidget *owner) : PictureBox(owner, Qt::Window | Qt::Fr
     m_panel->setObjectName(QStringLiteral("Picture1"));
     m_panel->setGeometry(tw(120), tw(360), tw(4875), tw(3495));
 
-    addChoice(QStringLiteral("0"), "Image1", "Label1", {120, 120}, {240, 1320}, true);
-    addChoice(QStringLiteral("1"), "Image2", "Label2", {2400, 120}, {2520, 1320}, true);
-    addChoice(QStringLiteral("2"), "Image5", "Label3", {120, 1680}, {200, 2880}, false);
+    addChoice(artwork, QStringLiteral("0"), "Image1", "Label1", {120, 120}, {240, 1320}, true);
+    addChoice(artwork, QStringLiteral("1"), "Image2", "Label2", {2400, 120}, {2520, 1320}, true);
+    addChoice(artwork, QStringLiteral("2"), "Image5", "Label3", {120, 1680}, {200, 2880}, false);
 
     const ImageButton cancelButton =
-        addImageButton(m_panel, "Image3", "Label26", QStringLiteral("&Cancel"), QStringLiteral("Cancel"),
+        addImageButton(m_panel, artwork, "Image3", "Label26", QStringLiteral("&Cancel"), QStringLiteral("Cancel"),
                        QRect(tw(3240), tw(3000), tw(1425), tw(330)));
     QPalette darkGrey = cancelButton.label->palette();
     darkGrey.setColor(QPalette::WindowText, QColor(64, 64, 64));
@@ -43,7 +44,7 @@ SkinChooser::SkinChooser(QWidget *owner) : PictureBox(owner, Qt::Window | Qt::Fr
     close->setObjectName(QStringLiteral("Image4"));
     close->setGeometry(tw(4800), tw(60), tw(255), tw(255));
     close->setToolTip(QStringLiteral("Close"));
-    close->setCursor(Artwork::handCursor());
+    close->setCursor(artwork.handCursor());
     connect(close, &PictureBox::clicked, this, &SkinChooser::cancel);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -51,15 +52,15 @@ SkinChooser::SkinChooser(QWidget *owner) : PictureBox(owner, Qt::Window | Qt::Fr
     }
 }
 
-void SkinChooser::addChoice(const QString &setting, const char *imageName, const char *labelName, QPoint imagePlace,
-                            QPoint labelPlace, bool tooltip)
+void SkinChooser::addChoice(const Artwork &artwork, const QString &setting, const char *imageName,
+                            const char *labelName, QPoint imagePlace, QPoint labelPlace, bool tooltip)
 {
     const std::optional<Skin> skin = skinForSetting(setting);
     auto *preview = new PictureBox(m_panel);
     preview->setObjectName(QLatin1String(imageName));
     preview->setGeometry(tw(imagePlace.x()), tw(imagePlace.y()), tw(2100), tw(1500));
-    preview->setPicture(Artwork::image(QStringLiteral("preview-%1.gif").arg(skin->folder)));
-    preview->setCursor(Artwork::handCursor());
+    preview->setPicture(artwork.image(QStringLiteral("preview-%1.gif").arg(skin->folder)));
+    preview->setCursor(artwork.handCursor());
     if (tooltip) {
         preview->setToolTip(QStringLiteral("Click to select this skin"));
     }
@@ -73,7 +74,7 @@ void SkinChooser::addChoice(const QString &setting, const char *imageName, const
     QPalette blue = caption->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     caption->setPalette(blue);
-    caption->setCursor(Artwork::handCursor());
+    caption->setCursor(artwork.handCursor());
     caption->move(tw(labelPlace.x()), tw(labelPlace.y()));
     caption->adjustSize();
     caption->raise();

@@ -4,6 +4,8 @@
 
 namespace zac {
 
+class Artwork;
+
 // The skin chooser: a preview and a caption for each of the three skins, Cancel and Close. A click
 // on a preview or its caption selects that skin and hides the chooser; what selecting does to the
 // windows and the settings is the receiver's of skinSelected. Made once, hidden, and centred on
@@ -13,7 +15,7 @@ class SkinChooser final : public PictureBox
     Q_OBJECT
 public:
     // Owned by the main window, like the program's other small windows.
-    explicit SkinChooser(QWidget *owner);
+    SkinChooser(const Artwork &artwork, QWidget *owner);
 
     // Shows the chooser where it is, or keeps it shown.
     void open();
@@ -26,8 +28,8 @@ signals:
     void skinSelected(const QString &setting);
 
 private:
-    void addChoice(const QString &setting, const char *imageName, const char *labelName, QPoint imagePlace,
-                   QPoint labelPlace, bool tooltip);
+    void addChoice(const Artwork &artwork, const QString &setting, const char *imageName, const char *labelName,
+                   QPoint imagePlace, QPoint labelPlace, bool tooltip);
 
     PictureBox *m_panel;
 };

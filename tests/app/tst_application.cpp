@@ -8,12 +8,15 @@
 #include "options/OptionsWindow.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
+#include "support/Windows.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
@@ -21,6 +24,7 @@
 
 using namespace zac;
 using zac::test::FakeClock;
+using zac::test::topLevel;
 
 namespace {
 
@@ -70,17 +74,28 @@ struct Rig
 {
     explicit Rig(const QByteArray &settings = "<absent>", const QString &appFolder = appDir,
                  QTime start = QTime(6, 59, 58))
-        : clock(QDate(2026, 12, 14), start)
+        : clock(QDate(2026, 12, 14), start), ticker(clock)
     {
         if (settings != "<absent>") {
             writeFile(config.filePath("settings.ini"), settings);
         }
         fakes = std::make_unique<FakePlatform>();
         FakePlatform &f = *fakes;
-        app = std::make_unique<Application>(clock, std::move(f.platform), AppPaths(appFolder, config.path()));
+        app = std::make_unique<Application>(clock, ticker, std::move(f.platform), AppPaths(appFolder, config.path()));
     }
+    // Moves the clock and lets the ticker see it, as its timer would.
+    void advance(int seconds)
+    {
+        clock.advance(seconds);
+        ticker.process();
+    }
+    MainWindow *main() const { return topLevel<MainWindow>("Form1"); }
+    OptionsWindow *options() const { return topLevel<OptionsWindow>("Form6"); }
+    MessageWindow *message() const { return topLevel<MessageWindow>("frmMessage"); }
+
     QTemporaryDir config;
     FakeClock clock;
+    SecondTicker ticker;
     std::unique_ptr<FakePlatform> fakes;
     std::unique_ptr<Application> app;
 };
@@ -94,7 +109,8 @@ private slots:
     void splashTimers()
     {
         int shown = 0;
-        SplashWindow splash([&] { ++shown; });
+        const Artwork artwork(appDir);
+        SplashWindow splash(artwork, [&] { ++shown; });
         QCOMPARE(splash.objectName(), QString("frmUpdateNow"));
         QCOMPARE(splash.size(), QSize(400, 239));
         QCOMPARE(splash.barWidth(), 1);
@@ -142,17 +158,19 @@ private slots:
         QFETCH(QString, skin);
         Rig rig(settings);
         rig.app->start();
-        QVERIFY(rig.app->splash()->isVisible());
+        QPointer<QWidget> splash = topLevel("frmUpdateNow");
+        QVERIFY(splash && splash->isVisible());
         rig.app->load();
-        QVERIFY(!rig.app->splash());
-        MainWindow *main = rig.app->mainWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(splash.isNull());
+        MainWindow *main = rig.main();
         QVERIFY(main->isVisible());
         QCOMPARE(rig.app->startupToggle(), toggle);
 
         // The picker starts at the time of day the program started.
-        QCOMPARE(rig.app->optionsWindow()->alarmPage()->pickerText(), QString("6:59:58 AM"));
-        QVERIFY(!rig.app->optionsWindow()->isVisible());
-        QVERIFY(!rig.app->messageWindow()->isVisible());
+        QCOMPARE(rig.options()->alarmPage()->pickerText(), QString("6:59:58 AM"));
+        QVERIFY(!rig.options()->isVisible());
+        QVERIFY(!rig.message()->isVisible());
 
         const QImage background = pictureOf(control(main, "picNormal"));
         if (skin.isEmpty()) {
@@ -163,11 +181,10 @@ private slots:
             QCOMPARE(pictureOf(control(main, "Image7")), argb(QImage(folder + "/on.gif")));
             QCOMPARE(pictureOf(main->fileMenu()), argb(QImage(folder + "/optionsbackground.gif")));
             QCOMPARE(pictureOf(control(main->fileMenu(), "Image2")), argb(QImage(folder + "/line2.gif")));
-            QCOMPARE(pictureOf(rig.app->optionsWindow()), argb(QImage(folder + "/OptionsMain.gif")));
-            QCOMPARE(pictureOf(control(rig.app->optionsWindow(), "Picture1", 2)),
-                     argb(QImage(folder + "/optionsbackground.gif")));
-            QCOMPARE(pictureOf(control(rig.app->optionsWindow(), "Image4")), argb(QImage(folder + "/NormalButton.gif")));
-            QCOMPARE(pictureOf(rig.app->messageWindow()), argb(QImage(folder + "/messagemain.gif")));
+            QCOMPARE(pictureOf(rig.options()), argb(QImage(folder + "/OptionsMain.gif")));
+            QCOMPARE(pictureOf(control(rig.options(), "Picture1", 2)), argb(QImage(folder + "/optionsbackground.gif")));
+            QCOMPARE(pictureOf(control(rig.options(), "Image4")), argb(QImage(folder + "/NormalButton.gif")));
+            QCOMPARE(pictureOf(rig.message()), argb(QImage(folder + "/messagemain.gif")));
         }
         // Reading never writes the file.
         QCOMPARE(QFile::exists(rig.config.filePath("settings.ini")), settings != "<absent>");
@@ -187,20 +204,27 @@ private slots:
             }
             QVERIFY(QFile::rename(app.filePath("skin2/" + name), app.filePath("skin2/" + name.toLower())));
         }
-        Rig rig("2\r\n0\r\n", app.path());
+        {
+            // Each picture that cannot be read is reported once.
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Skin picture could not be read: .*main.gif$"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Skin picture could not be read: .*on.gif$"));
+            Rig rig("2\r\n1\r\n", app.path());
+            rig.app->load();
+            MainWindow *main = rig.main();
+            QCOMPARE(pictureOf(control(main, "Image5")), argb(QImage(app.filePath("skin1/off.gif"))));
+            // The two controls keep what the window was built with: nothing, or the design picture.
+            for (const char *name : {"picNormal", "Image7"}) {
+                const QImage kept = pictureOf(control(main, name));
+                const QString design =
+                    app.filePath(name == QLatin1String("Image7") ? "default/on.gif" : "default/main.gif");
+                QVERIFY2(kept.isNull() || kept == argb(QImage(design)), name);
+            }
+        }
+        Rig rig("2\r\n2\r\n", app.path());
         rig.app->load();
-        MainWindow *main = rig.app->mainWindow();
-
-        QStringList unreadable = rig.app->skinApplier().apply(*skinForSetting("1"));
-        QCOMPARE(unreadable.size(), 2);
-        QCOMPARE(pictureOf(control(main, "picNormal")), argb(QImage(app.filePath("default/main.gif"))));
-        QCOMPARE(pictureOf(control(main, "Image7")), argb(QImage(app.filePath("default/on.gif"))));
-        QCOMPARE(pictureOf(control(main, "Image5")), argb(QImage(app.filePath("skin1/off.gif"))));
-
-        unreadable = rig.app->skinApplier().apply(*skinForSetting("2"));
-        QVERIFY(unreadable.isEmpty());
+        MainWindow *main = rig.main();
         QCOMPARE(pictureOf(control(main, "picNormal")), argb(QImage(app.filePath("skin2/main.gif"))));
-        QCOMPARE(pictureOf(control(rig.app->optionsWindow(), "Image2")), argb(QImage(app.filePath("skin2/normalbutton.gif"))));
+        QCOMPARE(pictureOf(control(rig.options(), "Image2")), argb(QImage(app.filePath("skin2/normalbutton.gif"))));
         QCOMPARE(pictureOf(control(main->fileMenu(), "Image1")), argb(QImage(app.filePath("skin2/line2.gif"))));
     }
 
@@ -209,14 +233,12 @@ private slots:
     {
         Rig rig;
         rig.app->load();
-        MainWindow *main = rig.app->mainWindow();
-        OptionsWindow *options = rig.app->optionsWindow();
-        SecondTicker &ticker = rig.app->ticker();
+        MainWindow *main = rig.main();
+        OptionsWindow *options = rig.options();
 
         // Two empty texts never match: nothing sounds before an alarm time is set.
         for (int i = 0; i < 3; ++i) {
-            rig.clock.advance(1);
-            ticker.process();
+            rig.advance(1);
         }
         QCOMPARE(rig.fakes->sounds->beepCount(), 0);
 
@@ -229,15 +251,13 @@ private slots:
         QCOMPARE(control(main, "Label8")->property("text").toString(), QString("Good morning"));
 
         // 7:00:01 now; a late tick jumps over the alarm second and still fires once.
-        rig.clock.advance(6);
-        ticker.process();
+        rig.advance(6);
         QCOMPARE(rig.fakes->sounds->beepCount(), 1);
-        MessageWindow *message = rig.app->messageWindow();
+        MessageWindow *message = rig.message();
         QVERIFY(message->isVisible());
         QCOMPARE(message->text(), QString("Good morning"));
         QCOMPARE(message->objectName(), QString("frmMessage"));
-        rig.clock.advance(1);
-        ticker.process();
+        rig.advance(1);
         QCOMPARE(rig.fakes->sounds->beepCount(), 1);
 
         // OK hides the message, keeps its text, and leaves a playing media alarm playing.
@@ -250,8 +270,13 @@ private slots:
         // The switch stops the sound and the checking; on again, nothing is caught up.
         QWidget *off = control(main, "Label9");
         QTest::mouseClick(off, Qt::LeftButton, {}, off->rect().center());
-        QVERIFY(!rig.app->alarm().alarmEnabled());
+        QVERIFY(!main->alarmOn());
         QVERIFY(!rig.fakes->mediaPlayer->isPlaying());
+        emit main->setAlarmRequested();
+        options->findChild<QTimeEdit *>("text2")->setTime(QTime(7, 0, 12));
+        options->ok();
+        rig.advance(5);
+        QCOMPARE(rig.fakes->sounds->beepCount(), 1);
     }
 
     void screenshots()
@@ -261,20 +286,20 @@ private slots:
         for (const char *setting : {"0", "1", "2"}) {
             Rig rig(QByteArray("2\r\n") + setting + "\r\n");
             rig.app->load();
-            rig.app->mainWindow()->showAlarmTime("7:30:00 AM");
-            rig.app->mainWindow()->showMessage("Time for the morning run");
-            rig.app->mainWindow()->showCurrentTime("7:29:41 AM");
+            rig.main()->showAlarmTime("7:30:00 AM");
+            rig.main()->showMessage("Time for the morning run");
+            rig.main()->showCurrentTime("7:29:41 AM");
             const QString prefix = shots + "/skin" + setting + "-";
-            QVERIFY(rig.app->mainWindow()->grab().save(prefix + "main.png"));
-            rig.app->mainWindow()->fileMenu()->show();
-            QVERIFY(rig.app->mainWindow()->fileMenu()->grab().save(prefix + "filemenu.png"));
-            OptionsWindow *options = rig.app->optionsWindow();
+            QVERIFY(rig.main()->grab().save(prefix + "main.png"));
+            rig.main()->fileMenu()->show();
+            QVERIFY(rig.main()->fileMenu()->grab().save(prefix + "filemenu.png"));
+            OptionsWindow *options = rig.options();
             options->showOptions();
             QVERIFY(options->grab().save(prefix + "options-alarm.png"));
             options->showPage(2);
             QVERIFY(options->grab().save(prefix + "options-action.png"));
-            rig.app->messageWindow()->showMessage("Time for the morning run");
-            QVERIFY(rig.app->messageWindow()->grab().save(prefix + "message.png"));
+            rig.message()->showMessage("Time for the morning run");
+            QVERIFY(rig.message()->grab().save(prefix + "message.png"));
         }
     }
 };

@@ -1,5 +1,6 @@
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
+#include "skins/Artwork.h"
 #include "support/FakePlatform.h"
 
 #include <QLabel>
@@ -12,8 +13,7 @@ using namespace zac;
 namespace {
 
 // A control of the window itself, not of the drop-downs it owns (they reuse control names).
-template <typename T = QWidget>
-T *child(QWidget *parent, const char *name)
+template <typename T = QWidget> T *child(QWidget *parent, const char *name)
 {
     T *w = nullptr;
     for (T *candidate : parent->findChildren<T *>(QLatin1String(name))) {
@@ -51,6 +51,7 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
+    const Artwork m_artwork{QStringLiteral(ZAC_APP_DIR)};
     std::unique_ptr<FakePlatform> m_fakes;
     std::unique_ptr<MainWindow> m_window;
 
@@ -58,7 +59,7 @@ private slots:
     void init()
     {
         m_fakes = std::make_unique<FakePlatform>();
-        m_window = std::make_unique<MainWindow>(*m_fakes->mediaPlayer, m_fakes->trayIcon);
+        m_window = std::make_unique<MainWindow>(m_artwork, *m_fakes->mediaPlayer, m_fakes->trayIcon);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }

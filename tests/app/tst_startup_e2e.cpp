@@ -40,7 +40,7 @@ private slots:
     void splashThenMainWindow()
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-            QSKIP("needs the desktop session of tests/desktop-session.sh");
+            QFAIL("no display: this test runs inside tests/desktop-session.sh");
         }
         QTemporaryDir config;
         QProcess program;

@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace zac;
 
 namespace {
@@ -21,6 +24,32 @@ void put(const QString &path, const QByteArray &bytes)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
+
+// While it lives, no file of this process may grow past `bytes`: a write beyond fails as on a
+// full disk (EFBIG; the signal that would end the process is ignored meanwhile).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
 } // namespace
 
 class TestTextFile : public QObject
@@ -54,22 +83,31 @@ private slots:
         QCOMPARE(TextFile::read(path), std::optional<QString>(QString::fromUtf8("3\r\n\u00e9\r\n")));
     }
 
+    // The disk fills up in the middle of a save: the system refuses the bytes past a limit, for
+    // root as for anyone. The save reports it and the previous file stays whole, with no
+    // half-written copy left beside it.
+    void failedWriteKeepsOldFile_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("nothing fits") << 0;
+        QTest::newRow("part fits") << 5;
+    }
     void failedWriteKeepsOldFile()
     {
+        QFETCH(int, limit);
         QTemporaryDir dir;
-        const QString sub = dir.filePath("ro");
-        QDir().mkpath(sub);
-        const QString path = sub + "/settings.ini";
-        put(path, "old");
-        QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
-        if (QFileInfo(sub).isWritable()) {
-            QSKIP("running with rights that ignore folder permissions");
-        }
+        const QString path = dir.filePath("settings.ini");
+        put(path, "3\r\n1\r\n");
         QString error;
-        QVERIFY(!TextFile::write(path, "new", &error));
+        bool written = true;
+        {
+            const FileSizeLimit full(limit);
+            written = TextFile::write(path, QStringLiteral("2\r\n0\r\nand a good deal more than fits\r\n"), &error);
+        }
+        QVERIFY(!written);
         QVERIFY(!error.isEmpty());
-        QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(bytesOf(path), QByteArray("old"));
+        QCOMPARE(bytesOf(path), QByteArray("3\r\n1\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
     }
 
     void writeIntoMissingFolderFails()

@@ -1,6 +1,6 @@
 // The skin chooser window on its own: its controls, and what each click does.
 
-#include "app/Artwork.h"
+#include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/SkinApplier.h"
 #include "skins/SkinChooser.h"
@@ -35,6 +35,7 @@ class TestSkinChooser : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<Artwork> m_artwork;
     std::unique_ptr<QWidget> m_owner;
     SkinChooser *m_chooser = nullptr;
 
@@ -44,11 +45,11 @@ class TestSkinChooser : public QObject
     }
 
 private slots:
-    void initTestCase() { Artwork::setAppFolder(appDir); }
+    void initTestCase() { m_artwork = std::make_unique<Artwork>(appDir); }
     void init()
     {
         m_owner = std::make_unique<QWidget>();
-        m_chooser = new SkinChooser(m_owner.get());
+        m_chooser = new SkinChooser(*m_artwork, m_owner.get());
     }
     void cleanup() { m_owner.reset(); }
 
@@ -106,7 +107,7 @@ private slots:
         QCOMPARE(preview->parentWidget(), child("Picture1"));
         QCOMPARE(preview->geometry(), QRect(imagePlace, QSize(140, 100)));
         QCOMPARE(preview->toolTip(), tip);
-        QCOMPARE(preview->cursor().shape(), Artwork::handCursor().shape());
+        QCOMPARE(preview->cursor().shape(), m_artwork->handCursor().shape());
         const QImage file(appDir + "/images/preview-" + folder + ".gif");
         QVERIFY(!file.isNull());
         QCOMPARE(file.size(), QSize(140, 100));
@@ -119,7 +120,7 @@ private slots:
         QVERIFY(text->font().underline());
         QCOMPARE(text->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QVERIFY(!text->autoFillBackground());
-        QCOMPARE(text->cursor().shape(), Artwork::handCursor().shape());
+        QCOMPARE(text->cursor().shape(), m_artwork->handCursor().shape());
         // The caption lies over its preview, above it in the stacking order.
         QVERIFY(preview->geometry().contains(text->geometry().topLeft()));
         QVERIFY(text->parentWidget()->children().indexOf(text) > text->parentWidget()->children().indexOf(preview));

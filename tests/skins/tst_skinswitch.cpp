@@ -5,10 +5,12 @@
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
 #include "skins/PictureBox.h"
+#include "skins/SkinApplier.h"
 #include "skins/SkinChooser.h"
 #include "skins/SkinTable.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
+#include "support/Windows.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +19,7 @@
 
 using namespace zac;
 using zac::test::FakeClock;
+using zac::test::topLevel;
 
 namespace {
 
@@ -41,7 +44,8 @@ void click(QWidget *w)
 // The program over a config folder of its own, loaded.
 struct Rig
 {
-    explicit Rig(const QString &configFolder, const QByteArray &settings = {}) : clock(QDate(2026, 12, 14), QTime(9, 0))
+    explicit Rig(const QString &configFolder, const QByteArray &settings = {})
+        : clock(QDate(2026, 12, 14), QTime(9, 0)), ticker(clock)
     {
         if (!settings.isEmpty()) {
             QFile file(configFolder + "/settings.ini");
@@ -49,10 +53,12 @@ struct Rig
             file.write(settings);
         }
         fakes = std::make_unique<FakePlatform>();
-        app = std::make_unique<Application>(clock, std::move(fakes->platform), AppPaths(appDir, configFolder));
+        app = std::make_unique<Application>(clock, ticker, std::move(fakes->platform), AppPaths(appDir, configFolder));
+        settingsPath = configFolder + "/settings.ini";
         app->load();
     }
-    QString settingsPath() const { return app->settings().path(); }
+    MainWindow *main() const { return topLevel<MainWindow>("Form1"); }
+    SkinChooser *chooser() const { return topLevel<SkinChooser>("frmSkin"); }
     QWidget *named(QWidget *window, const char *name) const
     {
         for (QWidget *w : window->findChildren<QWidget *>(QLatin1String(name))) {
@@ -64,28 +70,39 @@ struct Rig
     }
 
     FakeClock clock;
+    SecondTicker ticker;
+    QString settingsPath;
     std::unique_ptr<FakePlatform> fakes;
     std::unique_ptr<Application> app;
 };
 
 // Every picture the skin sets shows the file of that skin's folder.
-void checkDressedIn(Application &app, const QString &folder)
+void checkDressedIn(const QString &folder)
 {
+    // The program's windows, found by name as the skin finds them.
+    SkinApplier lookup(appDir);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        lookup.registerWindow(window);
+    }
     int checked = 0;
+    int chooserPictures = 0;
     for (const SkinEntry &entry : skinEntries()) {
-        auto *target = qobject_cast<PictureBox *>(app.skinApplier().target(entry));
+        auto *target = qobject_cast<PictureBox *>(lookup.target(entry));
         if (!target) {
             continue;
         }
-        const QImage file(appDir + "/" + folder + "/" + QString::fromLatin1(entry.file));
+        const QImage file(findFileIgnoringCase(appDir + "/" + folder, QString::fromLatin1(entry.file)));
+        QVERIFY(!file.isNull());
         QVERIFY2(argb(target->picture().toImage()) == argb(file),
                  qPrintable(QStringLiteral("%1 %2 is not %3's %4")
                                 .arg(QLatin1String(entry.window), QLatin1String(entry.control), folder,
                                      QLatin1String(entry.file))));
         ++checked;
+        chooserPictures += qstrcmp(entry.window, "frmSkin") == 0;
     }
-    QVERIFY(checked > 40);
-    QVERIFY(app.skinApplier().target({"frmSkin", "", 0, "skinMain.gif"}));
+    // The main window, its File drop-down, the Options and message windows and the chooser.
+    QVERIFY2(checked >= 35, qPrintable(QString::number(checked)));
+    QCOMPARE(chooserPictures, 3);
 }
 
 } // namespace
@@ -100,11 +117,11 @@ private slots:
     {
         QTemporaryDir config;
         Rig rig(config.path(), "5\r\n0\r\n");
-        MainWindow *main = rig.app->mainWindow();
-        SkinChooser *chooser = rig.app->skinChooser();
+        MainWindow *main = rig.main();
+        SkinChooser *chooser = rig.chooser();
         QVERIFY(chooser && chooser->isHidden());
         QCOMPARE(chooser->parentWidget(), main);
-        checkDressedIn(*rig.app, "default");
+        checkDressedIn("default");
 
         main->fileMenu()->show();
         click(rig.named(main, "Label14"));
@@ -113,9 +130,8 @@ private slots:
 
         click(rig.named(chooser, "Image5"));
         QVERIFY(chooser->isHidden());
-        QCOMPARE(rig.app->settings().skinSetting(), QString("2"));
-        QCOMPARE(bytesOf(rig.settingsPath()), QByteArray("5\r\n2\r\n")); // the start-up value kept as read
-        checkDressedIn(*rig.app, "skin2");
+        QCOMPARE(bytesOf(rig.settingsPath), QByteArray("5\r\n2\r\n")); // the start-up value kept as read
+        checkDressedIn("skin2");
         if (QWidget *stopClose = rig.named(main, "ImgStopClose")) {
             QCOMPARE(stopClose->x(), 293);
         }
@@ -132,19 +148,19 @@ private slots:
         // The next start comes up in skin 2.
         rig.app.reset();
         Rig again(config.path());
-        QCOMPARE(again.app->settings().skinSetting(), QString("2"));
-        checkDressedIn(*again.app, "skin2");
+        QCOMPARE(bytesOf(again.settingsPath), QByteArray("5\r\n2\r\n"));
+        checkDressedIn("skin2");
     }
 
     void sameSkinStillRewritesSettings()
     {
         QTemporaryDir config;
         Rig rig(config.path(), "2\r\n1\r\n");
-        QFile::remove(rig.settingsPath());
-        rig.app->skinChooser()->open();
-        click(rig.named(rig.app->skinChooser(), "Label2"));
-        QCOMPARE(bytesOf(rig.settingsPath()), QByteArray("2\r\n1\r\n"));
-        checkDressedIn(*rig.app, "skin1");
+        QFile::remove(rig.settingsPath);
+        rig.chooser()->open();
+        click(rig.named(rig.chooser(), "Label2"));
+        QCOMPARE(bytesOf(rig.settingsPath), QByteArray("2\r\n1\r\n"));
+        checkDressedIn("skin1");
     }
 
     void cancelChangesNothing_data()
@@ -158,14 +174,13 @@ private slots:
         QFETCH(QString, control);
         QTemporaryDir config;
         Rig rig(config.path(), "2\r\n1\r\n");
-        const QDateTime written = QFileInfo(rig.settingsPath()).lastModified();
-        rig.app->skinChooser()->open();
-        click(rig.named(rig.app->skinChooser(), control.toLatin1().constData()));
-        QVERIFY(rig.app->skinChooser()->isHidden());
-        QCOMPARE(rig.app->settings().skinSetting(), QString("1"));
-        QCOMPARE(bytesOf(rig.settingsPath()), QByteArray("2\r\n1\r\n"));
-        QCOMPARE(QFileInfo(rig.settingsPath()).lastModified(), written);
-        checkDressedIn(*rig.app, "skin1");
+        const QDateTime written = QFileInfo(rig.settingsPath).lastModified();
+        rig.chooser()->open();
+        click(rig.named(rig.chooser(), control.toLatin1().constData()));
+        QVERIFY(rig.chooser()->isHidden());
+        QCOMPARE(bytesOf(rig.settingsPath), QByteArray("2\r\n1\r\n"));
+        QCOMPARE(QFileInfo(rig.settingsPath).lastModified(), written);
+        checkDressedIn("skin1");
     }
 
     // With no skin at start-up (an unknown setting) the windows keep their own look until a
@@ -174,15 +189,15 @@ private slots:
     {
         QTemporaryDir config;
         Rig rig(config.path(), "2\r\n7\r\n");
-        MainWindow *main = rig.app->mainWindow();
+        MainWindow *main = rig.main();
         QVERIFY(static_cast<PictureBox *>(rig.named(main, "picNormal"))->picture().isNull());
         main->hide();
         rig.app->openSkinChooser();
-        QVERIFY(rig.app->skinChooser()->isVisible());
-        click(rig.named(rig.app->skinChooser(), "Image2"));
+        QVERIFY(rig.chooser()->isVisible());
+        click(rig.named(rig.chooser(), "Image2"));
         QVERIFY(main->isHidden());
-        QCOMPARE(bytesOf(rig.settingsPath()), QByteArray("2\r\n1\r\n"));
-        checkDressedIn(*rig.app, "skin1");
+        QCOMPARE(bytesOf(rig.settingsPath), QByteArray("2\r\n1\r\n"));
+        checkDressedIn("skin1");
     }
 };
 

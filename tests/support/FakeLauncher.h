@@ -1,42 +1,41 @@
 #pragma once
 
-#include <QList>
-
 #include "platform/Launcher.h"
+
+#include <QList>
+#include <QStringList>
 
 namespace zac {
 
-// Records what the program asked to open or start, and can be told to fail.
+// Writes what the program asked to open or start into a log that the test may share with the
+// other fakes, so the order across services shows; answers as scripted.
 class FakeLauncher final : public Launcher
 {
 public:
-    struct Start
+    explicit FakeLauncher(QStringList &log) : m_log(log) {}
+
+    // Logged as "openUrl <url>".
+    bool openUrl(const QUrl &url) override
     {
-        QString program;
-        QStringList arguments;
-        QString workingDir;
-        ShowMode show;
-    };
+        m_log << QStringLiteral("openUrl %1").arg(url.toString());
+        return openUrlSucceeds;
+    }
 
-    bool openUrl(const QUrl &url) override;
+    // Logged as "start <program> [<arg>|<arg>...] in <dir> <Hidden|NormalNoActivate>".
     bool startProgram(const QString &program, const QStringList &arguments, const QString &workingDir,
-                      ShowMode show) override;
+                      ShowMode show) override
+    {
+        const QString mode = show == ShowMode::Hidden ? QStringLiteral("Hidden") : QStringLiteral("NormalNoActivate");
+        m_log << QStringLiteral("start %1 [%2] in %3 %4")
+                     .arg(program, arguments.join(QLatin1Char('|')), workingDir, mode);
+        return startResults.isEmpty() ? true : startResults.takeFirst();
+    }
 
-    // Failing calls are still recorded: the caller did ask.
-    void setOpenFails(bool fails);
-    void setStartFails(bool fails);
-
-    const QList<QUrl> &openedUrls() const;
-    const QList<Start> &startedPrograms() const;
-    // Both kinds of call in the order they came, as "open <url>" and "start <program>".
-    const QStringList &calls() const;
+    bool openUrlSucceeds = true;
+    QList<bool> startResults; // the answers of the next starts, in order; then true
 
 private:
-    bool m_openFails = false;
-    bool m_startFails = false;
-    QList<QUrl> m_openedUrls;
-    QList<Start> m_started;
-    QStringList m_calls;
+    QStringList &m_log;
 };
 
 } // namespace zac

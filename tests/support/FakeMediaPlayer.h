@@ -1,33 +1,35 @@
 #pragma once
 
-#include <QStringList>
-
 #include "platform/MediaPlayer.h"
+
+#include <QStringList>
 
 namespace zac {
 
-// Records stop and open-and-play in order and plays "until stopped or finished".
+// Writes "stop" and "openAndPlay <path>" into a log that the test may share with the other
+// fakes, and plays until stopped.
 class FakeMediaPlayer final : public MediaPlayer
 {
 public:
-    void stop() override;
-    void openAndPlay(const QString &path) override;
-    bool isPlaying() const override;
+    explicit FakeMediaPlayer(QStringList &log) : m_log(log) {}
 
-    // The file plays to its end, as a real player's would.
-    void finish();
+    void stop() override
+    {
+        m_log << QStringLiteral("stop");
+        m_playing = false;
+    }
+    void openAndPlay(const QString &path) override
+    {
+        m_log << QStringLiteral("openAndPlay %1").arg(path);
+        m_playing = true;
+    }
+    bool isPlaying() const override { return m_playing; }
 
-    // "stop" and "play <path>" in the order they came.
-    const QStringList &calls() const;
-    // The file last opened, playing or not.
-    QString currentFile() const;
-    int stopCount() const;
+    int stopCount() const { return int(m_log.count(QStringLiteral("stop"))); }
 
 private:
-    QStringList m_calls;
-    QString m_currentFile;
+    QStringList &m_log;
     bool m_playing = false;
-    int m_stops = 0;
 };
 
 } // namespace zac

@@ -13,10 +13,14 @@ namespace zac {
 
 // A Platform made of fakes, with typed pointers to them for the assertions. The pointers stay
 // valid while the services live, also after `platform` has been moved into the code under test.
+// The launcher, the sounds, the media player and the power service write into one log.
 struct FakePlatform
 {
     FakePlatform();
+    FakePlatform(const FakePlatform &) = delete;
+    FakePlatform &operator=(const FakePlatform &) = delete;
 
+    QStringList log;
     Platform platform;
     FakeLauncher *launcher;
     FakeSounds *sounds;

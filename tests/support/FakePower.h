@@ -2,17 +2,20 @@
 
 #include "platform/Power.h"
 
+#include <QStringList>
+
 namespace zac {
 
-// Counts power-off requests; nothing is ever powered off.
+// Writes "requestPowerOff" into a log that the test may share with the other fakes; nothing is
+// ever powered off.
 class FakePower final : public Power
 {
 public:
-    void requestPowerOff() override;
-    int requestCount() const;
+    explicit FakePower(QStringList &log) : m_log(log) {}
+    void requestPowerOff() override { m_log << QStringLiteral("requestPowerOff"); }
 
 private:
-    int m_requests = 0;
+    QStringList &m_log;
 };
 
 } // namespace zac

@@ -1,31 +1,28 @@
 #pragma once
 
-#include <QStringList>
-
 #include "platform/Sounds.h"
+
+#include <QStringList>
 
 namespace zac {
 
-// Counts beeps and records the wav files asked for.
+// Writes "beep" and "playFile <path>" into a log that the test may share with the other fakes.
 class FakeSounds final : public Sounds
 {
 public:
-    void beep() override;
-    bool playFile(const QString &wavPath) override;
+    explicit FakeSounds(QStringList &log) : m_log(log) {}
 
-    // What playFile answers; it still records the file when it answers false.
-    void setPlayFileResult(bool result);
+    void beep() override { m_log << QStringLiteral("beep"); }
+    bool playFile(const QString &wavPath) override
+    {
+        m_log << QStringLiteral("playFile %1").arg(wavPath);
+        return true;
+    }
 
-    int beepCount() const;
-    const QStringList &playedFiles() const;
-    // Beeps and files in the order they came, as "beep" and "play <path>".
-    const QStringList &calls() const;
+    int beepCount() const { return int(m_log.count(QStringLiteral("beep"))); }
 
 private:
-    bool m_playFileResult = true;
-    int m_beeps = 0;
-    QStringList m_files;
-    QStringList m_calls;
+    QStringList &m_log;
 };
 
 } // namespace zac

@@ -29,7 +29,7 @@ private:
 void QtWindowDragTest::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        QSKIP("drives the pointer of the offscreen platform");
+        QFAIL("drives the pointer of the offscreen platform: run it through ctest, which sets QT_QPA_PLATFORM=offscreen");
 }
 
 void QtWindowDragTest::movePointer(QPoint global)
@@ -123,4 +123,4 @@ void QtWindowDragTest::hidingTheWindowEndsTheDrag()
 }
 
 QTEST_MAIN(QtWindowDragTest)
-#include "QtWindowDragTest.moc"
+#include "tst_windowdrag.moc"

@@ -28,8 +28,9 @@ class TestAlarmReal : public QObject
         return AlarmActions(settings, launcher, m_sounds, player, power ? *power : m_power,
                             [this](const QString &text) { m_messages << text; });
     }
-    FakeSounds m_sounds;
-    FakePower m_power;
+    QStringList m_log;
+    FakeSounds m_sounds{m_log};
+    FakePower m_power{m_log};
 
 private slots:
     void init()
@@ -65,7 +66,7 @@ private slots:
     void mediaActionPlaysIntoTheSoundServer()
     {
         if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
-            QSKIP("needs the sound server of tests/desktop-session.sh");
+            QFAIL("no sound server: this test runs inside tests/desktop-session.sh");
         }
         QTemporaryDir dir;
         const QString wav = dir.filePath("wake up.wav");
@@ -89,7 +90,7 @@ private slots:
     {
         FakeLoginService login;
         if (!login.startBus()) {
-            QSKIP("dbus-daemon is not installed");
+            QFAIL("dbus-daemon is not installed: scripts/setup.sh --test installs it");
         }
         QVERIFY(login.registerService());
         QTemporaryDir dir;
@@ -112,4 +113,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAlarmReal)
-#include "tst_alarm_real.moc"
+#include "tst_real.moc"

@@ -58,7 +58,7 @@ void QtTrayIconTest::activationFor()
 void QtTrayIconTest::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the desktop session (tests/desktop-session.sh)");
+        QFAIL("no X11 display: this test runs inside tests/desktop-session.sh");
     qRegisterMetaType<TrayIcon::Activation>();
     // Where the tray host is: an icon is embedded once it lies inside this strip.
     QProcess info;
@@ -166,4 +166,4 @@ void QtTrayIconTest::rightClickOpensTheMenu()
 }
 
 QTEST_MAIN(QtTrayIconTest)
-#include "QtTrayIconTest.moc"
+#include "tst_trayicon.moc"

@@ -195,7 +195,7 @@ void AlarmCheckTest::alarmInTheSkippedHourFiresAtTheJump()
 {
     const QTimeZone berlin("Europe/Berlin");
     if (!berlin.isValid()) {
-        QSKIP("The time zone database has no Europe/Berlin");
+        QFAIL("The time zone database has no Europe/Berlin: scripts/setup.sh --test installs tzdata");
     }
     // On 2026-03-29 the clocks in Berlin go from 1:59:59 AM straight to 3:00:00 AM.
     AlarmRig rig(QDateTime(QDate(2026, 3, 29), QTime(1, 59, 30), berlin));
@@ -220,7 +220,7 @@ void AlarmCheckTest::repeatingAlarmInTheSkippedHourRunsOnceAtTheJump()
 {
     const QTimeZone berlin("Europe/Berlin");
     if (!berlin.isValid()) {
-        QSKIP("The time zone database has no Europe/Berlin");
+        QFAIL("The time zone database has no Europe/Berlin: scripts/setup.sh --test installs tzdata");
     }
     AlarmRig rig(QDateTime(QDate(2026, 3, 29), QTime(1, 59, 30), berlin));
     rig.set(QStringLiteral("2:30:00 AM"), QStringLiteral("Every 10 Minute"));
@@ -240,7 +240,7 @@ void AlarmCheckTest::onceAlarmInTheRepeatedHourFiresOnce()
 {
     const QTimeZone berlin("Europe/Berlin");
     if (!berlin.isValid()) {
-        QSKIP("The time zone database has no Europe/Berlin");
+        QFAIL("The time zone database has no Europe/Berlin: scripts/setup.sh --test installs tzdata");
     }
     // On 2026-10-25 the clocks in Berlin go from 2:59:59 AM summer time back to 2:00:00 AM:
     // the clock shows 2:30:00 AM twice.
@@ -336,4 +336,4 @@ void AlarmCheckTest::frequencyCountsAsItStandsAtTheMatch()
 }
 
 QTEST_GUILESS_MAIN(AlarmCheckTest)
-#include "tst_alarm_check.moc"
+#include "tst_check.moc"

@@ -2,6 +2,7 @@
 #include "options/ActionPage.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
+#include "skins/Artwork.h"
 #include "support/FakePlatform.h"
 
 #include <QComboBox>
@@ -16,8 +17,7 @@ using namespace zac;
 
 namespace {
 
-template <typename T = QWidget>
-T *child(QWidget *parent, const char *name)
+template <typename T = QWidget> T *child(QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
 }
@@ -42,6 +42,7 @@ class TestOptions : public QObject
 {
     Q_OBJECT
 
+    const Artwork m_artwork{QStringLiteral(ZAC_APP_DIR)};
     std::unique_ptr<FakePlatform> m_fakes;
     std::unique_ptr<AlarmSettings> m_alarm;
     std::unique_ptr<QWidget> m_owner;
@@ -65,7 +66,7 @@ private slots:
         m_owner = std::make_unique<QWidget>();
         m_owner->resize(347, 237);
         m_owner->show();
-        m_window = new OptionsWindow(*m_alarm, *m_fakes->mediaPlayer, *m_fakes->fileChooser, m_owner.get());
+        m_window = new OptionsWindow(m_artwork, *m_alarm, *m_fakes->mediaPlayer, *m_fakes->fileChooser, m_owner.get());
         m_window->showOptions();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
@@ -281,4 +282,4 @@ private slots:
 };
 
 QTEST_MAIN(TestOptions)
-#include "tst_options.moc"
+#include "tst_window.moc"

@@ -126,4 +126,4 @@ void QtFileChooserTest::cancelGivesNothing()
 }
 
 QTEST_MAIN(QtFileChooserTest)
-#include "QtFileChooserTest.moc"
+#include "tst_filechooser.moc"

@@ -9,6 +9,7 @@
 #include "options/ActionPage.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
+#include "skins/Artwork.h"
 #include "support/FakePlatform.h"
 
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +65,7 @@ class TestAlarmFileCommands : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<Artwork> m_artwork;
     std::unique_ptr<FakePlatform> m_fakes;
     std::unique_ptr<AlarmSettings> m_alarm;
     std::unique_ptr<QWidget> m_main;
@@ -143,7 +146,8 @@ private slots:
         m_alarm = std::make_unique<AlarmSettings>();
         m_main = std::make_unique<QWidget>();
         m_main->setFixedSize(347, 146); // as the stopwatch would leave it
-        m_options = new OptionsWindow(*m_alarm, *m_fakes->mediaPlayer, *m_fakes->fileChooser, m_main.get());
+        m_artwork = std::make_unique<Artwork>(QStringLiteral(ZAC_APP_DIR));
+        m_options = new OptionsWindow(*m_artwork, *m_alarm, *m_fakes->mediaPlayer, *m_fakes->fileChooser, m_main.get());
         m_commands = std::make_unique<AlarmFileCommands>(*m_alarm, *m_options, *m_fakes->fileChooser, m_main.get());
     }
     void cleanup()
@@ -406,26 +410,28 @@ private slots:
     {
         openBytes("7:00:00 AM\r\nN/A\r\n/bin/sh -c reboot\r\nm\r\nOnce\r\nLaunch Browser To A Website\r\n"
                   "file:///usr/bin/xterm\r\n");
-        QVERIFY(m_fakes->launcher->calls().isEmpty());
+        QVERIFY(m_fakes->log.isEmpty());
         QCOMPARE(m_alarm->webAddress(), QString("file:///usr/bin/xterm"));
 
         QStringList shownMessages;
         AlarmActions actions(*m_alarm, *m_fakes->launcher, *m_fakes->sounds, *m_fakes->mediaPlayer, *m_fakes->power,
                              [&](const QString &text) { shownMessages << text; });
         actions.run();
-        QVERIFY(m_fakes->launcher->startedPrograms().isEmpty());
-        QVERIFY(m_fakes->launcher->openedUrls().isEmpty());
+        QVERIFY2(m_fakes->log.filter(QRegularExpression("^(start|openUrl) ")).isEmpty(),
+                 qPrintable(m_fakes->log.join('\n')));
         QCOMPARE(shownMessages.size(), 1);
         QVERIFY(shownMessages[0].contains(AlarmActions::refusedWebAddressText("file:///usr/bin/xterm")));
 
+        m_fakes->log.clear();
         openBytes("7:00:00 AM\r\nN/A\r\nNOEXE\r\nm\r\nOnce\r\nLaunch Browser To A Website\r\nxterm -e top\r\n");
         actions.run();
-        QVERIFY(m_fakes->launcher->startedPrograms().isEmpty());
-        for (const QUrl &url : m_fakes->launcher->openedUrls()) {
-            QVERIFY2(url.scheme() == "http" || url.scheme() == "https", qPrintable(url.toString()));
+        QVERIFY(m_fakes->log.filter(QRegularExpression("^start ")).isEmpty());
+        const QStringList opened = m_fakes->log.filter(QRegularExpression("^openUrl "));
+        for (const QString &call : opened) {
+            QVERIFY2(call.startsWith("openUrl http://") || call.startsWith("openUrl https://"), qPrintable(call));
         }
     }
 };
 
 QTEST_MAIN(TestAlarmFileCommands)
-#include "tst_alarm_filecommands.moc"
+#include "tst_filecommands.moc"

@@ -163,4 +163,4 @@ void AlarmAdvanceTest::timeThatIsNotATimeTextIsKept()
 }
 
 QTEST_GUILESS_MAIN(AlarmAdvanceTest)
-#include "tst_alarm_advance.moc"
+#include "tst_advance.moc"

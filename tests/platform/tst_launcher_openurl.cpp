@@ -31,7 +31,7 @@ private:
 void LinuxLauncherOpenUrlTest::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the desktop session (tests/desktop-session.sh)");
+        QFAIL("no X11 display: this test runs inside tests/desktop-session.sh");
     QVERIFY(m_home.isValid());
     // A private set of user preferences, so neither the machine's nor another test's handlers answer.
     const QString config = m_home.filePath(QStringLiteral("config"));
@@ -106,4 +106,4 @@ void LinuxLauncherOpenUrlTest::relativeAddressIsRefused()
 }
 
 QTEST_MAIN(LinuxLauncherOpenUrlTest)
-#include "LinuxLauncherOpenUrlTest.moc"
+#include "tst_launcher_openurl.moc"

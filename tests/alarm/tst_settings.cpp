@@ -87,4 +87,4 @@ void AlarmSettingsTest::eachFieldReportsARealChangeOnce()
 }
 
 QTEST_GUILESS_MAIN(AlarmSettingsTest)
-#include "tst_alarm_settings.moc"
+#include "tst_settings.moc"

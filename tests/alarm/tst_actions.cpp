@@ -1,9 +1,12 @@
 // The five alarm actions and the message step, against platform services that record what
 // they were asked to do in one log.
 
-#include "RecordingServices.h"
 #include "alarm/AlarmActions.h"
 #include "alarm/AlarmSettings.h"
+#include "support/FakeLauncher.h"
+#include "support/FakeMediaPlayer.h"
+#include "support/FakePower.h"
+#include "support/FakeSounds.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,10 +23,10 @@ struct ActionRig
 
     QStringList log;
     AlarmSettings settings;
-    test::RecordingLauncher launcher{log};
-    test::RecordingSounds sounds{log};
-    test::RecordingMediaPlayer mediaPlayer{log};
-    test::RecordingPower power{log};
+    FakeLauncher launcher{log};
+    FakeSounds sounds{log};
+    FakeMediaPlayer mediaPlayer{log};
+    FakePower power{log};
     AlarmActions actions{settings, launcher, sounds, mediaPlayer, power,
                          [this](const QString &text) { log << QStringLiteral("message ") + text; }};
 };
@@ -195,4 +198,4 @@ void AlarmActionsTest::refusalSentence()
 }
 
 QTEST_GUILESS_MAIN(AlarmActionsTest)
-#include "tst_alarm_actions.moc"
+#include "tst_actions.moc"

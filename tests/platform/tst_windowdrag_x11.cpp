@@ -27,7 +27,7 @@ private:
 void QtWindowDragX11Test::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs the desktop session (tests/desktop-session.sh)");
+        QFAIL("no X11 display: this test runs inside tests/desktop-session.sh");
 }
 
 bool QtWindowDragX11Test::xdotool(const QStringList &arguments)
@@ -122,4 +122,4 @@ void QtWindowDragX11Test::windowFollowsThePointer()
 }
 
 QTEST_MAIN(QtWindowDragX11Test)
-#include "QtWindowDragX11Test.moc"
+#include "tst_windowdrag_x11.moc"

@@ -216,4 +216,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestAlarmFile)
-#include "tst_alarm_file.moc"
+#include "tst_file.moc"

@@ -44,7 +44,7 @@ void LinuxPowerTest::initTestCase()
     QVERIFY(m_dir.isValid());
     m_login = std::make_unique<FakeLoginService>();
     if (!m_login->startBus())
-        QSKIP("dbus-daemon is not installed");
+        QFAIL("dbus-daemon is not installed: scripts/setup.sh --test installs it");
 }
 
 void LinuxPowerTest::cleanupTestCase()
@@ -156,4 +156,4 @@ void LinuxPowerTest::failingFallbackIsReported()
 }
 
 QTEST_GUILESS_MAIN(LinuxPowerTest)
-#include "LinuxPowerTest.moc"
+#include "tst_power.moc"

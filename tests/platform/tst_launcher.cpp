@@ -154,4 +154,4 @@ void LinuxLauncherTest::failuresAreReported()
 }
 
 QTEST_GUILESS_MAIN(LinuxLauncherTest)
-#include "LinuxLauncherTest.moc"
+#include "tst_launcher.moc"

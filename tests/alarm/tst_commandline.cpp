@@ -1,9 +1,9 @@
 // Command lines: how they are taken apart, and what is started or opened for them, against a
 // launcher that only records what it is asked to do.
 
-#include "RecordingServices.h"
 #include "alarm/CommandLine.h"
 #include "alarm/WebAddress.h"
+#include "support/FakeLauncher.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,6 @@
 #include <QTest>
 
 using namespace zac;
-using zac::test::RecordingLauncher;
 
 namespace {
 
@@ -189,7 +188,7 @@ void CommandLineTest::openerOpensWebAndMailAddresses()
     QFETCH(QString, line);
     QFETCH(QString, url);
 
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     QCOMPARE(executeCommandLine(line, ShowMode::Hidden, launcher), launchResult::started);
     QCOMPARE(m_log, QStringList{QStringLiteral("openUrl ") + url});
 }
@@ -225,7 +224,7 @@ void CommandLineTest::openerRefusesEverythingElse()
 {
     QFETCH(QString, line);
 
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     const int result = executeCommandLine(line, ShowMode::Hidden, launcher);
     QCOMPARE(result, launchResult::refused);
     QVERIFY(!launchSucceeded(result));
@@ -235,7 +234,7 @@ void CommandLineTest::openerRefusesEverythingElse()
 
 void CommandLineTest::openerThatCannotOpenIsNotRetried()
 {
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     launcher.openUrlSucceeds = false;
     QCOMPARE(executeCommandLine(QStringLiteral("Start.exe http://x.org"), ShowMode::Hidden, launcher),
              launchResult::noOpener);
@@ -270,14 +269,14 @@ void CommandLineTest::programIsStartedWithArgumentList()
     QFETCH(int, show);
     QFETCH(QString, started);
 
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     QCOMPARE(executeCommandLine(line, ShowMode(show), launcher), launchResult::started);
     QCOMPARE(m_log, QStringList{started});
 }
 
 void CommandLineTest::programInGivenWorkingFolder()
 {
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     // Not on PATH and not in the current folder: found only in the given working folder.
     QCOMPARE(executeCommandLine(QStringLiteral("zac-other a"), ShowMode::NormalNoActivate, launcher, m_other),
              launchResult::started);
@@ -292,7 +291,7 @@ void CommandLineTest::programInGivenWorkingFolder()
 
 void CommandLineTest::documentIsOpenedWithTheOpener()
 {
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     const QString notes = m_tools + QStringLiteral("/notes.txt");
     QCOMPARE(executeCommandLine(QLatin1Char('"') + notes + QLatin1Char('"'), ShowMode::NormalNoActivate, launcher),
              launchResult::started);
@@ -340,7 +339,7 @@ void CommandLineTest::failedFirstAttemptStartsTheWholeLine()
     QFETCH(int, result);
     QFETCH(QStringList, expectedLog);
 
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     launcher.openUrlSucceeds = openUrlSucceeds;
     launcher.startResults = startResults;
     const int actual = executeCommandLine(line, ShowMode::NormalNoActivate, launcher);
@@ -351,7 +350,7 @@ void CommandLineTest::failedFirstAttemptStartsTheWholeLine()
 
 void CommandLineTest::emptyLineStartsNothing()
 {
-    RecordingLauncher launcher(m_log);
+    FakeLauncher launcher(m_log);
     QCOMPARE(executeCommandLine(QString(), ShowMode::NormalNoActivate, launcher), launchResult::fileNotFound);
     QCOMPARE(executeCommandLine(QStringLiteral("   "), ShowMode::NormalNoActivate, launcher),
              launchResult::fileNotFound);
@@ -393,4 +392,4 @@ void CommandLineTest::webAddresses()
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
-#include "tst_alarm_commandline.moc"
+#include "tst_commandline.moc"

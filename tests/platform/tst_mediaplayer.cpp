@@ -36,7 +36,7 @@ private:
 void QtMediaPlayerTest::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER") || QMediaDevices::defaultAudioOutput().isNull())
-        QSKIP("needs the desktop session's sound server (tests/desktop-session.sh)");
+        QFAIL("no sound server: this test runs inside tests/desktop-session.sh, which starts PulseAudio with a null sink");
     QVERIFY(m_dir.isValid());
     m_tone = m_dir.filePath(QStringLiteral("alarm tone.wav"));
     QVERIFY(writeToneWav(m_tone, 1500, 440));
@@ -60,7 +60,7 @@ void QtMediaPlayerTest::samplesReachTheSoundServer()
                                              QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
                                              QStringLiteral("--rate=8000"), QStringLiteral("--latency-msec=50")});
     if (!recorder.waitForStarted(5000))
-        QSKIP("parec (pulseaudio-utils) is not installed");
+        QFAIL("parec (pulseaudio-utils) is not installed: scripts/setup.sh --test installs it");
     QtMediaPlayer player;
     player.openAndPlay(m_tone);
     qint16 peak = 0;
@@ -144,4 +144,4 @@ void QtMediaPlayerTest::everyKindOfWavPlays()
 }
 
 QTEST_MAIN(QtMediaPlayerTest)
-#include "QtMediaPlayerTest.moc"
+#include "tst_mediaplayer.moc"

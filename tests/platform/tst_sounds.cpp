@@ -38,7 +38,7 @@ private:
 void QtSoundsTest::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER") || QMediaDevices::defaultAudioOutput().isNull())
-        QSKIP("needs the desktop session's sound server (tests/desktop-session.sh)");
+        QFAIL("no sound server: this test runs inside tests/desktop-session.sh, which starts PulseAudio with a null sink");
     QVERIFY(m_dir.isValid());
 }
 
@@ -164,4 +164,4 @@ void QtSoundsTest::nativePlatformBeepsTheGivenSound()
 }
 
 QTEST_MAIN(QtSoundsTest)
-#include "QtSoundsTest.moc"
+#include "tst_sounds.moc"

@@ -90,4 +90,4 @@ void WavProbeTest::missingOrUnreadableFile()
 }
 
 QTEST_GUILESS_MAIN(WavProbeTest)
-#include "WavProbeTest.moc"
+#include "tst_wavprobe.moc"

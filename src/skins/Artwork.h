@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCursor>
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace zac {
+
+// The built-in pictures that no skin replaces, found in the images/ folder of the application
+// folder it is given. Windows receive it when they are made, so a test can point them at any folder.
+class Artwork final
+{
+public:
+    explicit Artwork(QString appFolder);
+
+    // A built-in picture by file name ("tool-open.gif"); a null pixmap when it cannot be read.
+    QPixmap image(const QString &name) const;
+
+    // The program's own hand pointer for clickable labels and images.
+    QCursor handCursor() const { return m_hand; }
+
+    // The window and tray icon.
+    QIcon appIcon() const;
+
+    // The font of the skinned windows: a compact sans serif whose widths the layouts were made for.
+    static QFont uiFont();
+
+private:
+    QString m_images;
+    QCursor m_hand;
+};
+
+} // namespace zac
