@@ -4,9 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --test
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAC_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench --target AlarmClock bench_startup bench_alarm_latency
+cmake --build build-bench --target AlarmClock bench_startup bench_alarm_latency bench_skinswitch
 export QT_QPA_PLATFORM=offscreen
 build-bench/bench/bench_startup
+build-bench/bench/bench_skinswitch
 build-bench/bench/bench_alarm_latency "${ALARM_FIRINGS:-100}"
 unset QT_QPA_PLATFORM
 tests/desktop-session.sh bench/idle-cost.sh build-bench/app/AlarmClock "${IDLE_SECONDS:-20}"
