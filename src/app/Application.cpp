@@ -112,8 +112,12 @@ void Application::connectAlarm()
 
 void Application::connectSkinsAndFiles()
 {
-    connect(m_mainWindow, &MainWindow::skinsRequested, m_skinChooser, &SkinChooser::open);
+    connect(m_mainWindow, &MainWindow::skinsRequested, this, [this] {
+        prepareSkins();
+        m_skinChooser->open();
+    });
     connect(m_skinChooser, &SkinChooser::skinSelected, this, &Application::selectSkin);
+    connect(m_skinChooser, &SkinChooser::cancelled, this, [this] { m_skins.dropPrepared(); });
 
     m_alarmFiles = std::make_unique<AlarmFileCommands>(*m_alarm, *m_options, *m_platform.fileChooser, m_mainWindow);
     connect(m_mainWindow, &MainWindow::openFileRequested, m_alarmFiles.get(), &AlarmFileCommands::openAlarmFile);
@@ -126,7 +130,19 @@ void Application::openSkinChooser()
         return;
     }
     m_mainWindow->menuClose();
+    prepareSkins();
     m_skinChooser->open();
+}
+
+// While the user looks at the previews, the other skins' pictures are decoded, so that the choice
+// dresses every window at once.
+void Application::prepareSkins()
+{
+    for (const Skin &skin : skins()) {
+        if (skin.setting != m_settings.skinSetting()) {
+            m_skins.prepare(skin);
+        }
+    }
 }
 
 void Application::selectSkin(const QString &setting)

@@ -59,6 +59,7 @@ private:
     void connectAlarm();
     void connectClocks();
     void connectSkinsAndFiles();
+    void prepareSkins();
     void readSettings();
     void applySkin(const QString &setting);
     void report(const QString &text);

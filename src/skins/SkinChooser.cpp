@@ -97,6 +97,7 @@ void SkinChooser::selectSkin(const QString &setting)
 void SkinChooser::cancel()
 {
     hide();
+    emit cancelled();
 }
 
 } // namespace zac

@@ -26,6 +26,8 @@ public:
 
 signals:
     void skinSelected(const QString &setting);
+    // Cancel or Close: no skin was selected.
+    void cancelled();
 
 private:
     void addChoice(const Artwork &artwork, const QString &setting, const char *imageName, const char *labelName,
