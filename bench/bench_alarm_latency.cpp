@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     std::thread load([&busy] {
         volatile unsigned long spin = 0;
         while (busy.load(std::memory_order_relaxed)) {
-            ++spin;
+            spin = spin + 1;
         }
     });
 

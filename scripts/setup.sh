@@ -12,9 +12,11 @@ build_pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgif-dev lib
             gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils fonts-liberation2)
 # X server, window manager, tray host, sound server with a null sink and a session bus, so the
 # tests can show real windows and play real sound on a machine without a desktop; the zone
-# files, which the daylight-saving tests need; clang-format for the format check.
+# files, which the daylight-saving tests need; clang-format for the format check; the validators
+# of desktop entries and AppStream metainfo, and dpkg-dev and file, with which CPack finds the
+# Debian package's library dependencies, for the install test.
 test_pkgs=(xvfb xauth openbox trayer dbus dbus-x11 pulseaudio pulseaudio-utils fonts-dejavu-core
-           imagemagick xdotool x11-utils tzdata clang-format)
+           imagemagick xdotool x11-utils tzdata clang-format desktop-file-utils appstream dpkg-dev file)
 
 with_tests=0
 list_only=0

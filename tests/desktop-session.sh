@@ -23,11 +23,11 @@ did_not_start() {
 }
 
 # wait_for <pid> <command...>: true once the command succeeds; false when the process has
-# ended or ten seconds have passed.
+# ended or thirty seconds have passed (a loaded machine can be slow).
 wait_for() {
     local pid=$1
     shift
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         "$@" >/dev/null 2>&1 && return 0
         kill -0 "$pid" 2>/dev/null || return 1
         sleep 0.1

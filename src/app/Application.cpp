@@ -10,12 +10,19 @@
 #include "app/SplashWindow.h"
 #include "common/Clock.h"
 #include "common/TimeText.h"
+#include "info/AboutPage.h"
+#include "info/AboutWindow.h"
+#include "info/HelpMenu.h"
+#include "info/InfoWindows.h"
+#include "info/NetworkState.h"
+#include "info/ProductInfo.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
 #include "skins/SkinChooser.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace zac {
 
@@ -64,7 +71,22 @@ void Application::load()
     m_mainWindow->activateWindow();
     m_options->alarmPage()->setPickerTime(m_clock.now().time());
     m_ticker.start();
+    // The advertisement page loads in the background once the main window is up.
+    QTimer::singleShot(0, this, [this] {
+        m_info->startAdvertisement(QUrl(ProductInfo::advertisementPage()), NetworkState::mayBeOnline());
+    });
     emit loaded();
+}
+
+void Application::bringForward()
+{
+    if (!m_mainWindow) {
+        return; // still on the splash: the main window shows by itself in a moment
+    }
+    m_mainWindow->setWindowState(m_mainWindow->windowState() & ~Qt::WindowMinimized);
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
 }
 
 void Application::createWindows()
@@ -72,13 +94,17 @@ void Application::createWindows()
     m_messageWindow = new MessageWindow(m_artwork);
     m_mainWindow = new MainWindow(m_artwork, *m_platform.mediaPlayer, m_platform.trayIcon.get());
     m_options = new OptionsWindow(m_artwork, *m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow);
+    m_info = new InfoWindows(m_mainWindow, m_artwork, *m_platform.launcher, m_paths.appFolder(),
+                             [this] { m_mainWindow->menuClose(); });
     m_skinChooser = new SkinChooser(m_artwork, m_mainWindow);
-    for (QWidget *window : std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options,
-                                                            m_messageWindow, m_skinChooser}) {
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options, m_messageWindow,
+                                          m_info->helpMenu(), m_info->aboutWindow(), m_skinChooser}) {
         m_skins.registerWindow(window);
     }
     connectAlarm();
     connectClocks();
+    connectInfo();
     connectSkinsAndFiles();
 
     connect(m_mainWindow, &MainWindow::unloaded, this, [this] {
@@ -97,6 +123,19 @@ void Application::connectClocks()
         m_mainWindow->showCurrentTime(text);
         m_options->alarmPage()->showCurrentTime(text);
     });
+}
+
+// Help, About and the links.
+void Application::connectInfo()
+{
+    connect(m_mainWindow, &MainWindow::helpMenuRequested, m_info, &InfoWindows::openHelpMenu);
+    connect(m_mainWindow, &MainWindow::dropDownsClosed, m_info, &InfoWindows::closeHelpMenu);
+    connect(m_mainWindow, &MainWindow::helpRequested, m_info, &InfoWindows::openHelp);
+    for (QWidget *page : m_options->findChildren<QWidget *>(QStringLiteral("Picture1"))) {
+        if (page->property("index").toInt() == 4) {
+            new AboutPage(page, m_artwork, *m_platform.launcher);
+        }
+    }
 }
 
 void Application::connectAlarm()

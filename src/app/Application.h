@@ -17,6 +17,7 @@ class AlarmFileCommands;
 class AlarmSettings;
 class Clock;
 class MainWindow;
+class InfoWindows;
 class MessageWindow;
 class OptionsWindow;
 class SkinChooser;
@@ -39,6 +40,10 @@ public:
     // in the skin it names, shows the main window.
     void load();
 
+    // A later start of the program asked this one to show itself: the main window comes back
+    // from the tray or from behind other windows, in the face it had.
+    void bringForward();
+
     // Writes settings.ini after a value changed; a failure is reported without blocking.
     bool writeSettings();
 
@@ -58,6 +63,7 @@ private:
     void createWindows();
     void connectAlarm();
     void connectClocks();
+    void connectInfo();
     void connectSkinsAndFiles();
     void prepareSkins();
     void readSettings();
@@ -78,6 +84,7 @@ private:
     MainWindow *m_mainWindow = nullptr;
     OptionsWindow *m_options = nullptr;
     MessageWindow *m_messageWindow = nullptr;
+    InfoWindows *m_info = nullptr;
     SkinChooser *m_skinChooser = nullptr;
     std::unique_ptr<AlarmFileCommands> m_alarmFiles;
     int m_startupToggle = SettingsFile::startupOff;

@@ -306,6 +306,7 @@ void MainWindow::menuClose()
         }
     }
     m_fileMenu->hide();
+    emit dropDownsClosed();
 }
 
 void MainWindow::openDropDown(ClickLabel *label, QWidget *dropDown, int leftOffsetTwips)

@@ -54,6 +54,8 @@ signals:
     void viewMenuRequested();
     void skinsRequested();
     void helpMenuRequested();
+    // menuClose() ran: drop-downs that other parts of the program own close too.
+    void dropDownsClosed();
     // The window is closing: the program ends.
     void unloaded();
 

@@ -15,8 +15,20 @@ AppPaths::AppPaths(QString appFolder, QString configFolder)
 
 AppPaths AppPaths::forRunningProgram()
 {
-    return AppPaths(QCoreApplication::applicationDirPath(),
+    return AppPaths(assetFolderFor(QCoreApplication::applicationDirPath()),
                     QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+QString AppPaths::assetFolderFor(const QString &executableFolder)
+{
+    // In the build tree the assets lie beside the executable; an installed program keeps them in
+    // <prefix>/share/zorvane-alarm-clock beside <prefix>/bin, wherever the prefix is.
+    const QDir beside(executableFolder);
+    if (beside.exists(QStringLiteral("images"))) {
+        return executableFolder;
+    }
+    const QString installed = QDir::cleanPath(executableFolder + QStringLiteral("/../share/zorvane-alarm-clock"));
+    return QDir(installed).exists(QStringLiteral("images")) ? installed : executableFolder;
 }
 
 QString AppPaths::asset(const QString &name) const

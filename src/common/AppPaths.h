@@ -15,6 +15,10 @@ public:
     // The folder of the executable and the user's config folder for this program.
     static AppPaths forRunningProgram();
 
+    // The application folder of a program whose executable lies in executableFolder: that folder
+    // itself, or the installed asset folder <prefix>/share/zorvane-alarm-clock for <prefix>/bin.
+    static QString assetFolderFor(const QString &executableFolder);
+
     const QString &appFolder() const { return m_appFolder; }
     const QString &configFolder() const { return m_configFolder; }
 

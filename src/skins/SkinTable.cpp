@@ -1,5 +1,7 @@
 #include "skins/SkinTable.h"
 
+#include "skins/ArtworkManifest.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <array>
@@ -20,7 +22,7 @@ constexpr std::array<SkinEntry, 69> entries = {{
     {"Form1", "Image8", 0, "on.gif"},
     {"Form1", "picStop", 0, "StopMain.gif"},
     {"Form1", "ImgStopClose", 0, "exit.gif"},
-    {"Form1", "Image4stop", 0, "Off.gif"},
+    {"Form1", "Image4stop", 0, "off.gif"},
     {"Form1", "Picture2stop", 0, "line.gif"},
     {"Form1", "Picture6stop", 0, "line2.gif"},
     {"Form1", "Picture4stop", 0, "line.gif"},
@@ -34,8 +36,8 @@ constexpr std::array<SkinEntry, 69> entries = {{
     {"Form2", "Image2", 0, "NormalButton.gif"},
     {"Form6", "", 0, "OptionsMain.gif"},
     {"Form6", "Image10", 0, "exit.gif"},
-    {"Form6", "Image2", 0, "normalbutton.gif"},
-    {"Form6", "Image4", 0, "normalbutton.gif"},
+    {"Form6", "Image2", 0, "NormalButton.gif"},
+    {"Form6", "Image4", 0, "NormalButton.gif"},
     {"Form6", "Image1", 0, "off.gif"},
     {"Form6", "Image7", 0, "on.gif"},
     {"Form6", "Image3", 0, "off.gif"},
@@ -48,13 +50,13 @@ constexpr std::array<SkinEntry, 69> entries = {{
     {"Form6", "Picture1", 2, "optionsbackground.gif"},
     {"Form6", "Picture1", 3, "optionsbackground.gif"},
     {"Form6", "Picture1", 4, "optionsbackground.gif"},
-    {"Form6", "ImgAdd", 0, "smallbutton.gif"},
-    {"Form6", "ImgRemove", 0, "smallbutton.gif"},
+    {"Form6", "ImgAdd", 0, "SmallButton.gif"},
+    {"Form6", "ImgRemove", 0, "SmallButton.gif"},
     {"Form8", "", 0, "AddReminderMain.gif"},
     {"Form8", "Image1", 0, "exit.gif"},
-    {"Form8", "ImgOk", 0, "smallbutton.gif"},
-    {"Form8", "ImgCancel", 0, "smallbutton.gif"},
-    {"Form3", "", 0, "OptionsBackground.gif"},
+    {"Form8", "ImgOk", 0, "SmallButton.gif"},
+    {"Form8", "ImgCancel", 0, "SmallButton.gif"},
+    {"Form3", "", 0, "optionsbackground.gif"},
     {"Form3", "Picture2", 0, "line.gif"},
     {"Form3", "Picture5", 0, "line.gif"},
     {"Form3", "Picture1", 0, "line.gif"},
@@ -67,18 +69,47 @@ constexpr std::array<SkinEntry, 69> entries = {{
     {"frmmenu", "Picture5", 0, "line.gif"},
     {"frmmenu", "Image2", 0, "line2.gif"},
     {"frmMessage", "", 0, "messagemain.gif"},
-    {"frmMessage", "Image4", 0, "normalbutton.gif"},
+    {"frmMessage", "Image4", 0, "NormalButton.gif"},
     {"frmReminder", "", 0, "remindermain.gif"},
-    {"frmReminder", "Image1", 0, "normalbutton.gif"},
+    {"frmReminder", "Image1", 0, "NormalButton.gif"},
     {"frmview", "", 0, "optionsbackground.gif"},
     {"frmview", "Picture2", 0, "line.gif"},
     {"frmview", "Picture1", 0, "line.gif"},
     {"frmview", "Image1", 0, "line2.gif"},
     {"frmview", "Image2", 0, "line2.gif"},
     {"frmSkin", "", 0, "skinMain.gif"},
-    {"frmSkin", "Image3", 0, "normalbutton.gif"},
+    {"frmSkin", "Image3", 0, "NormalButton.gif"},
     {"frmSkin", "Image4", 0, "exit.gif"},
 }};
+
+// The table names only files of the artwork manifest, spelt as the generated skin folders spell
+// them, so the build's own skins never depend on matching names without regard to case; and
+// every skin file of the manifest dresses some control.
+constexpr bool namesOnlyManifestFiles()
+{
+    for (const SkinEntry &entry : entries) {
+        if (!artwork::contains(artwork::skinFiles, entry.file)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(namesOnlyManifestFiles(), "the skin table names a file that artwork.manifest does not list");
+
+constexpr bool usesEveryManifestFile()
+{
+    for (std::string_view file : artwork::skinFiles) {
+        bool used = false;
+        for (const SkinEntry &entry : entries) {
+            used = used || file == entry.file;
+        }
+        if (!used) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(usesEveryManifestFile(), "artwork.manifest lists a skin file that no control of the skin table uses");
 
 const std::array<Skin, 3> &skinList()
 {

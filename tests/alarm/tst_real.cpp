@@ -3,6 +3,7 @@
 #include "alarm/AlarmActions.h"
 #include "alarm/AlarmSettings.h"
 #include "platform/ArgRecord.h"
+#include "platform/SinkListener.h"
 #include "platform/ToneWav.h"
 #include "platform/linux/LinuxLauncher.h"
 #include "platform/linux/LinuxPower.h"
@@ -70,15 +71,17 @@ private slots:
         }
         QTemporaryDir dir;
         const QString wav = dir.filePath("wake up.wav");
-        QVERIFY(writeToneWav(wav, 3000));
+        QVERIFY(writeToneWav(wav, 3000, 660));
         AlarmSettings settings;
         settings.setAction(AlarmAction::Media);
         settings.setSoundFile(wav);
         LinuxLauncher launcher;
         QtMediaPlayer player;
+        SinkListener sink;
+        QVERIFY2(sink.isListening(), "parec (pulseaudio-utils) is not installed: scripts/setup.sh --test installs it");
         actions(settings, launcher, player).run();
-        QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(player.position() > 500, 10000);
+        QVERIFY2(sink.hears(660, 10000), qPrintable(sink.summary()));
+        QVERIFY(player.isPlaying());
         QVERIFY(m_messages.isEmpty()); // no message set, no window
         player.stop();
         QVERIFY(!player.isPlaying());

@@ -51,6 +51,33 @@ QWidget *control(QWidget *window, const char *name, int index = 0)
     return nullptr;
 }
 
+// The share of the pixels of `area` in a window's picture that show `picture`, drawn at `at`.
+double shareShowing(const QImage &shot, const QRect &area, const QImage &picture, QPoint at = QPoint())
+{
+    const QImage expected = argb(picture);
+    int same = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            same += shot.pixel(x, y) == expected.pixel(x - at.x(), y - at.y()) ? 1 : 0;
+        }
+    }
+    return double(same) / (area.width() * area.height());
+}
+
+// Whether a control's area shows something: more than one colour in it.
+bool hasInk(const QImage &shot, const QRect &area)
+{
+    const QRgb first = shot.pixel(area.topLeft());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (shot.pixel(x, y) != first) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -279,28 +306,51 @@ private slots:
         QCOMPARE(rig.fakes->sounds->beepCount(), 1);
     }
 
-    void screenshots()
+    // The windows as a user sees them in each skin: the background shows the skin's picture,
+    // and the value labels and tool images are not blank.
+    void windowsShowTheirSkin_data()
     {
-        const QString shots = QStringLiteral(ZAC_BINARY_DIR "/screenshots");
-        QDir().mkpath(shots);
-        for (const char *setting : {"0", "1", "2"}) {
-            Rig rig(QByteArray("2\r\n") + setting + "\r\n");
-            rig.app->load();
-            rig.main()->showAlarmTime("7:30:00 AM");
-            rig.main()->showMessage("Time for the morning run");
-            rig.main()->showCurrentTime("7:29:41 AM");
-            const QString prefix = shots + "/skin" + setting + "-";
-            QVERIFY(rig.main()->grab().save(prefix + "main.png"));
-            rig.main()->fileMenu()->show();
-            QVERIFY(rig.main()->fileMenu()->grab().save(prefix + "filemenu.png"));
-            OptionsWindow *options = rig.options();
-            options->showOptions();
-            QVERIFY(options->grab().save(prefix + "options-alarm.png"));
-            options->showPage(2);
-            QVERIFY(options->grab().save(prefix + "options-action.png"));
-            rig.message()->showMessage("Time for the morning run");
-            QVERIFY(rig.message()->grab().save(prefix + "message.png"));
+        QTest::addColumn<QByteArray>("setting");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("default") << QByteArray("0") << "default";
+        QTest::newRow("skin 1") << QByteArray("1") << "skin1";
+        QTest::newRow("skin 2") << QByteArray("2") << "skin2";
+    }
+    void windowsShowTheirSkin()
+    {
+        QFETCH(QByteArray, setting);
+        QFETCH(QString, folder);
+        Rig rig("2\r\n" + setting + "\r\n");
+        rig.app->load();
+        MainWindow *main = rig.main();
+        main->showAlarmTime("7:30:00 AM");
+        main->showMessage("Time for the morning run");
+        const QString skin = appDir + "/" + folder + "/";
+
+        // The empty band between the tool row and the first value, inside the one-pixel border.
+        const QImage shot = argb(main->grab().toImage());
+        const double band = shareShowing(shot, QRect(10, 82, 320, 12), QImage(skin + "main.gif"), QPoint(1, 1));
+        QVERIFY2(band > 0.95, qPrintable(QString::number(band)));
+        for (const char *name : {"Label1", "Label8", "Image1", "Image4", "Image10"}) {
+            QWidget *w = control(main, name);
+            QVERIFY2(hasInk(shot, QRect(w->mapTo(main, QPoint(0, 0)), w->size())), name);
         }
+
+        FileMenu *menu = main->fileMenu();
+        menu->show();
+        const QImage menuShot = argb(menu->grab().toImage());
+        const double menuShare =
+            shareShowing(menuShot, QRect(2, 2, menu->width() - 4, 2), QImage(skin + "optionsbackground.gif"));
+        QVERIFY2(menuShare > 0.95, qPrintable(QString::number(menuShare)));
+        QVERIFY(hasInk(menuShot, control(menu, "Label2")->geometry()));
+
+        MessageWindow *message = rig.message();
+        message->showMessage("Time for the morning run");
+        const QImage messageShot = argb(message->grab().toImage());
+        const double top =
+            shareShowing(messageShot, QRect(4, 4, message->width() - 8, 20), QImage(skin + "messagemain.gif"));
+        QVERIFY2(top > 0.95, qPrintable(QString::number(top)));
+        QVERIFY(hasInk(messageShot, control(message, "txtMessage")->geometry()));
     }
 };
 

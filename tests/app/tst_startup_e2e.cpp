@@ -1,5 +1,6 @@
 // Starts the real program on the test desktop and watches its windows appear.
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -7,19 +8,28 @@
 
 namespace {
 
-// Visible top-level windows of the program, as "WIDTHxHEIGHT" sizes.
-QStringList programWindowSizes(qint64 pid)
+// Visible top-level windows of the program, as X window ids.
+QStringList programWindowIds(qint64 pid)
 {
     QProcess search;
     search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)});
     search.waitForFinished(5000);
-    QStringList sizes;
+    QStringList ids;
     for (const QByteArray &id : search.readAllStandardOutput().split('\n')) {
-        if (id.trimmed().isEmpty()) {
-            continue;
+        if (!id.trimmed().isEmpty()) {
+            ids << QString::fromLatin1(id.trimmed());
         }
+    }
+    return ids;
+}
+
+// Visible top-level windows of the program, as "WIDTHxHEIGHT" sizes.
+QStringList programWindowSizes(qint64 pid)
+{
+    QStringList sizes;
+    for (const QString &id : programWindowIds(pid)) {
         QProcess info;
-        info.start("xwininfo", {"-id", QString::fromLatin1(id.trimmed())});
+        info.start("xwininfo", {"-id", id});
         info.waitForFinished(5000);
         const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
         const auto w = QRegularExpression("Width: (\\d+)").match(text);
@@ -29,6 +39,41 @@ QStringList programWindowSizes(qint64 pid)
         }
     }
     return sizes;
+}
+
+// Takes a picture of the window from the X server and checks the empty band between the tool
+// row and the first value against the default skin's main picture (drawn inside a one-pixel
+// border), and that the current time's place is not blank.
+bool windowShowsItsSkin(const QString &id, const QString &shot)
+{
+    if (QProcess::execute("import", {"-window", id, shot}) != 0) {
+        return false;
+    }
+    const QImage window = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    const QImage skin = QImage(QStringLiteral(ZAC_APP_DIR "/default/main.gif")).convertToFormat(QImage::Format_RGB32);
+    if (window.size() != QSize(347, 237) || skin.isNull()) {
+        return false;
+    }
+    int same = 0;
+    const QRect band(10, 82, 320, 12);
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            same += window.pixel(x, y) == skin.pixel(x - 1, y - 1) ? 1 : 0;
+        }
+    }
+    if (same < band.width() * band.height() * 95 / 100) {
+        return false;
+    }
+    // timenow: dark grey text on the light picture.
+    const QRect clock(89, 97, 100, 15);
+    for (int y = clock.top(); y <= clock.bottom(); ++y) {
+        for (int x = clock.left(); x <= clock.right(); ++x) {
+            if (qGray(window.pixel(x, y)) < 110) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -56,14 +101,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(programWindowSizes(program.processId()).contains("400x239"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(programWindowSizes(program.processId()) == QStringList{"347x237"}, 8000);
 
-        // Let the clock tick once, then keep a picture of the desktop for people to look at.
-        QTest::qWait(1200);
-        const QString shots = QStringLiteral(ZAC_BINARY_DIR "/screenshots");
-        QDir().mkpath(shots);
-        const QString shot = shots + "/startup.png";
-        QFile::remove(shot);
-        QCOMPARE(QProcess::execute("import", {"-window", "root", shot}), 0);
-        QVERIFY(QFile::exists(shot));
+        // What the desktop shows of the window: the default skin's picture, and the clock's text.
+        const QString id = programWindowIds(program.processId()).value(0);
+        QVERIFY(!id.isEmpty());
+        QTemporaryDir shots;
+        const QString shot = shots.filePath("main.png");
+        QTRY_VERIFY_WITH_TIMEOUT(windowShowsItsSkin(id, shot), 5000);
 
         program.terminate();
         QVERIFY(program.waitForFinished(5000));

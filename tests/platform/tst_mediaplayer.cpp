@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "platform/PlayableWavKinds.h"
+#include "platform/SinkListener.h"
 #include "platform/ToneWav.h"
 #include "platform/linux/QtMediaPlayer.h"
 
@@ -54,26 +55,13 @@ void QtMediaPlayerTest::playsToTheEnd()
 
 void QtMediaPlayerTest::samplesReachTheSoundServer()
 {
-    // Record what the null sink plays (its monitor source) while the tone plays.
-    QProcess recorder;
-    recorder.start(QStringLiteral("parec"), {QStringLiteral("--device=nullsink.monitor"), QStringLiteral("--raw"),
-                                             QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                                             QStringLiteral("--rate=8000"), QStringLiteral("--latency-msec=50")});
-    if (!recorder.waitForStarted(5000))
+    // Listen to what the null sink plays (its monitor source) while the tone plays.
+    SinkListener sink;
+    if (!sink.isListening())
         QFAIL("parec (pulseaudio-utils) is not installed: scripts/setup.sh --test installs it");
     QtMediaPlayer player;
     player.openAndPlay(m_tone);
-    qint16 peak = 0;
-    const auto loud = [&] {
-        const QByteArray bytes = recorder.readAllStandardOutput();
-        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-            peak = std::max<qint16>(peak, qAbs(qFromLittleEndian<qint16>(bytes.constData() + i)));
-        return peak > 8000; // the tone is at half of full scale
-    };
-    const bool heard = QTest::qWaitFor(loud, 10000);
-    recorder.kill();
-    recorder.waitForFinished(5000);
-    QVERIFY2(heard, qPrintable(QStringLiteral("peak %1").arg(peak)));
+    QVERIFY2(sink.hears(440, 10000), qPrintable(sink.summary()));
 }
 
 void QtMediaPlayerTest::openingAgainStartsFromTheBeginning()

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "platform/Platform.h"
+#include "platform/SinkListener.h"
 #include "platform/ToneWav.h"
 #include "platform/linux/QtSounds.h"
 
@@ -53,10 +54,14 @@ QString QtSoundsTest::wav(const QString &name, int durationMs)
 void QtSoundsTest::playFilePlaysToTheEnd()
 {
     QtSounds sounds(QString(), [this] { ++m_bells; });
+    SinkListener sink;
+    QVERIFY2(sink.isListening(), "parec (pulseaudio-utils) is not installed: scripts/setup.sh --test installs it");
     QElapsedTimer clock;
     clock.start();
     QVERIFY(sounds.playFile(wav(QStringLiteral("tone.wav"), 400)));
     QTRY_VERIFY_WITH_TIMEOUT(sounds.isPlaying(), 10000);
+    // The tone's own pitch (880 Hz) reaches the sound server.
+    QVERIFY2(sink.hears(880, 10000), qPrintable(sink.summary()));
     QTRY_VERIFY_WITH_TIMEOUT(!sounds.isPlaying(), 15000);
     // Played at the rate of the device, not dropped at once.
     QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));

@@ -9,8 +9,10 @@
 #include "SkinWindowArt.h"
 #include "SoundArt.h"
 #include "WavWriter.h"
+#include "skins/ArtworkManifest.h"
 
 #include <QImageReader>
+#include <QPainter>
 #include <QSaveFile>
 
 namespace zac {
@@ -18,6 +20,11 @@ namespace zac {
 namespace {
 
 constexpr int SampleRate = 44100;
+
+QString text(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
 
 } // namespace
 
@@ -35,11 +42,15 @@ bool ArtworkWriter::run()
 {
     if (!m_folder.mkpath(QStringLiteral(".")))
         return fail(QStringLiteral("cannot create %1").arg(m_folder.path()));
-    for (const SkinPalette &palette : {SkinPalette::light(), SkinPalette::dark(), SkinPalette::warm()}) {
-        if (!writeSkin(palette))
+    for (std::string_view folder : artwork::skinFolders) {
+        const SkinPalette *palette = paletteFor(text(folder));
+        if (!palette)
+            return fail(QStringLiteral("artwork.manifest names the skin folder %1, which skingen has no palette for")
+                            .arg(text(folder)));
+        if (!writeSkin(*palette))
             return false;
     }
-    return writeBuiltins() && writeSounds();
+    return writeBuiltins() && writeSounds() && writeThemeIcons();
 }
 
 bool ArtworkWriter::writeSkin(const SkinPalette &palette)
@@ -76,11 +87,16 @@ bool ArtworkWriter::writeSkin(const SkinPalette &palette)
         {"SmallButton.gif", controls.smallButton(), control},
         {"NormalButton.gif", controls.normalButton(), control},
     };
+    QStringList drawn;
+    for (const auto &file : files)
+        drawn << QLatin1String(file.name);
+    if (!matchesManifest(drawn, artwork::skinFiles, QStringLiteral("skin")))
+        return false;
     for (const auto &file : files) {
         if (!writeGif(folder + QLatin1Char('/') + QLatin1String(file.name), file.image, file.style))
             return false;
     }
-    return writeGif(QStringLiteral("images/preview-%1.gif").arg(folder), PreviewArt(palette).preview(), Miniature);
+    return true;
 }
 
 bool ArtworkWriter::writeBuiltins()
@@ -91,12 +107,13 @@ bool ArtworkWriter::writeBuiltins()
     const FaceArt faces;
     const GifStyle backdrop = Backdrop;
     const GifStyle icon = Icon;
-    const struct
+    struct File
     {
-        const char *name;
+        QString name;
         QImage image;
         GifStyle style;
-    } files[] = {
+    };
+    QList<File> files = {
         {"splash-banner.gif", faces.splashBanner(), backdrop},
         {"splash-side.gif", faces.splashSide(), backdrop},
         {"tool-setalarm.gif", icons.setAlarmTool(), icon},
@@ -110,8 +127,20 @@ bool ArtworkWriter::writeBuiltins()
         {"message-icon.gif", icons.messageIcon(), icon},
         {"reminder-icon.gif", icons.reminderIcon(), icon},
     };
-    for (const auto &file : files) {
-        if (!writeGif(QStringLiteral("images/") + QLatin1String(file.name), file.image, file.style))
+    // The skin chooser's miniatures of each skin.
+    for (std::string_view folder : artwork::skinFolders) {
+        if (const SkinPalette *palette = paletteFor(text(folder)))
+            files.append(
+                {QStringLiteral("preview-%1.gif").arg(palette->folder), PreviewArt(*palette).preview(), Miniature});
+    }
+    QStringList drawn;
+    for (const File &file : files)
+        drawn << file.name;
+    drawn << QStringLiteral("icon.png") << QStringLiteral("hand.png");
+    if (!matchesManifest(drawn, artwork::images, QStringLiteral("image")))
+        return false;
+    for (const File &file : files) {
+        if (!writeGif(QStringLiteral("images/") + file.name, file.image, file.style))
             return false;
     }
     return writePng(QStringLiteral("images/icon.png"), icons.appIcon()) &&
@@ -121,8 +150,43 @@ bool ArtworkWriter::writeBuiltins()
 bool ArtworkWriter::writeSounds()
 {
     const SoundArt sounds(SampleRate);
+    if (!matchesManifest({QStringLiteral("notify.wav"), QStringLiteral("beep.wav")}, artwork::sounds,
+                         QStringLiteral("sound")))
+        return false;
     return writeWav(QStringLiteral("notify.wav"), sounds.notifyChime()) &&
            writeWav(QStringLiteral("beep.wav"), sounds.alarmBeep());
+}
+
+const SkinPalette *ArtworkWriter::paletteFor(const QString &folder)
+{
+    static const SkinPalette palettes[] = {SkinPalette::light(), SkinPalette::dark(), SkinPalette::warm()};
+    for (const SkinPalette &palette : palettes) {
+        if (palette.folder == folder)
+            return &palette;
+    }
+    return nullptr;
+}
+
+// skingen draws exactly the files of the manifest: a listed file without a drawing, or a drawing
+// the manifest does not list, stops the build.
+template <std::size_t N>
+bool ArtworkWriter::matchesManifest(const QStringList &drawn, const std::array<std::string_view, N> &listed,
+                                    const QString &kind)
+{
+    QStringList manifest;
+    for (std::string_view name : listed)
+        manifest << text(name);
+    for (const QString &name : manifest) {
+        if (!drawn.contains(name))
+            return fail(
+                QStringLiteral("artwork.manifest lists the %1 file %2, which skingen does not draw").arg(kind, name));
+    }
+    for (const QString &name : drawn) {
+        if (!manifest.contains(name))
+            return fail(
+                QStringLiteral("skingen draws the %1 file %2, which artwork.manifest does not list").arg(kind, name));
+    }
+    return true;
 }
 
 bool ArtworkWriter::writeGif(const QString &relativePath, const QImage &image, GifStyle style)
@@ -134,6 +198,24 @@ bool ArtworkWriter::writeGif(const QString &relativePath, const QImage &image, G
     if (!verify(path, image))
         return false;
     m_written << relativePath;
+    return true;
+}
+
+bool ArtworkWriter::writeThemeIcons()
+{
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+        if (!m_folder.mkpath(folder))
+            return fail(QStringLiteral("cannot create %1").arg(m_folder.filePath(folder)));
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            IconArt::drawAlarmClock(p, QRectF(0, 0, size, size));
+        }
+        if (!writePng(folder + QStringLiteral("/zorvane-alarm-clock.png"), image))
+            return false;
+    }
     return true;
 }
 

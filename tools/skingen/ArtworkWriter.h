@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace zac {
@@ -36,9 +38,14 @@ private:
     static constexpr GifStyle Line{16, false};
     static constexpr GifStyle Miniature{256, false}; // scaled pictures: dithering would only add noise
 
+    static const SkinPalette *paletteFor(const QString &folder);
+    template <std::size_t N>
+    bool matchesManifest(const QStringList &drawn, const std::array<std::string_view, N> &listed, const QString &kind);
     bool writeSkin(const SkinPalette &palette);
     bool writeBuiltins();
     bool writeSounds();
+    // The program icon at the usual sizes of the desktop's icon theme, under icons/hicolor/.
+    bool writeThemeIcons();
     bool writeGif(const QString &relativePath, const QImage &image, GifStyle style);
     bool writePng(const QString &relativePath, const QImage &image);
     bool writeWav(const QString &relativePath, const std::vector<std::int16_t> &samples);

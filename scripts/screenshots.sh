@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Saves pictures of the running program in each skin, for a person to look at: the main
+# window, the File drop-down and the Options window, as the desktop shows them.
+# Usage: scripts/screenshots.sh [build folder, default build-dev] [output folder, default <build>/screenshots]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-dev}
+out=$(realpath -m "${2:-$build/screenshots}")
+cmake --build "$build" --target AlarmClock zac_artwork >/dev/null
+mkdir -p "$out"
+program=$(realpath "$build/app/AlarmClock")
+
+export ZAC_SHOTS_PROGRAM="$program" ZAC_SHOTS_OUT="$out"
+tests/desktop-session.sh bash -euo pipefail -c '
+for skin in 0 1 2; do
+    config=$(mktemp -d)
+    mkdir -p "$config/Zorvane/Zorvane Alarm Clock"
+    printf "2\r\n%s\r\n" "$skin" >"$config/Zorvane/Zorvane Alarm Clock/settings.ini"
+    XDG_CONFIG_HOME="$config" "$ZAC_SHOTS_PROGRAM" &
+    pid=$!
+    # The splash hands over to the main window after 2.2 s.
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --pid "$pid" --name "Zorvane Alarm Clock" 2>/dev/null | head -n1 || true)
+        [[ -n "$window" ]] && [[ "$(xwininfo -id "$window" | sed -n "s/.*Width: //p")" == 347 ]] && break
+        sleep 0.1
+    done
+    sleep 1.2 # one tick of the clock
+    import -window root "$ZAC_SHOTS_OUT/skin$skin-main.png"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # "File" on the menu strip opens the drop-down; the bell in the tool row opens Options.
+    xdotool mousemove $((X + 14)) $((Y + 30)) click 1
+    sleep 0.5
+    import -window root "$ZAC_SHOTS_OUT/skin$skin-filemenu.png"
+    xdotool mousemove $((X + 200)) $((Y + 220)) click 1
+    sleep 0.3
+    xdotool mousemove $((X + 20)) $((Y + 62)) click 1
+    sleep 1.5
+    import -window root "$ZAC_SHOTS_OUT/skin$skin-options.png"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    rm -rf "$config"
+done
+'
+ls "$out"/skin*.png

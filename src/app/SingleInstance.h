@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+
+namespace zac {
+
+// One clock per user at a time. Two clocks would fire every alarm twice and overwrite each
+// other's files, and the usual way to get a second one is harmless: the autostart entry has
+// started the clock, then the user starts it again from the menu.
+//
+// The first program to claim the config folder holds a lock file there and listens on a local
+// socket; a later start finds the lock taken, asks the first program to come forward and ends.
+// A lock left by a program that crashed names a process that no longer runs, and is taken over.
+class SingleInstance final : public QObject
+{
+    Q_OBJECT
+public:
+    // configFolder: the folder whose files the clock owns (the user's config folder).
+    explicit SingleInstance(const QString &configFolder, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    enum class Claim {
+        First,       // this program is the clock; it listens for later starts
+        AlreadyRuns, // another clock runs and was asked to come forward: end this program
+    };
+    // waitMs: how long to keep trying to reach a clock that holds the lock but is not yet
+    // listening (it may be starting up at this very moment).
+    Claim claim(int waitMs = 3000);
+
+    QString lockPath() const { return m_lockPath; }
+    QString serverName() const { return m_serverName; }
+
+signals:
+    // A later start asked this clock to show itself.
+    void activationRequested();
+
+private:
+    bool listen();
+    bool askRunningClock(int waitMs);
+
+    QString m_lockPath;
+    QString m_serverName;
+    QLockFile m_lock;
+    QLocalServer *m_server = nullptr;
+};
+
+} // namespace zac

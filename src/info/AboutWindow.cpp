@@ -1,0 +1,75 @@
+#include "info/AboutWindow.h"
+
+#include "common/Twips.h"
+#include "info/InfoLinks.h"
+#include "info/InfoStyle.h"
+#include "info/ProductInfo.h"
+#include "skins/Artwork.h"
+#include "skins/ClickLabel.h"
+#include "skins/ImageButton.h"
+
+namespace zac {
+
+AboutWindow::AboutWindow(const Artwork &artwork, Launcher &launcher, QWidget *owner)
+    : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_launcher(launcher)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setFont(Artwork::uiFont());
+    setWindowTitle(QStringLiteral("About ZorVane Alarm Clock"));
+    setFixedSize(tw(4695), tw(3270));
+    setBackground(QColor(236, 240, 245));
+    setProperty("dragSurface", true);
+
+    auto *close = new PictureBox(this);
+    close->setObjectName(QStringLiteral("Image1"));
+    close->setGeometry(width() - tw(225) - 6, 6, tw(225), tw(225));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setCursor(artwork.handCursor());
+    connect(close, &PictureBox::clicked, this, &QWidget::hide);
+
+    auto *logo = new PictureBox(this);
+    logo->setObjectName(QStringLiteral("Image3"));
+    logo->setPicture(InfoStyle::framedLogo(artwork, 52));
+    logo->setGeometry(14, 38, 52, 52);
+    logo->setProperty("dragSurface", true);
+
+    auto *decoration = new PictureBox(this);
+    decoration->setObjectName(QStringLiteral("Image4"));
+    const QPixmap side = artwork.image(QStringLiteral("splash-side.gif"));
+    if (!side.isNull()) {
+        decoration->setPicture(side.scaled(52, 41, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    decoration->setGeometry(14, 100, 52, 41);
+    decoration->setProperty("dragSurface", true);
+
+    constexpr int left = 78;
+    InfoStyle::addText(this, "Label3", ProductInfo::productLine(), {left, 38}, true);
+    InfoStyle::addText(this, "Label1", ProductInfo::makerLine(), {left, 56});
+    InfoStyle::addLine(this, "Line1", QRect(left, 76, width() - left - 14, 1));
+    InfoStyle::addText(this, "Label5", QStringLiteral("Visit us on the web:"), {left, 84});
+    ClickLabel *web = InfoStyle::addLink(this, artwork, "Label6", ProductInfo::webSite(), {left, 98});
+    InfoStyle::addText(this, "Label2", QStringLiteral("For questions, technical support ;"), {left, 116});
+    ClickLabel *mail = InfoStyle::addLink(this, artwork, "Label4", ProductInfo::supportAddress(), {left, 130});
+    InfoStyle::addText(this, "Label7", ProductInfo::copyrightFirstLine(), {left, 152});
+    InfoStyle::addText(this, "Label8", ProductInfo::copyrightSecondLine(), {left, 166});
+    connect(web, &ClickLabel::clicked, this, [this] { InfoLinks::openWebSite(m_launcher); });
+    connect(mail, &ClickLabel::clicked, this, [this] { InfoLinks::mailSupport(m_launcher); });
+
+    const QSize buttonSize(tw(1425), tw(330));
+    const ImageButton ok =
+        addImageButton(this, artwork, "Image2", "Label11", QStringLiteral("&OK"), QStringLiteral("OK"),
+                       QRect(QPoint((width() - buttonSize.width()) / 2, height() - 30), buttonSize));
+    connect(ok.image, &PictureBox::clicked, this, &QWidget::hide);
+}
+
+void AboutWindow::showAbout()
+{
+    if (const QWidget *owner = parentWidget()) {
+        move(owner->window()->geometry().center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace zac

@@ -1,0 +1,83 @@
+#include "info/InfoWindows.h"
+
+#include "common/Twips.h"
+#include "info/AboutWindow.h"
+#include "info/AdvertisementWindow.h"
+#include "info/HelpMenu.h"
+#include "info/InfoLinks.h"
+
+#include <QLabel>
+#include <QShortcut>
+
+namespace zac {
+
+InfoWindows::InfoWindows(QWidget *mainWindow, const Artwork &artwork, Launcher &launcher, QString appFolder,
+                         std::function<void()> menuClose)
+    : QObject(mainWindow), m_main(mainWindow), m_artwork(artwork), m_launcher(launcher),
+      m_appFolder(std::move(appFolder)), m_menuClose(std::move(menuClose)),
+      m_helpMenu(new HelpMenu(artwork, mainWindow)), m_about(new AboutWindow(artwork, launcher, mainWindow))
+{
+    connect(m_helpMenu, &HelpMenu::helpContentsClicked, this, &InfoWindows::openHelp);
+    connect(m_helpMenu, &HelpMenu::aboutClicked, this, [this] {
+        m_menuClose();
+        showAbout();
+    });
+    connect(m_helpMenu, &HelpMenu::webPageClicked, this, [this] {
+        m_menuClose();
+        openWebPage();
+    });
+
+    // F1 opens the manual from any window of the program.
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), mainWindow);
+    f1->setObjectName(QStringLiteral("helpKey"));
+    f1->setContext(Qt::ApplicationShortcut);
+    connect(f1, &QShortcut::activated, this, &InfoWindows::openHelp);
+}
+
+InfoWindows::~InfoWindows()
+{
+    delete m_advertisement.data();
+}
+
+void InfoWindows::startAdvertisement(const QUrl &url, bool online)
+{
+    delete m_advertisement.data();
+    m_advertisement = new AdvertisementWindow(m_artwork, m_launcher);
+    m_advertisement->setAttribute(Qt::WA_DeleteOnClose);
+    m_advertisement->start(url, online, AdvertisementWindow::placeBeside(m_main->pos()));
+}
+
+void InfoWindows::openHelpMenu()
+{
+    m_menuClose();
+    m_helpMenu->show();
+    m_helpMenu->move(m_main->x() + tw(2550), m_main->y() + tw(600));
+    m_main->activateWindow();
+    if (auto *label = m_main->findChild<QLabel *>(QStringLiteral("Label16"))) {
+        label->setFrameShape(QFrame::Box);
+        label->setFrameShadow(QFrame::Plain);
+    }
+}
+
+void InfoWindows::closeHelpMenu()
+{
+    m_helpMenu->hide();
+}
+
+void InfoWindows::openHelp()
+{
+    m_menuClose();
+    InfoLinks::openHelp(m_launcher, m_appFolder);
+}
+
+void InfoWindows::showAbout()
+{
+    m_about->showAbout();
+}
+
+void InfoWindows::openWebPage()
+{
+    InfoLinks::openWebSite(m_launcher);
+}
+
+} // namespace zac

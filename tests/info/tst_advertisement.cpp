@@ -1,0 +1,207 @@
+#include "info/AdvertisementLoader.h"
+#include "info/AdvertisementView.h"
+#include "info/AdvertisementWindow.h"
+#include "skins/Artwork.h"
+#include "support/FakeLauncher.h"
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+using namespace zac;
+
+namespace {
+
+// A small web server on 127.0.0.1 with one answer per path:
+//   /good   a page;  /missing  404;  /silent  never answers;
+//   /huge   a page larger than any cap, announced by its length;
+//   /endless  a page streamed without a length that never stops growing;
+//   /image  a picture, not a page.
+class TinyWebServer final : public QObject
+{
+public:
+    TinyWebServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+    bool start() { return m_server.listen(QHostAddress::LocalHost); }
+    QUrl url(const QString &path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
+    }
+    QStringList paths() const { return m_paths; }
+
+private:
+    void answer(QTcpSocket *socket)
+    {
+        m_request[socket] += socket->readAll();
+        if (!m_request[socket].contains("\r\n\r\n")) {
+            return;
+        }
+        const QByteArray path = m_request[socket].split(' ').value(1);
+        m_paths << QString::fromLatin1(path);
+        if (path == "/good") {
+            reply(socket, "200 OK", "text/html; charset=utf-8",
+                  "<html><body><h1>Caf\xc3\xa9 alarm</h1><p>Wake up <a href=\"/more\">gently</a>.</p>"
+                  "<img src=\"file:///etc/hostname\"><script>document.write('x')</script></body></html>");
+        } else if (path == "/missing") {
+            reply(socket, "404 Not Found", "text/html", "<html><body>Not here</body></html>");
+        } else if (path == "/huge") {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 50000000\r\n\r\n");
+            socket->write(QByteArray(64 * 1024, 'a'));
+        } else if (path == "/endless") {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n<html><body>");
+            auto *more = new QTimer(socket);
+            connect(more, &QTimer::timeout, socket, [socket] { socket->write(QByteArray(16 * 1024, 'b')); });
+            more->start(1);
+        } else if (path == "/image") {
+            reply(socket, "200 OK", "image/png", QByteArray(100, 'p'));
+        }
+        // "/silent" gets nothing at all.
+    }
+
+    static void reply(QTcpSocket *socket, const char *status, const char *type, const QByteArray &body)
+    {
+        socket->write(QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_request;
+    QStringList m_paths;
+};
+
+} // namespace
+
+class TestAdvertisement : public QObject
+{
+    Q_OBJECT
+
+    TinyWebServer m_web;
+    QStringList m_log;
+    FakeLauncher m_launcher{m_log};
+    Artwork m_artwork{QStringLiteral(ZAC_APP_DIR)};
+
+    std::unique_ptr<AdvertisementWindow> makeWindow()
+    {
+        auto window = std::make_unique<AdvertisementWindow>(m_artwork, m_launcher);
+        window->loader()->setTimeout(1500);
+        window->loader()->setMaxBytes(256 * 1024);
+        return window;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_web.start()); }
+
+    void windowShape()
+    {
+        auto window = makeWindow();
+        QCOMPARE(window->objectName(), QStringLiteral("frmAdvertisement"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Advertisement"));
+        QCOMPARE(window->size(), QSize(312, 206));
+        QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->view()->objectName(), QStringLiteral("Web"));
+        QVERIFY(window->view()->isReadOnly());
+        QCOMPARE(AdvertisementWindow::placeBeside(QPoint(100, 50)), QPoint(100 + 333, 50 + 267));
+    }
+
+    // Shown beside the main window only once the page is in, with its text and nothing the page
+    // asked to fetch or run.
+    void shownAfterAGoodPage()
+    {
+        auto window = makeWindow();
+        QSignalSpy shown(window.get(), &AdvertisementWindow::shown);
+        QSignalSpy notShown(window.get(), &AdvertisementWindow::notShown);
+        window->start(m_web.url(QStringLiteral("/good")), true, QPoint(300, 200));
+        QVERIFY(!window->isVisible());
+        QVERIFY(shown.wait(5000));
+        QVERIFY(notShown.isEmpty());
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->pos(), QPoint(300, 200));
+        const QString text = window->view()->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("Caf\u00e9 alarm")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("document.write")));
+        QVERIFY(window->view()
+                    ->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/hostname")))
+                    .isNull());
+
+        // A link goes to the browser, resolved against the page, never followed in place.
+        emit window->view()->anchorClicked(QUrl(QStringLiteral("/more")));
+        QCOMPARE(m_log, QStringList{QStringLiteral("openUrl ") + m_web.url(QStringLiteral("/more")).toString()});
+        emit window->view()->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
+        QCOMPARE(m_log.size(), 1);
+    }
+
+    void notShownWhenTheLoadFails_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("404") << "/missing";
+        QTest::newRow("timeout") << "/silent";
+        QTest::newRow("huge page announced") << "/huge";
+        QTest::newRow("huge page streamed") << "/endless";
+        QTest::newRow("not a page") << "/image";
+    }
+
+    void notShownWhenTheLoadFails()
+    {
+        QFETCH(QString, path);
+        auto window = makeWindow();
+        QSignalSpy shown(window.get(), &AdvertisementWindow::shown);
+        QSignalSpy notShown(window.get(), &AdvertisementWindow::notShown);
+        window->start(m_web.url(path), true, QPoint(300, 200));
+        QVERIFY(notShown.wait(5000));
+        QTest::qWait(50);
+        QVERIFY(shown.isEmpty());
+        QVERIFY(!window->isVisible());
+    }
+
+    // Offline, nothing is fetched and nothing is shown.
+    void offline()
+    {
+        auto window = makeWindow();
+        QSignalSpy notShown(window.get(), &AdvertisementWindow::notShown);
+        const int requests = m_web.paths().size();
+        window->start(m_web.url(QStringLiteral("/good")), false, QPoint(300, 200));
+        QVERIFY(notShown.wait(2000));
+        QCOMPARE(notShown.first().first().toString(), QStringLiteral("offline"));
+        QVERIFY(!window->isVisible());
+        QCOMPARE(m_web.paths().size(), requests);
+    }
+
+    // Only web addresses are fetched.
+    void refusesOtherSchemes()
+    {
+        AdvertisementLoader loader;
+        QSignalSpy failed(&loader, &AdvertisementLoader::failed);
+        loader.load(QUrl(QStringLiteral("file:///etc/passwd")));
+        QVERIFY(failed.wait(2000));
+    }
+
+    // Start-up never waits for the page: start() returns at once, also for a server that is silent.
+    void startReturnsAtOnce()
+    {
+        auto window = makeWindow();
+        QElapsedTimer timer;
+        timer.start();
+        window->start(m_web.url(QStringLiteral("/silent")), true, QPoint());
+        QVERIFY(timer.elapsed() < 500);
+        QVERIFY(window->loader()->isLoading());
+    }
+};
+
+QTEST_MAIN(TestAdvertisement)
+#include "tst_advertisement.moc"

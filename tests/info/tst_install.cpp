@@ -1,0 +1,238 @@
+// Installs the program as a user or a packager would, checks what lands where, and runs the
+// installed program on the test desktop: from a prefix, from the Debian package, twice at once,
+// and after a crash.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString output;
+};
+
+Run run(const QString &program, const QStringList &args, int timeoutMs = 120000, const QString &dir = {})
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!dir.isEmpty()) {
+        process.setWorkingDirectory(dir);
+    }
+    process.start(program, args);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(2000);
+        return {-1, QStringLiteral("timed out: ") + program};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAll())};
+}
+
+// Visible top-level windows of a process, as "WIDTHxHEIGHT".
+QStringList visibleWindows(qint64 pid)
+{
+    const Run search =
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)},
+            5000);
+    QStringList sizes;
+    for (const QString &id : search.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id.trimmed()}, 5000).output;
+        const auto w = QRegularExpression(QStringLiteral("Width: (\\d+)")).match(info);
+        const auto h = QRegularExpression(QStringLiteral("Height: (\\d+)")).match(info);
+        if (w.hasMatch() && h.hasMatch()) {
+            sizes << w.captured(1) + QLatin1Char('x') + h.captured(1);
+        }
+    }
+    return sizes;
+}
+
+QString mainWindowId(qint64 pid)
+{
+    const Run search = run(QStringLiteral("xdotool"),
+                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                            QString::number(pid), QStringLiteral("--name"), QStringLiteral("Zorvane Alarm Clock")},
+                           5000);
+    return search.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).trimmed();
+}
+
+const QString mainSize = QStringLiteral("347x237");
+
+} // namespace
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_work;
+    QString m_prefix;
+    QString m_debRoot;
+
+    // Starts an installed program with its own config folder on the test desktop.
+    std::unique_ptr<QProcess> startProgram(const QString &executable, const QString &config)
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(executable, {});
+        return process;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // A window needs a display: without the desktop session this test fails, it does not skip.
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "run under tests/desktop-session.sh");
+        QVERIFY(m_work.isValid());
+        m_prefix = m_work.filePath(QStringLiteral("prefix with blank"));
+        m_debRoot = m_work.filePath(QStringLiteral("debroot"));
+    }
+
+    void installTree()
+    {
+        const Run install = run(QStringLiteral(ZAC_CMAKE), {QStringLiteral("--install"), QStringLiteral(ZAC_BINARY_DIR),
+                                                            QStringLiteral("--prefix"), m_prefix});
+        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+
+        const QDir prefix(m_prefix);
+        QVERIFY(QFileInfo(prefix.filePath(QStringLiteral("bin/AlarmClock"))).isExecutable());
+        const QDir assets(prefix.filePath(QStringLiteral("share/zorvane-alarm-clock")));
+        for (const char *skin : {"default", "skin1", "skin2"}) {
+            QCOMPARE(QDir(assets.filePath(QLatin1String(skin))).entryList(QDir::Files).size(), 17);
+        }
+        for (const char *file :
+             {"beep.wav", "notify.wav", "images/icon.png", "images/hand.png", "help/index.html", "help/manual.css"}) {
+            QVERIFY2(QFile::exists(assets.filePath(QLatin1String(file))), file);
+        }
+        // Every picture the manual shows is there, made from the program's own windows.
+        QFile manual(assets.filePath(QStringLiteral("help/index.html")));
+        QVERIFY(manual.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(manual.readAll());
+        auto images = QRegularExpression(QStringLiteral("<img src=\"([^\"]+)\"")).globalMatch(html);
+        int pictures = 0;
+        while (images.hasNext()) {
+            const QString source = images.next().captured(1);
+            const QImage picture(assets.filePath(QStringLiteral("help/") + source));
+            QVERIFY2(!picture.isNull(), qPrintable(source));
+            ++pictures;
+        }
+        QVERIFY(pictures >= 5);
+        QCOMPARE(QImage(assets.filePath(QStringLiteral("help/main-normal.png"))).size(), QSize(347, 237));
+
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QImage icon(
+                prefix.filePath(QStringLiteral("share/icons/hicolor/%1x%1/apps/zorvane-alarm-clock.png").arg(size)));
+            QCOMPARE(icon.size(), QSize(size, size));
+        }
+
+        const QString desktop = prefix.filePath(QStringLiteral("share/applications/" ZAC_APP_ID ".desktop"));
+        QFile entry(desktop);
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(entry.readAll());
+        QVERIFY2(text.contains(QStringLiteral("\nExec=\"") + prefix.filePath(QStringLiteral("bin/AlarmClock")) +
+                               QStringLiteral("\"\n")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("\nIcon=zorvane-alarm-clock\n")));
+        const Run validDesktop = run(QStringLiteral("desktop-file-validate"), {desktop});
+        QVERIFY2(validDesktop.exitCode == 0 && validDesktop.output.trimmed().isEmpty(),
+                 qPrintable(validDesktop.output));
+
+        const QString metainfo = prefix.filePath(QStringLiteral("share/metainfo/" ZAC_APP_ID ".metainfo.xml"));
+        const Run validMeta =
+            run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
+        QVERIFY2(validMeta.exitCode == 0, qPrintable(validMeta.output));
+    }
+
+    // The program installed in a prefix finds its assets there and shows its main window.
+    void installedProgramStarts()
+    {
+        QTemporaryDir config;
+        auto program = startProgram(m_prefix + QStringLiteral("/bin/AlarmClock"), config.path());
+        QVERIFY(program->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(program->processId()).contains(mainSize), 10000);
+        program->terminate();
+        QVERIFY(program->waitForFinished(5000));
+        const QString output = QString::fromLocal8Bit(program->readAll());
+        QVERIFY2(!output.contains(QStringLiteral("could not be read")), qPrintable(output));
+    }
+
+    void debianPackage()
+    {
+        const QString out = m_work.filePath(QStringLiteral("deb"));
+        const Run pack = run(QStringLiteral(ZAC_CPACK),
+                             {QStringLiteral("--config"), QStringLiteral(ZAC_BINARY_DIR "/CPackConfig.cmake"),
+                              QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out},
+                             300000, QStringLiteral(ZAC_BINARY_DIR));
+        QVERIFY2(pack.exitCode == 0, qPrintable(pack.output));
+        const QStringList debs = QDir(out).entryList({QStringLiteral("*.deb")}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        const QString deb = out + QLatin1Char('/') + debs.first();
+
+        const Run fields = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
+        QCOMPARE(fields.exitCode, 0);
+        for (const char *dependency : {"libqt6widgets6", "libqt6multimedia6", "libqt6network6", "libqt6dbus6",
+                                       "gstreamer1.0-plugins-good", "xdg-utils", "fonts-liberation2"}) {
+            QVERIFY2(fields.output.contains(QLatin1String(dependency)), qPrintable(fields.output));
+        }
+
+        QDir().mkpath(m_debRoot);
+        const Run unpack = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, m_debRoot});
+        QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.output));
+        const QDir root(m_debRoot);
+        QVERIFY(QFileInfo(root.filePath(QStringLiteral("usr/bin/AlarmClock"))).isExecutable());
+        QVERIFY(QFile::exists(root.filePath(QStringLiteral("usr/share/zorvane-alarm-clock/default/main.gif"))));
+        QFile entry(root.filePath(QStringLiteral("usr/share/applications/" ZAC_APP_ID ".desktop")));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().contains("\nExec=/usr/bin/AlarmClock\n"));
+    }
+
+    // One clock at a time: a second start brings the first forward and ends; after a crash the
+    // lock left behind does not stop the next start.
+    void installedPackageRunsOnceAtATime()
+    {
+        const QString executable = m_debRoot + QStringLiteral("/usr/bin/AlarmClock");
+        QVERIFY(QFile::exists(executable));
+        QTemporaryDir config;
+        auto first = startProgram(executable, config.path());
+        QVERIFY(first->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(first->processId()).contains(mainSize), 10000);
+
+        // Put the first clock's window out of sight; the second start must bring it back.
+        const QString window = mainWindowId(first->processId());
+        QVERIFY(!window.isEmpty());
+        QCOMPARE(run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), window})
+                     .exitCode,
+                 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(first->processId()).contains(mainSize), 5000);
+
+        auto second = startProgram(executable, config.path());
+        QVERIFY(second->waitForStarted());
+        QVERIFY(second->waitForFinished(8000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(first->state(), QProcess::Running);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(first->processId()).contains(mainSize), 5000);
+
+        // A crash leaves the lock file behind.
+        first->kill();
+        QVERIFY(first->waitForFinished(5000));
+        QVERIFY(QFile::exists(config.filePath(QStringLiteral("Zorvane/Zorvane Alarm Clock/instance.lock"))));
+        auto third = startProgram(executable, config.path());
+        QVERIFY(third->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(third->processId()).contains(mainSize), 10000);
+        third->terminate();
+        QVERIFY(third->waitForFinished(5000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
