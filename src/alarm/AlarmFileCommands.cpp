@@ -68,6 +68,10 @@ void AlarmFileCommands::openAlarmFile()
     QString error;
     const std::optional<AlarmFileValues> values = AlarmFile::open(path, &error);
     if (!values) {
+        // The system's own descriptions come without a full stop.
+        if (!error.endsWith(QLatin1Char('.'))) {
+            error += QLatin1Char('.');
+        }
         report(tr("%1 could not be opened as an alarm file. %2 The alarm was not changed.")
                    .arg(QDir::toNativeSeparators(path), error));
         return;

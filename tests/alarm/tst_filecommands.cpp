@@ -362,7 +362,8 @@ private slots:
         QCOMPARE(reported.size(), 1);
         QMessageBox *box = report();
         QVERIFY(box && box->isVisible());
-        QVERIFY2(box->text().contains("bad.dat") && box->text().contains("not changed"), qPrintable(box->text()));
+        QVERIFY2(box->text().contains("bad.dat") && box->text().contains(". The alarm was not changed."),
+                 qPrintable(box->text()));
     }
 
     void cancelledChooserReadsAndWritesNothing()
