@@ -14,9 +14,11 @@ build_pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgif-dev lib
 # tests can show real windows and play real sound on a machine without a desktop; the zone
 # files, which the daylight-saving tests need; clang-format for the format check; the validators
 # of desktop entries and AppStream metainfo, and dpkg-dev and file, with which CPack finds the
-# Debian package's library dependencies, for the install test.
+# Debian package's library dependencies, for the install test; GLib's gio, which starts the
+# autostart entry the way a desktop would.
 test_pkgs=(xvfb xauth openbox trayer dbus dbus-x11 pulseaudio pulseaudio-utils fonts-dejavu-core
-           imagemagick xdotool x11-utils tzdata clang-format desktop-file-utils appstream dpkg-dev file)
+           imagemagick xdotool x11-utils tzdata clang-format desktop-file-utils appstream dpkg-dev file
+           libglib2.0-bin)
 
 with_tests=0
 list_only=0

@@ -18,8 +18,13 @@
 #include "info/ProductInfo.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
+#include "registry/RunAtStartup.h"
+#include "registry/RunAtStartupSwitch.h"
+#include "registry/SqliteRegistryStore.h"
+#include "reminders/Reminders.h"
 #include "skins/SkinChooser.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -39,6 +44,20 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
                                                    }
                                                });
     m_check = std::make_unique<AlarmCheck>(*m_alarm, m_ticker, [this] { m_actions->run(); });
+    m_reminders = std::make_unique<Reminders>(m_ticker, *m_platform.sounds, m_paths.userFile(QStringLiteral("rmd.ini")),
+                                              m_paths.asset(QStringLiteral("notify.wav")));
+    connect(m_reminders.get(), &Reminders::problem, this, &Application::report);
+
+    m_registry = std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(m_paths.configFolder()));
+    m_runAtStartup = std::make_unique<RunAtStartup>(
+        m_registry,
+        RunAtStartup::Program{m_paths.appFolder(), QCoreApplication::applicationFilePath(),
+                              QStringLiteral("Zorvane Alarm Clock"), m_paths.asset(QStringLiteral("images/icon.png"))},
+        m_platform.autostartFolder);
+    m_runAtStartupSwitch = new RunAtStartupSwitch(
+        *m_runAtStartup, m_settings, [this] { return writeSettings(); }, this);
+    // Queued: a failure at start-up is shown once the main window is up, beside it.
+    connect(m_runAtStartupSwitch, &RunAtStartupSwitch::failed, this, &Application::report, Qt::QueuedConnection);
 }
 
 Application::~Application()
@@ -70,6 +89,8 @@ void Application::load()
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
     m_options->alarmPage()->setPickerTime(m_clock.now().time());
+    m_reminders->primePickers(m_clock.now());
+    m_reminders->load();
     m_ticker.start();
     // The advertisement page loads in the background once the main window is up.
     QTimer::singleShot(0, this, [this] {
@@ -100,6 +121,10 @@ void Application::createWindows()
     for (QWidget *window :
          std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options, m_messageWindow,
                                           m_info->helpMenu(), m_info->aboutWindow(), m_skinChooser}) {
+        m_skins.registerWindow(window);
+    }
+    m_reminders->createWindows(m_artwork, m_options);
+    for (QWidget *window : m_reminders->windows()) {
         m_skins.registerWindow(window);
     }
     connectAlarm();
@@ -163,6 +188,12 @@ void Application::connectSkinsAndFiles()
     connect(m_mainWindow, &MainWindow::saveFileRequested, m_alarmFiles.get(), &AlarmFileCommands::saveAlarmFile);
 }
 
+void Application::connectSkinsItem(QAction *item)
+{
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, &Application::openSkinChooser);
+}
+
 void Application::openSkinChooser()
 {
     if (!m_skinChooser) {
@@ -194,7 +225,10 @@ void Application::selectSkin(const QString &setting)
 void Application::readSettings()
 {
     m_settings.read();
-    m_startupToggle = m_settings.startupToggle();
+    // The registration is written just after the main window is up: on the first start it
+    // makes the registry store, whose synced writes would hold up the window.
+    m_runAtStartupSwitch->readSetting();
+    QMetaObject::invokeMethod(m_runAtStartupSwitch, &RunAtStartupSwitch::applySetting, Qt::QueuedConnection);
     applySkin(m_settings.skinSetting());
 }
 
@@ -208,6 +242,21 @@ void Application::applySkin(const QString &setting)
     for (const QString &file : unreadable) {
         qWarning("Skin picture could not be read: %s", qPrintable(file));
     }
+}
+
+int Application::startupToggle() const
+{
+    return m_runAtStartupSwitch->startupToggle();
+}
+
+void Application::connectRunAtStartupItem(QAction *item)
+{
+    item->setCheckable(true);
+    item->setChecked(m_runAtStartupSwitch->isChecked());
+    item->setEnabled(true);
+    // A checkable item flips its own mark when clicked; the switch then sets what really holds.
+    connect(item, &QAction::triggered, m_runAtStartupSwitch, &RunAtStartupSwitch::toggle);
+    connect(m_runAtStartupSwitch, &RunAtStartupSwitch::checkedChanged, item, &QAction::setChecked);
 }
 
 bool Application::writeSettings()

@@ -8,6 +8,9 @@
 #include "skins/SkinApplier.h"
 
 #include <QObject>
+#include <memory>
+
+class QAction;
 
 namespace zac {
 
@@ -20,6 +23,10 @@ class MainWindow;
 class InfoWindows;
 class MessageWindow;
 class OptionsWindow;
+class Reminders;
+class RegistryBackend;
+class RunAtStartup;
+class RunAtStartupSwitch;
 class SkinChooser;
 class SplashWindow;
 
@@ -48,7 +55,14 @@ public:
     bool writeSettings();
 
     // StartupToggle: 3 when running at log-in is on, 2 when off.
-    int startupToggle() const { return m_startupToggle; }
+    int startupToggle() const;
+    // Running at log-in: applied from settings.ini by load(), switched by toggle().
+    RunAtStartupSwitch &runAtStartup() { return *m_runAtStartupSwitch; }
+    // Takes over the tray menu's "Run at Startup" item: enables it, keeps its check mark on
+    // what really holds and switches running at log-in when it is clicked.
+    void connectRunAtStartupItem(QAction *item);
+    // Takes over the tray menu's "Skins" item: enables it; it opens the skin chooser.
+    void connectSkinsItem(QAction *item);
 
 public slots:
     // Skins on the menu strip and in the tray menu: closes the drop-downs, shows the skin chooser.
@@ -81,13 +95,16 @@ private:
     std::unique_ptr<AlarmSettings> m_alarm;
     std::unique_ptr<AlarmActions> m_actions;
     std::unique_ptr<AlarmCheck> m_check;
+    std::unique_ptr<Reminders> m_reminders;
     MainWindow *m_mainWindow = nullptr;
     OptionsWindow *m_options = nullptr;
     MessageWindow *m_messageWindow = nullptr;
     InfoWindows *m_info = nullptr;
+    std::shared_ptr<RegistryBackend> m_registry;
+    std::unique_ptr<RunAtStartup> m_runAtStartup;
+    RunAtStartupSwitch *m_runAtStartupSwitch = nullptr;
     SkinChooser *m_skinChooser = nullptr;
     std::unique_ptr<AlarmFileCommands> m_alarmFiles;
-    int m_startupToggle = SettingsFile::startupOff;
 };
 
 } // namespace zac

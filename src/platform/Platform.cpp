@@ -7,6 +7,7 @@
 #include "platform/linux/QtSounds.h"
 #include "platform/linux/QtTrayIcon.h"
 #include "platform/linux/QtWindowDrag.h"
+#include "registry/AutostartEntry.h"
 
 namespace zac {
 
@@ -31,6 +32,7 @@ Platform Platform::createNative(const QString &beepPath)
     platform.trayIcon = std::make_unique<QtTrayIcon>();
     platform.windowDrag = std::make_unique<QtWindowDrag>();
     platform.fileChooser = std::make_unique<QtFileChooser>();
+    platform.autostartFolder = AutostartEntry::defaultFolder();
     return platform;
 }
 

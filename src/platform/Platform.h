@@ -23,6 +23,8 @@ struct Platform
     std::unique_ptr<TrayIcon> trayIcon;
     std::unique_ptr<WindowDrag> windowDrag;
     std::unique_ptr<FileChooser> fileChooser;
+    // The folder where the desktop looks for programs to start at log-in.
+    QString autostartFolder;
 
     // The real services of the platform this program was built for. beepPath is the bundled
     // beep sound.

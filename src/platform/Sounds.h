@@ -15,6 +15,10 @@ public:
 
     // Plays a wav file once. Returns false when the file cannot be played.
     virtual bool playFile(const QString &wavPath) = 0;
+
+    // Gets ready to play soon, so the next sound starts without delay. Where playing needs no
+    // preparation this does nothing.
+    virtual void prepare() {}
 };
 
 } // namespace zac

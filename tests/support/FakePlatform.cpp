@@ -22,6 +22,7 @@ FakePlatform::FakePlatform()
       trayIcon(install<FakeTrayIcon>(platform.trayIcon)), windowDrag(install<FakeWindowDrag>(platform.windowDrag)),
       fileChooser(install<FakeFileChooser>(platform.fileChooser))
 {
+    platform.autostartFolder = autostart.filePath(QStringLiteral("autostart"));
 }
 
 } // namespace zac

@@ -9,6 +9,8 @@
 #include "support/FakeTrayIcon.h"
 #include "support/FakeWindowDrag.h"
 
+#include <QTemporaryDir>
+
 namespace zac {
 
 // A Platform made of fakes, with typed pointers to them for the assertions. The pointers stay
@@ -29,6 +31,8 @@ struct FakePlatform
     FakeTrayIcon *trayIcon;
     FakeWindowDrag *windowDrag;
     FakeFileChooser *fileChooser;
+    // platform.autostartFolder lies in here, so tests never touch the user's own.
+    QTemporaryDir autostart;
 };
 
 } // namespace zac

@@ -6,7 +6,7 @@
 
 namespace zac {
 
-// Writes "beep" and "playFile <path>" into a log that the test may share with the other fakes.
+// Writes "beep", "playFile <path>" and "prepare" into a log that the test may share with the other fakes.
 class FakeSounds final : public Sounds
 {
 public:
@@ -16,13 +16,18 @@ public:
     bool playFile(const QString &wavPath) override
     {
         m_log << QStringLiteral("playFile %1").arg(wavPath);
-        return true;
+        return m_playable;
     }
+    void prepare() override { m_log << QStringLiteral("prepare"); }
+
+    // Whether playFile succeeds; false stands for a missing or broken wav file.
+    void setPlayable(bool playable) { m_playable = playable; }
 
     int beepCount() const { return int(m_log.count(QStringLiteral("beep"))); }
 
 private:
     QStringList &m_log;
+    bool m_playable = true;
 };
 
 } // namespace zac

@@ -18,6 +18,8 @@ public:
     QtMediaPlayer();
 
     void stop() override;
+    // Makes the player and its audio output now rather than at the first sound.
+    void prepare() { ensurePlayer(); }
     void openAndPlay(const QString &path) override;
     bool isPlaying() const override;
 

@@ -41,6 +41,11 @@ bool QtSounds::playFile(const QString &wavPath)
     return true;
 }
 
+void QtSounds::prepare()
+{
+    m_player.prepare();
+}
+
 bool QtSounds::isPlaying() const
 {
     return m_player.isPlaying();

@@ -25,6 +25,8 @@ public:
 
     void beep() override;
     bool playFile(const QString &wavPath) override;
+    // Makes the player now (it is otherwise made at the first sound, which takes a while).
+    void prepare() override;
 
     // Whether a sound is audible right now; it turns false when the sound has been played out.
     bool isPlaying() const;

@@ -1,0 +1,130 @@
+#include "reminders/AddReminderWindow.h"
+
+#include "common/TimeText.h"
+#include "common/Twips.h"
+#include "reminders/ReminderDates.h"
+#include "reminders/ReminderList.h"
+#include "skins/Artwork.h"
+#include "skins/ImageButton.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimeEdit>
+
+namespace zac {
+
+namespace {
+
+QLabel *addLabel(QWidget *parent, const char *name, const QString &text, QPoint pos)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->move(pos);
+    label->adjustSize();
+    return label;
+}
+
+constexpr int fieldLeft = 104;
+
+} // namespace
+
+AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list, QWidget *owner)
+    : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_list(list)
+{
+    setObjectName(QStringLiteral("Form8"));
+    setFont(Artwork::uiFont());
+    setWindowTitle(QStringLiteral("Add Reminder"));
+    setFixedSize(tw(4515), tw(3510));
+    setBackground(QColor(236, 240, 245));
+    setProperty("dragSurface", true);
+
+    auto *close = new PictureBox(this);
+    close->setObjectName(QStringLiteral("Image1"));
+    close->setGeometry(width() - tw(225) - 6, 6, tw(225), tw(225));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setCursor(artwork.handCursor());
+    connect(close, &PictureBox::clicked, this, &AddReminderWindow::cancel);
+
+    addLabel(this, "Label2", QStringLiteral("Set Time :"), QPoint(16, 46));
+    m_time = new QTimeEdit(this);
+    m_time->setObjectName(QStringLiteral("text2"));
+    m_time->setLocale(QLocale::c()); // AM and PM whatever the user's language
+    m_time->setDisplayFormat(QStringLiteral("h:mm:ss AP"));
+    m_time->setGeometry(fieldLeft, 42, 96, 22);
+    addLabel(this, "lblTimeGuide", QStringLiteral("[ HH:MM:SS ]"), QPoint(fieldLeft + 102, 46));
+
+    addLabel(this, "Label3", QStringLiteral("Set Date:"), QPoint(16, 80));
+    m_date = new QDateEdit(this);
+    m_date->setObjectName(QStringLiteral("dtpReminder"));
+    m_date->setDisplayFormat(ReminderDates::dateFormat());
+    m_date->setCalendarPopup(true);
+    m_date->setGeometry(fieldLeft, 76, 96, 22);
+    addLabel(this, "lblDateGuide", ReminderDates::dateGuide(), QPoint(fieldLeft + 102, 80));
+
+    addLabel(this, "Label4", QStringLiteral("Reminder Note:"), QPoint(16, 114));
+    m_note = new QLineEdit(this);
+    m_note->setObjectName(QStringLiteral("Text1"));
+    m_note->setGeometry(fieldLeft, 110, width() - fieldLeft - 16, 22);
+
+    addLabel(this, "Label5", QStringLiteral("Time :"), QPoint(16, 150));
+    m_now = addLabel(this, "lbltime", QString(), QPoint(fieldLeft, 150));
+    m_now->resize(120, m_now->height());
+
+    const int buttonTop = height() - 40;
+    const ImageButton add = addImageButton(this, artwork, "ImgOk", "Label1", QStringLiteral("&Add"), QString(),
+                                           QRect(fieldLeft, buttonTop, tw(750), tw(330)));
+    connect(add.image, &PictureBox::clicked, this, &AddReminderWindow::add);
+    const ImageButton cancel =
+        addImageButton(this, artwork, "ImgCancel", "Label11", QStringLiteral("&Cancel"), QStringLiteral("Cancel"),
+                       QRect(fieldLeft + tw(750) + 12, buttonTop, tw(750), tw(330)));
+    connect(cancel.image, &PictureBox::clicked, this, &AddReminderWindow::cancel);
+}
+
+void AddReminderWindow::open()
+{
+    m_note->clear();
+    if (const QWidget *owner = parentWidget()) {
+        move(owner->window()->geometry().center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+    m_note->setFocus();
+}
+
+void AddReminderWindow::add()
+{
+    m_note->setFocus();
+    m_list.append(Reminder{timeText(), dateText(), m_note->text()});
+    hide();
+}
+
+void AddReminderWindow::cancel()
+{
+    hide();
+}
+
+void AddReminderWindow::setPickers(const QDate &date, const QTime &time)
+{
+    m_date->setDate(date);
+    m_time->setTime(time);
+}
+
+void AddReminderWindow::showCurrentTime(const QString &text)
+{
+    m_now->setText(text);
+}
+
+QString AddReminderWindow::timeText() const
+{
+    return zac::timeText(m_time->time());
+}
+
+QString AddReminderWindow::dateText() const
+{
+    return ReminderDates::dateText(m_date->date());
+}
+
+} // namespace zac

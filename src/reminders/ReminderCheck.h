@@ -1,0 +1,42 @@
+#pragma once
+
+#include "reminders/Reminder.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <functional>
+
+namespace zac {
+
+class ReminderList;
+class ReminderStore;
+class SecondTicker;
+
+// Announces reminders as they fall due. For each second the ticker reports it looks at every
+// reminder; those due in that second leave the list and are announced together, in list order.
+// At the end of each wake-up the list is saved if it changed.
+//
+// The ticker reports every wall-clock second once, seconds skipped by a late tick or a
+// daylight-saving jump forward included, so a reminder in such a second still rings. A due
+// reminder leaves the list as it rings, so a second the clock shows twice (daylight saving
+// ended) cannot ring it again.
+class ReminderCheck final : public QObject
+{
+    Q_OBJECT
+public:
+    using Announce = std::function<void(const QList<Reminder> &due)>;
+
+    ReminderCheck(ReminderList &list, ReminderStore &store, SecondTicker &ticker, Announce announce,
+                  QObject *parent = nullptr);
+
+    // Checks one wall-clock second (a wall reading: its date() and time() count).
+    void checkSecond(const QDateTime &second);
+
+private:
+    ReminderList &m_list;
+    ReminderStore &m_store;
+    Announce m_announce;
+};
+
+} // namespace zac

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "reminders/Reminder.h"
+
+#include <QList>
+#include <QString>
+
+namespace zac {
+
+// The text of rmd.ini: one line per reminder, in list order,
+//     "time|date|note"  followed by CR LF,
+// nothing escaped (a quote or a "|" in the note is written as it is), an empty list an empty
+// file. Reading drops the first and last character of a line, whatever they are, and splits on
+// the first two "|" only, so further "|" stay in the note.
+namespace ReminderFile {
+
+QString format(const QList<Reminder> &reminders);
+
+// Lines with fewer than two "|" still give a reminder with what could be read (the text
+// before a lone "|" as the time and the rest as the date; with no "|" at all the whole line
+// as the note), so the user sees it and can remove it. Lines holding nothing are skipped.
+// Lines may end with CR LF, LF or CR.
+QList<Reminder> parse(const QString &text);
+
+} // namespace ReminderFile
+
+} // namespace zac

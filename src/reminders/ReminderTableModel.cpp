@@ -1,0 +1,102 @@
+#include "reminders/ReminderTableModel.h"
+
+#include "reminders/ReminderDates.h"
+#include "reminders/ReminderList.h"
+
+#include <QColor>
+#include <algorithm>
+
+namespace zac {
+
+ReminderTableModel::ReminderTableModel(ReminderList &list, QObject *parent)
+    : QAbstractTableModel(parent), m_list(list), m_now(ReminderDates::never)
+{
+    connect(&m_list, &ReminderList::aboutToInsert, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(&m_list, &ReminderList::inserted, this, [this] { endInsertRows(); });
+    connect(&m_list, &ReminderList::aboutToRemove, this,
+            [this](int position) { beginRemoveRows({}, position, position); });
+    connect(&m_list, &ReminderList::removed, this, [this] { endRemoveRows(); });
+}
+
+int ReminderTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_list.count();
+}
+
+int ReminderTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 3;
+}
+
+QVariant ReminderTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_list.count()) {
+        return {};
+    }
+    const Reminder &reminder = m_list.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        switch (index.column()) {
+        case 0:
+            return reminder.remindTime;
+        case 1:
+            return reminder.remindDate;
+        default:
+            return reminder.remindMessage;
+        }
+    case Qt::ForegroundRole:
+        if (isPast(index.row())) {
+            return QColor(Qt::gray);
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant ReminderTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (section) {
+    case 0:
+        return QStringLiteral("Time");
+    case 1:
+        return QStringLiteral("Date");
+    case 2:
+        return QStringLiteral("Message");
+    default:
+        return {};
+    }
+}
+
+bool ReminderTableModel::isPast(int row) const
+{
+    return m_list.dueKey(row) < m_now;
+}
+
+void ReminderTableModel::setNow(qint64 wallKey)
+{
+    const qint64 before = m_now;
+    m_now = wallKey;
+    const int n = m_list.count();
+    if (n == 0 || wallKey == before) {
+        return;
+    }
+    // Repaint only when a reminder went from coming to past or back: one that went by without
+    // ringing (a suspend, the clock set forward) or a clock set back.
+    const qint64 low = std::min(before, wallKey);
+    const qint64 high = std::max(before, wallKey);
+    for (int i = 0; i < n; ++i) {
+        const qint64 due = m_list.dueKey(i);
+        if (due >= low && due < high) {
+            emit dataChanged(index(0, 0), index(n - 1, 2), {Qt::ForegroundRole});
+            return;
+        }
+    }
+}
+
+} // namespace zac

@@ -1,0 +1,154 @@
+#include "reminders/Reminders.h"
+
+#include "common/SecondTicker.h"
+#include "common/TimeText.h"
+#include "options/OptionsWindow.h"
+#include "platform/Sounds.h"
+#include "reminders/AddReminderWindow.h"
+#include "reminders/ReminderCheck.h"
+#include "reminders/ReminderDates.h"
+#include "reminders/ReminderList.h"
+#include "reminders/ReminderPage.h"
+#include "reminders/ReminderStore.h"
+#include "reminders/ReminderTableModel.h"
+#include "reminders/ReminderWindow.h"
+
+#include <QCoreApplication>
+
+namespace zac {
+
+namespace {
+
+// The Options window's page of the given tab index.
+QWidget *optionsPage(OptionsWindow *options, int index)
+{
+    const auto pages = options->findChildren<QWidget *>(QStringLiteral("Picture1"));
+    for (QWidget *page : pages) {
+        if (page->window() == options && page->property("index").toInt() == index) {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Reminders::Reminders(SecondTicker &ticker, Sounds &sounds, QString rmdPath, QString notifyPath)
+    : m_sounds(sounds), m_notifyPath(std::move(notifyPath)), m_list(std::make_unique<ReminderList>()),
+      m_store(std::make_unique<ReminderStore>(*m_list, std::move(rmdPath))),
+      m_model(std::make_unique<ReminderTableModel>(*m_list))
+{
+    connect(m_store.get(), &ReminderStore::problem, this, &Reminders::problem);
+    m_check = std::make_unique<ReminderCheck>(*m_list, *m_store, ticker,
+                                              [this](const QList<Reminder> &due) { announce(due); });
+    connect(&ticker, &SecondTicker::ticked, this, &Reminders::onTicked);
+    // A change made in the last second before the program ends is not lost.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this, &Reminders::save);
+    }
+}
+
+void Reminders::createWindows(const Artwork &artwork, OptionsWindow *options)
+{
+    m_window = std::make_unique<ReminderWindow>(artwork);
+    if (!options) {
+        return;
+    }
+    m_addWindow = new AddReminderWindow(artwork, *m_list, options);
+    if (QWidget *page = optionsPage(options, 3)) {
+        m_page = new ReminderPage(artwork, *m_list, *m_model, page);
+        connect(m_page, &ReminderPage::addRequested, m_addWindow, &AddReminderWindow::open);
+    }
+    connect(options, &OptionsWindow::left, this, &Reminders::save);
+}
+
+QList<QWidget *> Reminders::windows() const
+{
+    QList<QWidget *> list;
+    if (m_window) {
+        list << m_window.get();
+    }
+    if (m_addWindow) {
+        list << m_addWindow.data();
+    }
+    return list;
+}
+
+void Reminders::onTicked(const QDateTime &now)
+{
+    const qint64 key = ReminderDates::wallKey(now.date(), now.time());
+    if (m_page || m_addWindow) {
+        const QString text = timeText(now.time());
+        if (m_page) {
+            m_page->showCurrentTime(text);
+        }
+        if (m_addWindow) {
+            m_addWindow->showCurrentTime(text);
+        }
+    }
+    m_model->setNow(key);
+
+    // The sound machinery is made at its first use, which takes a moment; it is readied when a
+    // reminder comes near, so the first announcement sounds at once.
+    if (!m_soundReady) {
+        constexpr qint64 lead = 30;
+        for (int i = 0, n = m_list->count(); i < n; ++i) {
+            const qint64 due = m_list->dueKey(i);
+            if (due > key && due <= key + lead) {
+                m_sounds.prepare();
+                m_soundReady = true;
+                break;
+            }
+        }
+    }
+}
+
+Reminders::~Reminders() = default;
+
+AddReminderWindow *Reminders::addWindow() const
+{
+    return m_addWindow;
+}
+
+ReminderPage *Reminders::page() const
+{
+    return m_page;
+}
+
+void Reminders::primePickers(const QDateTime &now)
+{
+    if (m_addWindow) {
+        m_addWindow->setPickers(now.date(), now.time());
+    }
+}
+
+void Reminders::load()
+{
+    m_store->load();
+}
+
+bool Reminders::save()
+{
+    return m_store->saveIfChanged();
+}
+
+void Reminders::announce(const QList<Reminder> &due)
+{
+    if (!m_window) {
+        return; // nothing is loaded before the windows exist
+    }
+    QStringList notes;
+    notes.reserve(due.size());
+    for (const Reminder &reminder : due) {
+        notes.append(reminder.remindMessage);
+    }
+    m_window->announce(notes);
+    // One sound for the lot; a missing or broken notify.wav still sounds, with the beep.
+    if (!m_sounds.playFile(m_notifyPath)) {
+        m_sounds.beep();
+    }
+    m_soundReady = true;
+    emit announced(due);
+}
+
+} // namespace zac

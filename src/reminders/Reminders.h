@@ -1,0 +1,78 @@
+#pragma once
+
+#include "reminders/Reminder.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+namespace zac {
+
+class AddReminderWindow;
+class Artwork;
+class OptionsWindow;
+class ReminderCheck;
+class ReminderList;
+class ReminderPage;
+class ReminderStore;
+class ReminderTableModel;
+class ReminderWindow;
+class SecondTicker;
+class Sounds;
+
+// The reminders of the running program: the list and rmd.ini, the once-a-second check that
+// announces them with notify.wav and the reminder window, the Reminder page of the Options window
+// and the Add Reminder window it opens.
+class Reminders final : public QObject
+{
+    Q_OBJECT
+public:
+    // rmdPath is the reminder file; notifyPath the sound of an announcement (the beep of `sounds`
+    // stands in when it cannot be played).
+    Reminders(SecondTicker &ticker, Sounds &sounds, QString rmdPath, QString notifyPath);
+    ~Reminders() override;
+
+    // Makes the reminder window, and the Reminder page and Add Reminder window in the Options
+    // window (when one is given).
+    void createWindows(const Artwork &artwork, OptionsWindow *options);
+    // The top-level windows made here, for the skins.
+    QList<QWidget *> windows() const;
+
+    // Sets the Add Reminder window's pickers (start-up does this once, before loading).
+    void primePickers(const QDateTime &now);
+    // Fills the list from rmd.ini.
+    void load();
+    // Writes rmd.ini if the list changed since the last save.
+    bool save();
+
+    ReminderList &list() { return *m_list; }
+    ReminderStore &store() { return *m_store; }
+    ReminderTableModel &model() { return *m_model; }
+    ReminderWindow *reminderWindow() const { return m_window.get(); }
+    AddReminderWindow *addWindow() const;
+    ReminderPage *page() const;
+
+signals:
+    // Something the user should be told (a file that could not be read or saved).
+    void problem(const QString &text);
+    // Reminders fell due and were announced.
+    void announced(const QList<zac::Reminder> &due);
+
+private:
+    void announce(const QList<Reminder> &due);
+    void onTicked(const QDateTime &now);
+
+    Sounds &m_sounds;
+    QString m_notifyPath;
+    std::unique_ptr<ReminderList> m_list;
+    std::unique_ptr<ReminderStore> m_store;
+    std::unique_ptr<ReminderTableModel> m_model;
+    std::unique_ptr<ReminderCheck> m_check;
+    std::unique_ptr<ReminderWindow> m_window;
+    QPointer<AddReminderWindow> m_addWindow; // owned by the Options window
+    QPointer<ReminderPage> m_page;           // owned by the Options window's page
+    bool m_soundReady = false;
+};
+
+} // namespace zac

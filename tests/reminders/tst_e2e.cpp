@@ -1,0 +1,148 @@
+// The real program on the test desktop: a reminder a few seconds ahead in rmd.ini appears in
+// the reminder window at its second, notify.wav is heard on the sound server's null sink, and
+// the reminder is gone from the file.
+
+#include "common/TimeText.h"
+#include "reminders/ReminderDates.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+
+using namespace zac;
+
+namespace {
+
+constexpr int sampleRate = 16000;
+
+// Visible top-level windows of the program, as "WIDTHxHEIGHT" sizes.
+QStringList programWindowSizes(qint64 pid)
+{
+    QProcess search;
+    search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)});
+    search.waitForFinished(5000);
+    QStringList sizes;
+    for (const QByteArray &id : search.readAllStandardOutput().split('\n')) {
+        if (id.trimmed().isEmpty()) {
+            continue;
+        }
+        QProcess info;
+        info.start("xwininfo", {"-id", QString::fromLatin1(id.trimmed())});
+        info.waitForFinished(5000);
+        const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+        const auto w = QRegularExpression("Width: (\\d+)").match(text);
+        const auto h = QRegularExpression("Height: (\\d+)").match(text);
+        if (w.hasMatch() && h.hasMatch()) {
+            sizes << w.captured(1) + "x" + h.captured(1);
+        }
+    }
+    return sizes;
+}
+
+// The strength of one frequency in the samples (Goertzel).
+double power(const QList<qint16> &samples, double frequency)
+{
+    const double k = 2 * std::cos(2 * M_PI * frequency / sampleRate);
+    double s1 = 0;
+    double s2 = 0;
+    for (qint16 x : samples) {
+        const double s = x + k * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    return s1 * s1 + s2 * s2 - k * s1 * s2;
+}
+
+} // namespace
+
+class ReminderEndToEndTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void reminderRingsInTheRunningProgram()
+    {
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs the desktop session of tests/desktop-session.sh");
+        QVERIFY2(!QStandardPaths::findExecutable("parec").isEmpty(), "parec (pulseaudio-utils) is missing");
+        QVERIFY2(!QStandardPaths::findExecutable("xdotool").isEmpty(), "xdotool is missing");
+
+        QTemporaryDir config;
+        const QString folder = config.path() + "/Zorvane/Zorvane Alarm Clock";
+        QVERIFY(QDir().mkpath(folder));
+        const QString rmd = folder + "/rmd.ini";
+        // The splash takes 2.2 s: the reminder is due well after the program is up.
+        const QDateTime due = QDateTime::currentDateTime().addSecs(8);
+        const QDateTime tomorrow = due.addDays(1);
+        const QByteArray stays = QStringLiteral("\"%1|%2|Tomorrow's note\"\r\n")
+                                     .arg(timeText(tomorrow.time()), ReminderDates::dateText(tomorrow.date()))
+                                     .toUtf8();
+        {
+            QFile file(rmd);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("\"%1|%2|Feed the cat\"\r\n")
+                           .arg(timeText(due.time()), ReminderDates::dateText(due.date()))
+                           .toUtf8());
+            file.write(stays);
+        }
+
+        QProcess recorder;
+        recorder.start("parec", {"--device=nullsink.monitor", "--raw", "--format=s16le", "--channels=1",
+                                 QStringLiteral("--rate=%1").arg(sampleRate), "--latency-msec=50"});
+        QVERIFY2(recorder.waitForStarted(5000), "parec did not start");
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", config.path());
+        env.remove("QT_QPA_PLATFORM");
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(ZAC_APP_DIR "/AlarmClock"), {});
+        QVERIFY(program.waitForStarted());
+
+        // The main window (347 x 237) first, without the reminder window (313 x 145).
+        QTRY_VERIFY_WITH_TIMEOUT(programWindowSizes(program.processId()).contains("347x237"), 8000);
+        QVERIFY(!programWindowSizes(program.processId()).contains("313x145"));
+        recorder.readAllStandardOutput(); // what was played before the reminder
+
+        QTRY_VERIFY_WITH_TIMEOUT(programWindowSizes(program.processId()).contains("313x145"), 10000);
+        const qint64 shownAt = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY2(shownAt >= due.toMSecsSinceEpoch() - 1000, "the reminder window came too early");
+
+        // The chime lasts 0.6 s: listen for a second and a half.
+        QList<qint16> samples;
+        qint16 peak = 0;
+        QTest::qWait(1500);
+        const QByteArray bytes = recorder.readAllStandardOutput();
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+            const qint16 sample = qFromLittleEndian<qint16>(bytes.constData() + i);
+            samples << sample;
+            peak = std::max<qint16>(peak, qAbs(sample));
+        }
+        recorder.kill();
+        recorder.waitForFinished(5000);
+        QVERIFY2(peak > 2000, qPrintable(QStringLiteral("nothing heard: peak %1").arg(peak)));
+        // notify.wav is two notes (G5, E5); the alarm beep, the stand-in sound, is an A5.
+        const double chime = power(samples, 783.99) + power(samples, 659.25);
+        const double beep = power(samples, 880.0);
+        QVERIFY2(chime > 4 * beep, qPrintable(QStringLiteral("chime %1, beep %2").arg(chime).arg(beep)));
+
+        QFile file(rmd);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stays);
+
+        const QString shots = QStringLiteral(ZAC_BINARY_DIR "/screenshots");
+        QDir().mkpath(shots);
+        QProcess::execute("import", {"-window", "root", shots + "/reminder-e2e.png"});
+
+        program.terminate();
+        QVERIFY(program.waitForFinished(5000));
+    }
+};
+
+QTEST_GUILESS_MAIN(ReminderEndToEndTest)
+#include "tst_e2e.moc"

@@ -1,0 +1,215 @@
+// rmd.ini both ways: the bytes written for a list and the list read from bytes, odd lines from
+// other tools, Windows-1252 files, a large file; and how reminder dates are written and read.
+
+#include "common/TextFile.h"
+#include "reminders/ReminderDates.h"
+#include "reminders/ReminderFile.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace zac;
+
+using Reminders = QList<Reminder>;
+Q_DECLARE_METATYPE(zac::Reminder)
+
+namespace QTest {
+template <> char *toString(const Reminder &r)
+{
+    return qstrdup(QStringLiteral("[%1|%2|%3]").arg(r.remindTime, r.remindDate, r.remindMessage).toUtf8().constData());
+}
+} // namespace QTest
+
+class ReminderFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    // Lists that are written and read back unchanged: the bytes are exact.
+    void roundTrip_data()
+    {
+        QTest::addColumn<Reminders>("reminders");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("empty list, empty file") << Reminders{} << QByteArray();
+        QTest::newRow("one") << Reminders{{"7:30:00 PM", "12/24/2026", "Presents"}}
+                             << QByteArray("\"7:30:00 PM|12/24/2026|Presents\"\r\n");
+        QTest::newRow("note with bars and quotes") << Reminders{{"9:00:00 AM", "1/2/2027", "a|b \"c\" |"}}
+                                                   << QByteArray("\"9:00:00 AM|1/2/2027|a|b \"c\" |\"\r\n");
+        QTest::newRow("empty note") << Reminders{{"9:00:00 AM", "1/2/2027", ""}}
+                                    << QByteArray("\"9:00:00 AM|1/2/2027|\"\r\n");
+        QTest::newRow("three keep their order, duplicates too")
+            << Reminders{{"3:00:00 PM", "1/1/2027", "c"},
+                         {"1:00:00 PM", "1/1/2027", "a"},
+                         {"3:00:00 PM", "1/1/2027", "c"}}
+            << QByteArray("\"3:00:00 PM|1/1/2027|c\"\r\n\"1:00:00 PM|1/1/2027|a\"\r\n\"3:00:00 PM|1/1/2027|c\"\r\n");
+        QTest::newRow("non-ASCII note as UTF-8") << Reminders{{"8:00:00 AM", "1/1/2027", "Café – 5 €"}}
+                                                 << QByteArray("\"8:00:00 AM|1/1/2027|Caf\xc3\xa9 \xe2\x80\x93 5 "
+                                                               "\xe2\x82\xac\"\r\n");
+    }
+    void roundTrip()
+    {
+        QFETCH(Reminders, reminders);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(ReminderFile::format(reminders).toUtf8(), bytes);
+        QCOMPARE(ReminderFile::parse(TextFile::decode(bytes)), reminders);
+    }
+
+    // Files the program did not write.
+    void oddFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Reminders>("reminders");
+
+        QTest::newRow("no quotes: first and last character dropped")
+            << QByteArray("7:30:00 PM|12/24/2026|Presents\r\n") << Reminders{{":30:00 PM", "12/24/2026", "Present"}};
+        QTest::newRow("last line without line end")
+            << QByteArray("\"1:00:00 PM|1/1/2027|a\"\r\n\"2:00:00 PM|1/1/2027|b\"")
+            << Reminders{{"1:00:00 PM", "1/1/2027", "a"}, {"2:00:00 PM", "1/1/2027", "b"}};
+        QTest::newRow("LF and CR line ends")
+            << QByteArray("\"1:00:00 PM|1/1/2027|a\"\n\"2:00:00 PM|1/1/2027|b\"\r\"3:00:00 PM|1/1/2027|c\"\n")
+            << Reminders{
+                   {"1:00:00 PM", "1/1/2027", "a"}, {"2:00:00 PM", "1/1/2027", "b"}, {"3:00:00 PM", "1/1/2027", "c"}};
+        QTest::newRow("blank lines hold nothing")
+            << QByteArray("\r\n\"1:00:00 PM|1/1/2027|a\"\r\n\r\n\r\n") << Reminders{{"1:00:00 PM", "1/1/2027", "a"}};
+        QTest::newRow("one bar: time and date")
+            << QByteArray("\"1:00:00 PM|1/1/2027\"\r\n") << Reminders{{"1:00:00 PM", "1/1/2027", ""}};
+        QTest::newRow("no bar: the note")
+            << QByteArray("\"call the bank\"\r\n") << Reminders{{"", "", "call the bank"}};
+        QTest::newRow("a lone quote") << QByteArray("\"\r\n") << Reminders{{"", "", ""}};
+        QTest::newRow("bars only") << QByteArray("\"||\"\r\n") << Reminders{{"", "", ""}};
+        QTest::newRow("line ends on a bar")
+            << QByteArray("\"1:00:00 PM|1/1/2027|\r\n") << Reminders{{"1:00:00 PM", "1/1/2027", ""}};
+        QTest::newRow("Windows-1252 note") << QByteArray("\"8:00:00 AM|1/1/2027|Caf\xe9 \x96 5 \x80\"\r\n")
+                                           << Reminders{{"8:00:00 AM", "1/1/2027", "Café – 5 €"}};
+        QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xef\xbb\xbf\"8:00:00 AM|1/1/2027|\xc3\xa9\"\r\n")
+                                                      << Reminders{{"8:00:00 AM", "1/1/2027", "é"}};
+    }
+    void oddFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Reminders, reminders);
+        QCOMPARE(ReminderFile::parse(TextFile::decode(bytes)), reminders);
+    }
+
+    void twoMegabyteFile()
+    {
+        Reminders reminders;
+        const QString note = QString(40, QLatin1Char('n'));
+        qsizetype size = 0;
+        for (int i = 0; size < 2 * 1024 * 1024; ++i) {
+            const Reminder &r = reminders.emplace_back(
+                Reminder{QStringLiteral("%1:%2:00 PM").arg(1 + i % 12).arg(i % 60, 2, 10, QLatin1Char('0')),
+                         QStringLiteral("%1/%2/2027").arg(1 + i % 12).arg(1 + i % 28), note + QString::number(i)});
+            size += r.remindTime.size() + r.remindDate.size() + r.remindMessage.size() + 6;
+        }
+        const QByteArray bytes = ReminderFile::format(reminders).toUtf8();
+        QVERIFY(bytes.size() >= 2 * 1024 * 1024);
+        QCOMPARE(ReminderFile::parse(TextFile::decode(bytes)), reminders);
+    }
+
+    // The form dates are written in, and the dates read from texts made under other locales.
+    void dates_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+
+        const QDate christmas(2026, 12, 24);
+        QTest::newRow("US, own form") << "en_US"
+                                      << "12/24/2026" << christmas;
+        QTest::newRow("US, two-digit year") << "en_US"
+                                            << "12/24/26" << christmas;
+        QTest::newRow("US, ISO") << "en_US"
+                                 << "2026-12-24" << christmas;
+        QTest::newRow("US reads a day-first file") << "en_US"
+                                                   << "24/12/2026" << christmas;
+        QTest::newRow("US, leading zeros") << "en_US"
+                                           << "03/04/2027" << QDate(2027, 3, 4);
+        QTest::newRow("UK, same text, day first") << "en_GB"
+                                                  << "03/04/2027" << QDate(2027, 4, 3);
+        QTest::newRow("German") << "de_DE"
+                                << "24.12.2026" << christmas;
+        QTest::newRow("German reads US") << "de_DE"
+                                         << "12/24/2026" << christmas;
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "2026/12/24" << christmas;
+        QTest::newRow("no language set") << "C"
+                                         << "24/12/2026" << christmas;
+        QTest::newRow("month in words") << "C"
+                                        << "24 Dec 2026" << christmas;
+        QTest::newRow("blanks around") << "en_US"
+                                       << " 12/24/2026 " << christmas;
+        QTest::newRow("not a date") << "en_US"
+                                    << "soon" << QDate();
+        QTest::newRow("no such day") << "en_US"
+                                     << "2/30/2027" << QDate();
+        QTest::newRow("empty") << "en_US"
+                               << "" << QDate();
+    }
+    void dates()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(ReminderDates::parseDate(text).value_or(QDate()), date);
+    }
+
+    // What is written reads back as the same day, with a four-digit year, in any locale.
+    void writtenDatesReadBack_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("guide");
+        QTest::newRow("US") << "en_US"
+                            << "12/24/2026"
+                            << "[ MM/DD/YYYY ]";
+        QTest::newRow("German") << "de_DE"
+                                << "24.12.2026"
+                                << "[ DD.MM.YYYY ]";
+        QTest::newRow("UK") << "en_GB"
+                            << "24/12/2026"
+                            << "[ DD/MM/YYYY ]";
+        QTest::newRow("no language") << "C"
+                                     << "24/12/2026"
+                                     << "[ DD/MM/YYYY ]";
+    }
+    void writtenDatesReadBack()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, guide);
+        QLocale::setDefault(QLocale(locale));
+        const QDate christmas(2026, 12, 24);
+        QCOMPARE(ReminderDates::dateText(christmas), text);
+        QCOMPARE(ReminderDates::parseDate(text).value_or(QDate()), christmas);
+        QCOMPARE(ReminderDates::dateGuide(), guide);
+        for (QDate d(2027, 1, 1); d.year() == 2027; d = d.addDays(1)) {
+            QCOMPARE(ReminderDates::parseDate(ReminderDates::dateText(d)).value_or(QDate()), d);
+        }
+    }
+
+    void times_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("program's form") << "7:30:05 PM" << QTime(19, 30, 5);
+        QTest::newRow("noon") << "12:00:00 PM" << QTime(12, 0);
+        QTest::newRow("midnight") << "12:00:00 AM" << QTime(0, 0);
+        QTest::newRow("24-hour") << "19:30:05" << QTime(19, 30, 5);
+        QTest::newRow("no seconds") << "7:30 PM" << QTime();
+        QTest::newRow("hour 13 with PM") << "13:00:00 PM" << QTime();
+        QTest::newRow("empty") << "" << QTime();
+    }
+    void times()
+    {
+        QFETCH(QString, text);
+        QFETCH(QTime, time);
+        QCOMPARE(ReminderDates::parseTime(text).value_or(QTime()), time);
+    }
+};
+
+QTEST_GUILESS_MAIN(ReminderFileTest)
+#include "tst_file.moc"

@@ -1,0 +1,223 @@
+// rmd.ini is written only when the list changed, a file that cannot be read is never replaced by
+// an empty list, and a failed save keeps the list and is reported once.
+
+#include "ReminderRig.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeZone>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace zac;
+using test::ReminderRig;
+
+namespace {
+
+const QDateTime start(QDate(2026, 12, 24), QTime(8, 0, 0), QTimeZone::utc());
+
+// While it lives, no file of this process may grow past `bytes`: a write beyond fails as on a
+// full disk, also for root (the signal that would end the process is ignored meanwhile).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
+
+const QByteArray twoReminders("\"9:00:00 AM|25/12/2026|one\"\r\n\"10:00:00 AM|26/12/2026|two\"\r\n");
+
+} // namespace
+
+class ReminderStoreTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    // A minute of waiting with reminders loaded and none due does not touch the disk.
+    void noIdleWrites()
+    {
+        ReminderRig rig(start, twoReminders);
+        QCOMPARE(rig.list.count(), 2);
+        const QDateTime modified = QFileInfo(rig.path).lastModified();
+        rig.tickSeconds(60);
+        QCOMPARE(rig.store.writeCount(), 0);
+        QCOMPARE(QFileInfo(rig.path).lastModified(), modified);
+
+        // A change is written once, at the next tick, and then nothing more.
+        rig.list.append(ReminderRig::at(start.date(), QTime(11, 0, 0), QStringLiteral("three")));
+        rig.tickSeconds(1);
+        QCOMPARE(rig.store.writeCount(), 1);
+        rig.tickSeconds(60);
+        QCOMPARE(rig.store.writeCount(), 1);
+        QCOMPARE(rig.fileBytes(), twoReminders + "\"11:00:00 AM|24/12/2026|three\"\r\n");
+
+        // A file that was read as Windows-1252 stays as it is until the list changes.
+        ReminderRig old(start, QByteArray("\"9:00:00 AM|25/12/2026|Caf\xe9\"\r\n"));
+        old.tickSeconds(5);
+        QCOMPARE(old.fileBytes(), QByteArray("\"9:00:00 AM|25/12/2026|Caf\xe9\"\r\n"));
+        QCOMPARE(old.list.at(0).remindMessage, QStringLiteral("Café"));
+    }
+
+    // A file that exists but cannot be read is kept: the list starts empty, nothing is written
+    // while the user changes nothing, and the first save puts the old file aside first.
+    void unreadableFileSurvives_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("not text") << "binary";
+    }
+    void unreadableFileSurvives()
+    {
+        QFETCH(QString, kind);
+        ReminderRig rig(start);
+        const QByteArray binary("\x7f"
+                                "ELF\x02\x01\x01\x00\x00\x00\"9:00:00 AM|1/1/2027|x\"\r\n",
+                                29);
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(rig.path + QStringLiteral("/inside")));
+        } else {
+            QFile file(rig.path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(binary);
+        }
+        ReminderList list;
+        ReminderStore store(list, rig.path);
+        QSignalSpy problems(&store, &ReminderStore::problem);
+        store.load();
+        QCOMPARE(list.count(), 0);
+        QCOMPARE(problems.size(), 1);
+        QVERIFY(store.saveIfChanged());
+        QCOMPARE(store.writeCount(), 0);
+
+        list.append(ReminderRig::at(start.date(), QTime(11, 0, 0), QStringLiteral("new")));
+        QVERIFY(store.saveIfChanged());
+        const QString aside = rig.path + QStringLiteral(".unreadable");
+        QCOMPARE(store.setAsidePath(), aside);
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QFileInfo(aside + QStringLiteral("/inside")).isDir());
+        } else {
+            QFile kept(aside);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), binary);
+        }
+        QCOMPARE(rig.fileBytes(), QByteArray("\"11:00:00 AM|24/12/2026|new\"\r\n"));
+        QCOMPARE(problems.size(), 1);
+    }
+
+    // A second unreadable file does not overwrite the one set aside before.
+    void setAsideNeverOverwrites()
+    {
+        ReminderRig rig(start);
+        QFile earlier(rig.path + QStringLiteral(".unreadable"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+        earlier.close();
+        QVERIFY(QDir().mkpath(rig.path));
+        ReminderList list;
+        ReminderStore store(list, rig.path);
+        store.load();
+        list.append(Reminder{});
+        QVERIFY(store.saveIfChanged());
+        QCOMPARE(store.setAsidePath(), rig.path + QStringLiteral(".unreadable-2"));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    }
+
+    // A save that fails keeps the list, is reported once, is not tried every second, and is
+    // tried again when the list changes.
+    void failedSaveKeepsTheList()
+    {
+        QTemporaryDir dir;
+        // The folder the file should be in is a file: no save can succeed, not even as root.
+        const QString blocker = dir.filePath(QStringLiteral("config"));
+        QFile block(blocker);
+        QVERIFY(block.open(QIODevice::WriteOnly));
+        block.close();
+        const QString path = blocker + QStringLiteral("/rmd.ini");
+
+        test::FakeClock clock(start);
+        SecondTicker ticker(clock);
+        ReminderList list;
+        ReminderStore store(list, path);
+        ReminderCheck check(list, store, ticker, {});
+        QSignalSpy problems(&store, &ReminderStore::problem);
+        store.load();
+        ticker.process();
+
+        list.append(ReminderRig::at(start.date(), QTime(11, 0, 0), QStringLiteral("one")));
+        for (int i = 0; i < 30; ++i) {
+            clock.advance(1);
+            ticker.process();
+        }
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(list.count(), 1);
+        QVERIFY(!store.isSaved());
+
+        // The obstacle goes away; waiting alone does not write ...
+        QVERIFY(QFile::remove(blocker));
+        QVERIFY(QDir().mkpath(blocker));
+        clock.advance(1);
+        ticker.process();
+        QVERIFY(!QFile::exists(path));
+
+        // ... the next change does, with everything the list holds.
+        list.append(ReminderRig::at(start.date(), QTime(12, 0, 0), QStringLiteral("two")));
+        clock.advance(1);
+        ticker.process();
+        QVERIFY(store.isSaved());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("\"11:00:00 AM|24/12/2026|one\"\r\n\"12:00:00 PM|24/12/2026|two\"\r\n"));
+        QCOMPARE(problems.size(), 1);
+    }
+
+    // A save cut short (a full disk) leaves the old file whole and the list as it was; it is
+    // reported once and made at the next change once there is room again.
+    void saveCutShortKeepsTheOldFile()
+    {
+        ReminderRig rig(start, twoReminders);
+        QSignalSpy problems(&rig.store, &ReminderStore::problem);
+        {
+            const FileSizeLimit limit(twoReminders.size() + 10);
+            for (int i = 0; i < 5; ++i) {
+                rig.list.append(ReminderRig::at(start.date(), QTime(11, i, 0), QStringLiteral("more")));
+            }
+            rig.tickSeconds(5);
+        }
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(rig.fileBytes(), twoReminders);
+        QCOMPARE(rig.list.count(), 7);
+
+        rig.list.removeAt(0);
+        rig.tickSeconds(1);
+        QVERIFY(rig.store.isSaved());
+        QCOMPARE(rig.fileBytes().count('\n'), 6);
+        QCOMPARE(problems.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(ReminderStoreTest)
+#include "tst_store.moc"
