@@ -6,9 +6,10 @@ scripts/setup.sh --test
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAC_BUILD_BENCH=ON \
     -DZAC_ADVERTISEMENT_PAGE=http://127.0.0.1:9/advertisement.html >/dev/null
 cmake --build build-bench --target AlarmClock bench_startup bench_alarm_latency bench_reminders bench_registry \
-    bench_faces
+    bench_faces bench_skinswitch
 export QT_QPA_PLATFORM=offscreen
 build-bench/bench/bench_startup
+build-bench/bench/bench_skinswitch
 build-bench/bench/bench_alarm_latency "${ALARM_FIRINGS:-100}"
 build-bench/bench/bench_registry
 unset QT_QPA_PLATFORM

@@ -6,8 +6,10 @@ list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WebAddress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmActions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AlarmFile.cpp
 )
 
 list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MessageWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AlarmFileCommands.cpp
 )

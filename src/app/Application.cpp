@@ -2,6 +2,7 @@
 
 #include "alarm/AlarmActions.h"
 #include "alarm/AlarmCheck.h"
+#include "alarm/AlarmFileCommands.h"
 #include "alarm/AlarmSettings.h"
 #include "alarm/MessageWindow.h"
 #include "app/FileMenu.h"
@@ -25,6 +26,7 @@
 #include "registry/RunAtStartupSwitch.h"
 #include "registry/SqliteRegistryStore.h"
 #include "reminders/Reminders.h"
+#include "skins/SkinChooser.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -127,9 +129,11 @@ void Application::createWindows()
     m_options = new OptionsWindow(m_artwork, *m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow);
     m_info = new InfoWindows(m_mainWindow, m_artwork, *m_platform.launcher, m_paths.appFolder(),
                              [this] { m_mainWindow->menuClose(); });
+    m_skinChooser = new SkinChooser(m_artwork, m_mainWindow);
     for (QWidget *window :
          std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options, m_messageWindow,
-                                          m_info->helpMenu(), m_info->aboutWindow(), m_mainWindow->viewMenu()}) {
+                                          m_info->helpMenu(), m_info->aboutWindow(), m_mainWindow->viewMenu(),
+                                          m_skinChooser}) {
         m_skins.registerWindow(window);
     }
     m_reminders->createWindows(m_artwork, m_options);
@@ -140,6 +144,7 @@ void Application::createWindows()
     connectClocks();
     connectInfo();
     connectTray();
+    connectSkinsAndFiles();
 
     connect(m_mainWindow, &MainWindow::unloaded, this, [this] {
         if (m_tray) {
@@ -164,16 +169,17 @@ void Application::connectTray()
         about->setEnabled(true);
         connect(about, &QAction::triggered, m_info, &InfoWindows::showAbout);
     }
-    // The view items switch the face where the main window has them, then bring the window back.
-    const bool hasFaces = m_mainWindow->metaObject()->indexOfMethod("showFace(zac::Face)") >= 0;
-    m_trayMenu->item("mStop")->setEnabled(hasFaces);
-    m_trayMenu->item("mAnalog")->setEnabled(hasFaces);
-    connect(m_trayMenu.get(), &TrayMenu::viewRequested, this, [this, hasFaces](Face face) {
-        if (hasFaces) {
-            QMetaObject::invokeMethod(m_mainWindow, "showFace", Q_ARG(zac::Face, face));
+    // The view items switch the face, then bring the window back; the analog face first closes
+    // any open drop-down, as its own click does.
+    connect(m_trayMenu.get(), &TrayMenu::viewRequested, this, [this](Face face) {
+        if (face == Face::Analog) {
+            m_mainWindow->menuClose();
         }
+        m_mainWindow->showFace(face);
         m_tray->restoreMainWindow();
     });
+    connectRunAtStartupItem(m_trayMenu->item("mRunStartup"));
+    connectSkinsItem(m_trayMenu->item("mSkins"));
 }
 
 // The clocks of the normal view and of the Options window.
@@ -209,6 +215,51 @@ void Application::connectAlarm()
     connect(m_alarm.get(), &AlarmSettings::soundFileChanged, main, &MainWindow::showSoundFile);
     connect(m_alarm.get(), &AlarmSettings::displayedMessageChanged, main, &MainWindow::showMessage);
     connect(main, &MainWindow::setAlarmRequested, m_options, &OptionsWindow::showOptions);
+}
+
+void Application::connectSkinsAndFiles()
+{
+    connect(m_mainWindow, &MainWindow::skinsRequested, this, &Application::openSkinChooser);
+    connect(m_skinChooser, &SkinChooser::skinSelected, this, &Application::selectSkin);
+    connect(m_skinChooser, &SkinChooser::cancelled, this, [this] { m_skins.dropPrepared(); });
+
+    m_alarmFiles = std::make_unique<AlarmFileCommands>(*m_alarm, *m_options, *m_platform.fileChooser, m_mainWindow);
+    connect(m_mainWindow, &MainWindow::openFileRequested, m_alarmFiles.get(), &AlarmFileCommands::openAlarmFile);
+    connect(m_mainWindow, &MainWindow::saveFileRequested, m_alarmFiles.get(), &AlarmFileCommands::saveAlarmFile);
+}
+
+void Application::connectSkinsItem(QAction *item)
+{
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, &Application::openSkinChooser);
+}
+
+void Application::openSkinChooser()
+{
+    if (!m_skinChooser) {
+        return;
+    }
+    m_mainWindow->menuClose();
+    prepareSkins();
+    m_skinChooser->open();
+}
+
+// While the user looks at the previews, the other skins' pictures are decoded, so that the choice
+// dresses every window at once.
+void Application::prepareSkins()
+{
+    for (const Skin &skin : skins()) {
+        if (skin.setting != m_settings.skinSetting()) {
+            m_skins.prepare(skin);
+        }
+    }
+}
+
+void Application::selectSkin(const QString &setting)
+{
+    m_settings.setSkinSetting(setting);
+    applySkin(setting);
+    writeSettings();
 }
 
 void Application::readSettings()

@@ -16,6 +16,7 @@ namespace zac {
 
 class AlarmActions;
 class AlarmCheck;
+class AlarmFileCommands;
 class AlarmSettings;
 class Clock;
 class MainWindow;
@@ -26,6 +27,7 @@ class Reminders;
 class RegistryBackend;
 class RunAtStartup;
 class RunAtStartupSwitch;
+class SkinChooser;
 class SplashWindow;
 class SurfaceDrag;
 class TrayController;
@@ -62,6 +64,14 @@ public:
     // Takes over the tray menu's "Run at Startup" item: enables it, keeps its check mark on
     // what really holds and switches running at log-in when it is clicked.
     void connectRunAtStartupItem(QAction *item);
+    // Takes over the tray menu's "Skins" item: enables it; it opens the skin chooser.
+    void connectSkinsItem(QAction *item);
+
+public slots:
+    // Skins on the menu strip and in the tray menu: closes the drop-downs, shows the skin chooser.
+    void openSkinChooser();
+    // A skin the chooser selected: every window takes it and settings.ini keeps it.
+    void selectSkin(const QString &setting);
 
 signals:
     void loaded();
@@ -72,6 +82,8 @@ private:
     void connectClocks();
     void connectInfo();
     void connectTray();
+    void connectSkinsAndFiles();
+    void prepareSkins();
     void readSettings();
     void applySkin(const QString &setting);
     void report(const QString &text);
@@ -98,6 +110,8 @@ private:
     std::unique_ptr<SurfaceDrag> m_surfaceDrag;
     std::unique_ptr<TrayMenu> m_trayMenu;
     std::unique_ptr<TrayController> m_tray;
+    SkinChooser *m_skinChooser = nullptr;
+    std::unique_ptr<AlarmFileCommands> m_alarmFiles;
 };
 
 } // namespace zac

@@ -2,10 +2,13 @@
 
 #include "skins/PictureBox.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <utility>
 
 namespace zac {
@@ -21,6 +24,41 @@ QHash<QString, QString> indexFolder(const QString &folder)
         index.insert(file.toLower(), folder + QLatin1Char('/') + file);
     }
     return index;
+}
+
+// A picture's key in the pixmap cache: a file changed on disk is a different picture.
+QString cacheKey(const QString &path)
+{
+    const QFileInfo info(path);
+    return QStringLiteral("zac-skin:%1:%2:%3").arg(path).arg(info.lastModified().toMSecsSinceEpoch()).arg(info.size());
+}
+
+// The table's pictures of a skin folder, by lower-case file name, with their paths; only those not
+// already in the pixmap cache when onlyUncached is set.
+QHash<QString, QString> skinFiles(const QString &folder, bool onlyUncached)
+{
+    const QHash<QString, QString> files = indexFolder(folder);
+    QHash<QString, QString> wanted;
+    for (const SkinEntry &entry : skinEntries()) {
+        const QString key = QString::fromLatin1(entry.file).toLower();
+        if (wanted.contains(key) || !files.contains(key)) {
+            continue;
+        }
+        QPixmap cached;
+        if (!onlyUncached || !QPixmapCache::find(cacheKey(files.value(key)), &cached)) {
+            wanted.insert(key, files.value(key));
+        }
+    }
+    return wanted;
+}
+
+QHash<QString, QImage> decode(const QHash<QString, QString> &files)
+{
+    QHash<QString, QImage> images;
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        images.insert(it.key(), QImage(it.value()));
+    }
+    return images;
 }
 
 void setPicture(QWidget *widget, const QPixmap &pixmap)
@@ -73,6 +111,22 @@ QWidget *SkinApplier::target(const SkinEntry &entry) const
     return nullptr;
 }
 
+void SkinApplier::prepare(const Skin &skin)
+{
+    if (m_prepared.count(skin.folder) != 0) {
+        return;
+    }
+    const QHash<QString, QString> files = skinFiles(m_appFolder + QLatin1Char('/') + skin.folder, true);
+    if (!files.isEmpty()) {
+        m_prepared[skin.folder] = std::async(std::launch::async, decode, files).share();
+    }
+}
+
+void SkinApplier::dropPrepared()
+{
+    m_prepared.clear();
+}
+
 QStringList SkinApplier::apply(const Skin &skin)
 {
     return dress(skin, nullptr);
@@ -82,6 +136,10 @@ QStringList SkinApplier::dress(const Skin &skin, const QWidget *onlyWindow)
 {
     const QString folder = m_appFolder + QLatin1Char('/') + skin.folder;
     const QHash<QString, QString> files = indexFolder(folder);
+    QHash<QString, QImage> decoded;
+    if (const auto prepared = m_prepared.find(skin.folder); prepared != m_prepared.end()) {
+        decoded = prepared->second.get();
+    }
     QHash<QString, QPixmap> loaded;
     QStringList unreadable;
 
@@ -93,7 +151,16 @@ QStringList SkinApplier::dress(const Skin &skin, const QWidget *onlyWindow)
         const QString key = QString::fromLatin1(entry.file).toLower();
         auto it = loaded.find(key);
         if (it == loaded.end()) {
-            QPixmap pixmap(files.value(key));
+            const QString path = files.value(key);
+            const QString cached = cacheKey(path);
+            QPixmap pixmap;
+            if (!path.isEmpty() && !QPixmapCache::find(cached, &pixmap)) {
+                const QImage image = decoded.contains(key) ? decoded.value(key) : QImage(path);
+                pixmap = QPixmap::fromImage(image);
+                if (!pixmap.isNull()) {
+                    QPixmapCache::insert(cached, pixmap);
+                }
+            }
             it = loaded.insert(key, pixmap);
             if (pixmap.isNull()) {
                 unreadable << folder + QLatin1Char('/') + QLatin1String(entry.file);
@@ -106,6 +173,7 @@ QStringList SkinApplier::dress(const Skin &skin, const QWidget *onlyWindow)
             widget->move(skin.stopCloseLeft, widget->y());
         }
     }
+    dropPrepared();
     return unreadable;
 }
 

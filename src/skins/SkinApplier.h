@@ -2,10 +2,14 @@
 
 #include "skins/SkinTable.h"
 
+#include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <future>
+#include <map>
 
 namespace zac {
 
@@ -24,6 +28,12 @@ public:
     // Applies the skin to the registered windows. Returns the files that could not be read.
     QStringList apply(const Skin &skin);
 
+    // Starts reading a skin's pictures on a worker thread, so that a later apply() of that skin
+    // finds them decoded and dresses the windows at once. Prepared pictures are dropped by the
+    // next apply() and by dropPrepared().
+    void prepare(const Skin &skin);
+    void dropPrepared();
+
     // The widget a table entry names among the registered windows, or null.
     QWidget *target(const SkinEntry &entry) const;
 
@@ -33,6 +43,8 @@ private:
 
     QString m_appFolder;
     QList<QPointer<QWidget>> m_windows;
+    // Decoded pictures by skin folder, each by its lower-case file name.
+    std::map<QString, std::shared_future<QHash<QString, QImage>>> m_prepared;
 };
 
 } // namespace zac

@@ -9,6 +9,7 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RequestControls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SkinApplier.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowBorder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SkinChooser.cpp
 )
 
 # The one list of artwork files (artwork.manifest), read here for the build's outputs

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zac {
+
+// The seven values of an alarm file, in file order.
+struct AlarmFileValues
+{
+    QString alarmTime;
+    QString soundFile;
+    QString actionFile;
+    QString message;
+    QString frequency;
+    QString actionText;
+    QString webAddress;
+
+    bool operator==(const AlarmFileValues &) const = default;
+};
+
+// An alarm saved to a file the user names: seven CR LF lines (alarm time, media file, program,
+// message, frequency, action text, web address), with fixed words in the lines that do not apply.
+// Reading takes the file as a value list, like settings.ini. Files written before values were
+// quoted still read as they always did: an unquoted comma ends a value, and every later value is
+// then taken one piece further on.
+class AlarmFile
+{
+public:
+    static constexpr int valueCount = 7;
+
+    // The words written where a line does not apply.
+    static constexpr char noAlarmTime[] = "0:00:00 AM";
+    static constexpr char noSoundFile[] = "N/A";
+    static constexpr char noProgram[] = "NOEXE";
+    static constexpr char noMessage[] = "Message";
+    static constexpr char noWebAddress[] = "NOURL";
+
+    // The file chooser's filter. The chooser matches it without regard to letter case.
+    static QString filter();
+
+    // What the alarm shows now, turned into the seven lines: the action text decides which of
+    // the media file, the program and the web address are kept; empty time and message become
+    // their words.
+    static AlarmFileValues linesFor(const AlarmFileValues &current);
+
+    // The file's text: each line, quoted where it must be, followed by CR LF.
+    static QString text(const AlarmFileValues &lines);
+
+    // A value as written. Quotes keep a value whole that the reader would otherwise split or
+    // trim (a comma, a line end, an empty value, leading blanks); a value holding a double quote
+    // can't be quoted and is written as it is.
+    static QString quoted(const QString &value);
+
+    // Reads the seven values. Nothing when the text is not an alarm file: fewer than seven
+    // values, or a first value that is no alarm time. error says why.
+    static std::optional<AlarmFileValues> parse(const QString &text, QString *error = nullptr);
+
+    // Writes the lines to path, atomically: a failed write keeps the old file. error says why.
+    static bool save(const QString &path, const AlarmFileValues &lines, QString *error = nullptr);
+    // Reads and parses path. error says why nothing came back.
+    static std::optional<AlarmFileValues> open(const QString &path, QString *error = nullptr);
+};
+
+} // namespace zac

@@ -1,0 +1,219 @@
+// Alarm files: the seven lines as written, and reading them back by the value-list rule.
+
+#include "alarm/AlarmFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zac;
+
+Q_DECLARE_METATYPE(zac::AlarmFileValues)
+
+namespace zac {
+char *toString(const AlarmFileValues &v)
+{
+    const QStringList all{v.alarmTime, v.soundFile, v.actionFile, v.message, v.frequency, v.actionText, v.webAddress};
+    return QTest::toString(QLatin1Char('[') + all.join(QLatin1String("] [")) + QLatin1Char(']'));
+}
+} // namespace zac
+
+namespace {
+
+const char beep[] = "Play Beep Sound";
+const char media[] = "Play Mp3, Midi, Wav";
+const char program[] = "Launch An Application Program";
+const char browser[] = "Launch Browser To A Website";
+
+AlarmFileValues values(const char *time, const char *sound, const char *exe, const char *message, const char *frequency,
+                       const char *action, const char *url)
+{
+    return {QString::fromUtf8(time),      QString::fromUtf8(sound),  QString::fromUtf8(exe), QString::fromUtf8(message),
+            QString::fromUtf8(frequency), QString::fromUtf8(action), QString::fromUtf8(url)};
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class TestAlarmFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    // What is written for the alarm as the windows show it.
+    void written_data()
+    {
+        QTest::addColumn<AlarmFileValues>("current");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("beep, no time, no message")
+            << values("", "C:\\a.mp3", "/bin/x", "", "Once", beep, "http://x")
+            << QByteArray("0:00:00 AM\r\nN/A\r\nNOEXE\r\nMessage\r\nOnce\r\nPlay Beep Sound\r\nNOURL\r\n");
+        QTest::newRow("media: its action text is quoted")
+            << values("7:30:00 AM", "/home/u/wake.mp3", "/bin/x", "Wake up", "Every 10 Minute", media, "http://x")
+            << QByteArray("7:30:00 AM\r\n/home/u/wake.mp3\r\nNOEXE\r\nWake up\r\nEvery 10 Minute\r\n"
+                          "\"Play Mp3, Midi, Wav\"\r\nNOURL\r\n");
+        QTest::newRow("program") << values("11:05:09 PM", "s.mp3", "/usr/bin/xterm -e top", "m", "Once", program, "u")
+                                 << QByteArray("11:05:09 PM\r\nN/A\r\n/usr/bin/xterm -e top\r\nm\r\nOnce\r\n"
+                                               "Launch An Application Program\r\nNOURL\r\n");
+        QTest::newRow("browser") << values("12:00:00 PM", "s", "e", "Lunch", "Every Hour", browser, "example.org/?a=1")
+                                 << QByteArray("12:00:00 PM\r\nN/A\r\nNOEXE\r\nLunch\r\nEvery Hour\r\n"
+                                               "Launch Browser To A Website\r\nexample.org/?a=1\r\n");
+        QTest::newRow("message with a comma is quoted")
+            << values("7:30:00 AM", "", "", "Up, now", "Once", beep, "")
+            << QByteArray("7:30:00 AM\r\nN/A\r\nNOEXE\r\n\"Up, now\"\r\nOnce\r\nPlay Beep Sound\r\nNOURL\r\n");
+        QTest::newRow("comma and double quote: written as it is")
+            << values("7:30:00 AM", "", "", "Say \"hi\", then go", "Once", beep, "")
+            << QByteArray("7:30:00 AM\r\nN/A\r\nNOEXE\r\nSay \"hi\", then go\r\nOnce\r\nPlay Beep Sound\r\nNOURL\r\n");
+        QTest::newRow("empty media file and frequency are quoted")
+            << values("7:30:00 AM", "", "", "m", "", media, "")
+            << QByteArray("7:30:00 AM\r\n\"\"\r\nNOEXE\r\nm\r\n\"\"\r\n\"Play Mp3, Midi, Wav\"\r\nNOURL\r\n");
+        QTest::newRow("leading blanks are quoted, trailing kept")
+            << values("7:30:00 AM", "", "", "  indented ", "Once ", beep, "")
+            << QByteArray("7:30:00 AM\r\nN/A\r\nNOEXE\r\n\"  indented \"\r\nOnce \r\nPlay Beep Sound\r\nNOURL\r\n");
+        QTest::newRow("leading double quote: written as it is")
+            << values("7:30:00 AM", "", "\"/opt/my tools/run\" -q", "m", "Once", program, "")
+            << QByteArray("7:30:00 AM\r\nN/A\r\n\"/opt/my tools/run\" -q\r\nm\r\nOnce\r\n"
+                          "Launch An Application Program\r\nNOURL\r\n");
+        QTest::newRow("typed action text keeps every placeholder")
+            << values("1:00:00 AM", "a", "b", "c", "Sometimes", "play beep sound", "d")
+            << QByteArray("1:00:00 AM\r\nN/A\r\nNOEXE\r\nc\r\nSometimes\r\nplay beep sound\r\nNOURL\r\n");
+    }
+    void written()
+    {
+        QFETCH(AlarmFileValues, current);
+        QFETCH(QByteArray, bytes);
+        const AlarmFileValues lines = AlarmFile::linesFor(current);
+        QCOMPARE(AlarmFile::text(lines).toUtf8(), bytes);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("alarm"); // no extension: used as given
+        QVERIFY(AlarmFile::save(path, lines));
+        QCOMPARE(bytesOf(path), bytes);
+    }
+
+    // Whatever this program writes reads back as it was written, unless a value begins with a
+    // double quote or holds both a comma and a double quote: no form of the file can carry those.
+    void roundTrip_data()
+    {
+        QTest::addColumn<AlarmFileValues>("current");
+        QTest::newRow("media, commas everywhere")
+            << values("7:30:00 AM", "/music/a, b.mp3", "", "Up, up, and away", "Every 10 Minute", media, "");
+        QTest::newRow("program with switches and quotes")
+            << values("5:00:00 PM", "", "/opt/tools/run -q \"my file\"", "Go", "Once", program, "");
+        QTest::newRow("browser address with a comma")
+            << values("6:15:00 AM", "", "", "News", "Every Hour", browser, "http://example.org/a,b?x=1,2");
+        QTest::newRow("empty program, blank message") << values("8:00:00 AM", "", "", " ", "Once", program, "");
+        QTest::newRow("message across lines") << values("8:00:00 AM", "", "", "one\r\ntwo", "Once", beep, "");
+        QTest::newRow("typed frequency with a comma") << values("8:00:00 AM", "", "", "m", "Now, then", beep, "");
+    }
+    void roundTrip()
+    {
+        QFETCH(AlarmFileValues, current);
+        const AlarmFileValues lines = AlarmFile::linesFor(current);
+        QString error;
+        const auto read = AlarmFile::parse(AlarmFile::text(lines), &error);
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(*read, lines);
+    }
+
+    void readBack_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<AlarmFileValues>("read");
+
+        // Files written before values were quoted, and by hand, read as they always did.
+        QTest::newRow("unquoted media file: action split, value 7 is its next piece")
+            << QByteArray("7:30:00 AM\r\nC:\\Music\\wake.mp3\r\nNOEXE\r\nWake up\r\nEvery 10 Minute\r\n"
+                          "Play Mp3, Midi, Wav\r\nNOURL\r\n")
+            << values("7:30:00 AM", "C:\\Music\\wake.mp3", "NOEXE", "Wake up", "Every 10 Minute", "Play Mp3", "Midi");
+        QTest::newRow("unquoted message with a comma shifts the rest")
+            << QByteArray("7:30:00 AM\r\nN/A\r\nNOEXE\r\nUp, now\r\nOnce\r\nPlay Beep Sound\r\nNOURL\r\n")
+            << values("7:30:00 AM", "N/A", "NOEXE", "Up", "now", "Once", "Play Beep Sound");
+        QTest::newRow("placeholders come back as words")
+            << QByteArray("0:00:00 AM\r\nN/A\r\nNOEXE\r\nMessage\r\nOnce\r\nPlay Beep Sound\r\nNOURL\r\n")
+            << values("0:00:00 AM", "N/A", "NOEXE", "Message", "Once", beep, "NOURL");
+        QTest::newRow("quoted values come back whole")
+            << QByteArray("7:30:00 AM\r\n\"\"\r\nNOEXE\r\n\"Up, now\"\r\nOnce\r\n\"Play Mp3, Midi, Wav\"\r\nNOURL\r\n")
+            << values("7:30:00 AM", "", "NOEXE", "Up, now", "Once", media, "NOURL");
+        QTest::newRow("bare LF, no last line end, extra lines ignored")
+            << QByteArray("9:00:00 PM\nN/A\nNOEXE\nm\nOnce\nShut Down Windows\nNOURL\nextra\n")
+            << values("9:00:00 PM", "N/A", "NOEXE", "m", "Once", "Shut Down Windows", "NOURL");
+        QTest::newRow("Windows-1252 bytes")
+            << QByteArray("7:30:00 AM\r\nN/A\r\nNOEXE\r\nCaf\xe9\r\nOnce\r\nPlay Beep Sound\r\nNOURL\r\n")
+            << values("7:30:00 AM", "N/A", "NOEXE", "Caf\u00e9", "Once", beep, "NOURL");
+    }
+    void readBack()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(AlarmFileValues, read);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.DAT");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QString error;
+        const auto got = AlarmFile::open(path, &error);
+        QVERIFY2(got, qPrintable(error));
+        QCOMPARE(*got, read);
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty") << QByteArray() << "0 of the 7";
+        QTest::newRow("six values") << QByteArray("7:30:00 AM\r\nN/A\r\nNOEXE\r\nm\r\nOnce\r\nPlay Beep Sound\r\n")
+                                    << "6 of the 7";
+        QTest::newRow("settings.ini") << QByteArray("3\r\n1\r\n") << "2 of the 7";
+        QTest::newRow("no time") << QByteArray("hello\r\nN/A\r\nNOEXE\r\nm\r\nOnce\r\nPlay Beep Sound\r\nNOURL\r\n")
+                                 << "\"hello\"";
+        QTest::newRow("24-hour time") << QByteArray("13:00:00\r\nN/A\r\nNOEXE\r\nm\r\nOnce\r\nx\r\nNOURL\r\n")
+                                      << "\"13:00:00\"";
+        QTest::newRow("hour 13") << QByteArray("13:00:00 PM\r\nN/A\r\nNOEXE\r\nm\r\nOnce\r\nx\r\nNOURL\r\n")
+                                 << "\"13:00:00 PM\"";
+        QTest::newRow("no seconds") << QByteArray("7:30 AM\r\nN/A\r\nNOEXE\r\nm\r\nOnce\r\nx\r\nNOURL\r\n")
+                                    << "\"7:30 AM\"";
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR,,,,,,,,", 24) << "is not an alarm time";
+    }
+    void refused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bad.dat");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QString error;
+        QVERIFY(!AlarmFile::open(path, &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    void unreadableFileIsRefused()
+    {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!AlarmFile::open(dir.filePath("absent.dat"), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!AlarmFile::open(dir.path(), &error)); // a folder
+        QVERIFY(!error.isEmpty());
+    }
+
+    void saveIntoMissingFolderSaysWhy()
+    {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!AlarmFile::save(dir.filePath("no/such/folder/a.dat"), AlarmFile::linesFor({}), &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAlarmFile)
+#include "tst_file.moc"

@@ -1,0 +1,129 @@
+// The four ways to the alarm files in the running program: the Open File and Save Setting tool
+// images and the File drop-down's Open and Save.
+
+#include "app/Application.h"
+#include "app/FileMenu.h"
+#include "app/MainWindow.h"
+#include "common/TimeText.h"
+#include "options/AlarmPage.h"
+#include "options/OptionsWindow.h"
+#include "support/FakeClock.h"
+#include "support/FakePlatform.h"
+#include "support/Windows.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zac;
+using zac::test::FakeClock;
+using zac::test::topLevel;
+
+namespace {
+
+QWidget *named(QWidget *window, const char *name)
+{
+    for (QWidget *w : window->findChildren<QWidget *>(QLatin1String(name))) {
+        if (w->window() == window) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+QString textOf(QWidget *window, const char *name)
+{
+    return named(window, name)->property("text").toString();
+}
+
+void click(QWidget *w)
+{
+    QVERIFY(w);
+    QVERIFY(w->isEnabled());
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
+}
+
+} // namespace
+
+class TestAlarmFileMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void toolImagesAndFileMenu()
+    {
+        QTemporaryDir config;
+        QTemporaryDir files;
+        FakeClock clock(QDate(2026, 12, 14), QTime(9, 0));
+        SecondTicker ticker(clock);
+        FakePlatform fakes;
+        FakeFileChooser *chooser = fakes.fileChooser;
+        Application app(clock, ticker, std::move(fakes.platform), AppPaths(QStringLiteral(ZAC_APP_DIR), config.path()));
+        app.load();
+        auto *main = topLevel<MainWindow>("Form1");
+        auto *options = topLevel<OptionsWindow>("Form6");
+        QVERIFY(main && options);
+        FileMenu *menu = main->fileMenu();
+
+        // Save Setting writes the alarm as the windows show it.
+        options->alarmPage()->setPickerTime(QTime(7, 30));
+        static_cast<QLineEdit *>(named(options, "Text1"))->setText("Tea, now");
+        options->ok();
+        const QString first = files.filePath("first.dat");
+        chooser->queueAnswer(first);
+        menu->show();
+        click(named(main, "Image3"));
+        QVERIFY(menu->isHidden());
+        QCOMPARE(bytesOf(first),
+                 QByteArray("7:30:00 AM\r\nN/A\r\nNOEXE\r\n\"Tea, now\"\r\nOnce\r\nPlay Beep Sound\r\nNOURL\r\n"));
+
+        // File > Save does the same.
+        const QString second = files.filePath("second");
+        chooser->queueAnswer(second);
+        menu->show();
+        click(named(menu, "Label4"));
+        QVERIFY(menu->isHidden());
+        QCOMPARE(bytesOf(second), bytesOf(first));
+
+        // Open File and File > Open read a file back; the alarm switch stays off.
+        click(named(main, "Label9"));
+        QVERIFY(!main->alarmOn());
+        QFile other(files.filePath("other.DAT"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("9:15:00 PM\r\nN/A\r\nNOEXE\r\nLate\r\nEvery Hour\r\nShut Down Windows\r\nNOURL\r\n");
+        other.close();
+        chooser->queueAnswer(other.fileName());
+        click(named(main, "Image2"));
+        QCOMPARE(textOf(main, "Label1"), QString("9:15:00 PM"));
+        QCOMPARE(textOf(main, "Label8"), QString("Late"));
+        QCOMPARE(static_cast<QComboBox *>(named(options, "Combo2"))->currentText(), QString("Shut Down Windows"));
+        QCOMPARE(textOf(options, "Label15"), QString("This action will shut down your PC automatically"));
+        QVERIFY(!main->alarmOn());
+
+        chooser->queueAnswer(first);
+        menu->show();
+        click(named(menu, "Label3"));
+        QVERIFY(menu->isHidden());
+        QCOMPARE(textOf(main, "Label1"), QString("7:30:00 AM"));
+        QCOMPARE(textOf(main, "Label8"), QString("Tea, now"));
+        QCOMPARE(textOf(options, "Label15"), QString("Beep sound will be played"));
+        QVERIFY(!main->alarmOn());
+
+        QCOMPARE(chooser->requests().size(), 4);
+        for (const auto &request : chooser->requests()) {
+            QCOMPARE(request.filter, QString("DAT (*.DAT)"));
+            QCOMPARE(request.parent.data(), main);
+        }
+    }
+};
+
+QTEST_MAIN(TestAlarmFileMenu)
+#include "tst_filemenu.moc"
