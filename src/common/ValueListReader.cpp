@@ -4,7 +4,9 @@
 
 namespace zac {
 
-ValueListReader::ValueListReader(QString text) : m_text(std::move(text)) {}
+ValueListReader::ValueListReader(QString text) : m_text(std::move(text))
+{
+}
 
 bool ValueListReader::isLineEnd(qsizetype i) const
 {
@@ -29,8 +31,8 @@ void ValueListReader::skipSeparator()
 std::optional<QString> ValueListReader::next()
 {
     const qsizetype size = m_text.size();
-    while (m_pos < size && (m_text.at(m_pos) == QLatin1Char(' ') || m_text.at(m_pos) == QLatin1Char('\t') ||
-                            isLineEnd(m_pos))) {
+    while (m_pos < size &&
+           (m_text.at(m_pos) == QLatin1Char(' ') || m_text.at(m_pos) == QLatin1Char('\t') || isLineEnd(m_pos))) {
         ++m_pos;
     }
     if (m_pos >= size) {

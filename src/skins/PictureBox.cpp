@@ -5,7 +5,9 @@
 
 namespace zac {
 
-PictureBox::PictureBox(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+PictureBox::PictureBox(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+}
 
 void PictureBox::setPicture(const QPixmap &picture)
 {

@@ -18,9 +18,9 @@ struct SkinEntry
 
 struct Skin
 {
-    QString setting; // the value kept in settings.ini
-    QString folder;  // folder in the application folder
-    QString caption; // shown in the skin chooser
+    QString setting;   // the value kept in settings.ini
+    QString folder;    // folder in the application folder
+    QString caption;   // shown in the skin chooser
     int stopCloseLeft; // left edge of the stopwatch's exit button, in pixels
 };
 

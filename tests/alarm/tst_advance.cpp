@@ -66,41 +66,133 @@ void AlarmAdvanceTest::advanceAfterMatch_data()
     QTest::addColumn<QString>("suffixAfter");
 
     // The worked examples.
-    QTest::newRow("midnight by a minute") << "11:59:00 PM" << "Every Minute" << " PM" << "12:00:00 AM" << " AM";
-    QTest::newRow("out of the midnight hour") << "12:50:00 AM" << "Every 10 Minute" << " AM" << "1:00:00 AM" << " AM";
-    QTest::newRow("noon") << "11:50:00 AM" << "Every 10 Minute" << " AM" << "12:00:00 PM" << " PM";
-    QTest::newRow("out of the noon hour") << "12:30:15 PM" << "Every Hour" << " PM" << "1:30:15 PM" << " PM";
-    QTest::newRow("past midnight") << "11:30:00 PM" << "Every 40 Minute" << " PM" << "12:10:00 AM" << " AM";
-    QTest::newRow("within the midnight hour") << "12:05:00 AM" << "Every 40 Minute" << " AM" << "12:45:00 AM"
+    QTest::newRow("midnight by a minute") << "11:59:00 PM"
+                                          << "Every Minute"
+                                          << " PM"
+                                          << "12:00:00 AM"
+                                          << " AM";
+    QTest::newRow("out of the midnight hour") << "12:50:00 AM"
+                                              << "Every 10 Minute"
+                                              << " AM"
+                                              << "1:00:00 AM"
                                               << " AM";
-    QTest::newRow("evening carry") << "9:45:00 PM" << "Every 30 Minute" << " PM" << "10:15:00 PM" << " PM";
-    QTest::newRow("seconds kept") << "6:00:05 PM" << "Every Minute" << " PM" << "6:01:05 PM" << " PM";
-    QTest::newRow("once stays") << "7:30:00 AM" << "Once" << " AM" << "7:30:00 AM" << " AM";
+    QTest::newRow("noon") << "11:50:00 AM"
+                          << "Every 10 Minute"
+                          << " AM"
+                          << "12:00:00 PM"
+                          << " PM";
+    QTest::newRow("out of the noon hour") << "12:30:15 PM"
+                                          << "Every Hour"
+                                          << " PM"
+                                          << "1:30:15 PM"
+                                          << " PM";
+    QTest::newRow("past midnight") << "11:30:00 PM"
+                                   << "Every 40 Minute"
+                                   << " PM"
+                                   << "12:10:00 AM"
+                                   << " AM";
+    QTest::newRow("within the midnight hour") << "12:05:00 AM"
+                                              << "Every 40 Minute"
+                                              << " AM"
+                                              << "12:45:00 AM"
+                                              << " AM";
+    QTest::newRow("evening carry") << "9:45:00 PM"
+                                   << "Every 30 Minute"
+                                   << " PM"
+                                   << "10:15:00 PM"
+                                   << " PM";
+    QTest::newRow("seconds kept") << "6:00:05 PM"
+                                  << "Every Minute"
+                                  << " PM"
+                                  << "6:01:05 PM"
+                                  << " PM";
+    QTest::newRow("once stays") << "7:30:00 AM"
+                                << "Once"
+                                << " AM"
+                                << "7:30:00 AM"
+                                << " AM";
 
     // A typed frequency in other letters is no repeating choice: the alarm behaves as "Once".
-    QTest::newRow("small letters stay") << "11:59:00 PM" << "every minute" << " PM" << "11:59:00 PM" << " PM";
-    QTest::newRow("other text stays") << "8:00:00 AM" << "Daily" << " AM" << "8:00:00 AM" << " AM";
+    QTest::newRow("small letters stay") << "11:59:00 PM"
+                                        << "every minute"
+                                        << " PM"
+                                        << "11:59:00 PM"
+                                        << " PM";
+    QTest::newRow("other text stays") << "8:00:00 AM"
+                                      << "Daily"
+                                      << " AM"
+                                      << "8:00:00 AM"
+                                      << " AM";
 
     // More crossings.
-    QTest::newRow("hour onto noon") << "11:00:00 AM" << "Every Hour" << " AM" << "12:00:00 PM" << " PM";
-    QTest::newRow("hour onto midnight") << "11:00:00 PM" << "Every Hour" << " PM" << "12:00:00 AM" << " AM";
-    QTest::newRow("hour out of midnight") << "12:00:00 AM" << "Every Hour" << " AM" << "1:00:00 AM" << " AM";
-    QTest::newRow("50 past midnight") << "11:20:00 PM" << "Every 50 Minute" << " PM" << "12:10:00 AM" << " AM";
-    QTest::newRow("20 before noon") << "11:45:30 AM" << "Every 20 Minute" << " AM" << "12:05:30 PM" << " PM";
-    QTest::newRow("no crossing at 11") << "11:10:00 PM" << "Every 30 Minute" << " PM" << "11:40:00 PM" << " PM";
-    QTest::newRow("one o'clock") << "12:59:59 PM" << "Every Minute" << " PM" << "1:00:59 PM" << " PM";
+    QTest::newRow("hour onto noon") << "11:00:00 AM"
+                                    << "Every Hour"
+                                    << " AM"
+                                    << "12:00:00 PM"
+                                    << " PM";
+    QTest::newRow("hour onto midnight") << "11:00:00 PM"
+                                        << "Every Hour"
+                                        << " PM"
+                                        << "12:00:00 AM"
+                                        << " AM";
+    QTest::newRow("hour out of midnight") << "12:00:00 AM"
+                                          << "Every Hour"
+                                          << " AM"
+                                          << "1:00:00 AM"
+                                          << " AM";
+    QTest::newRow("50 past midnight") << "11:20:00 PM"
+                                      << "Every 50 Minute"
+                                      << " PM"
+                                      << "12:10:00 AM"
+                                      << " AM";
+    QTest::newRow("20 before noon") << "11:45:30 AM"
+                                    << "Every 20 Minute"
+                                    << " AM"
+                                    << "12:05:30 PM"
+                                    << " PM";
+    QTest::newRow("no crossing at 11") << "11:10:00 PM"
+                                       << "Every 30 Minute"
+                                       << " PM"
+                                       << "11:40:00 PM"
+                                       << " PM";
+    QTest::newRow("one o'clock") << "12:59:59 PM"
+                                 << "Every Minute"
+                                 << " PM"
+                                 << "1:00:59 PM"
+                                 << " PM";
 
     // A suffix other than " AM" or " PM" is never changed, and it is what the new time ends with.
-    QTest::newRow("suffix without blank") << "11:59:00 PM" << "Every Minute" << "PM" << "12:00:00PM" << "PM";
-    QTest::newRow("suffix in small letters") << "11:50:00 AM" << "Every 10 Minute" << " am" << "12:00:00 am"
+    QTest::newRow("suffix without blank") << "11:59:00 PM"
+                                          << "Every Minute"
+                                          << "PM"
+                                          << "12:00:00PM"
+                                          << "PM";
+    QTest::newRow("suffix in small letters") << "11:50:00 AM"
+                                             << "Every 10 Minute"
+                                             << " am"
+                                             << "12:00:00 am"
                                              << " am";
-    QTest::newRow("empty suffix") << "11:59:00 PM" << "Every Minute" << "" << "12:00:00" << "";
-    QTest::newRow("odd suffix, no crossing") << "6:00:05 PM" << "Every Minute" << " x" << "6:01:05 x" << " x";
+    QTest::newRow("empty suffix") << "11:59:00 PM"
+                                  << "Every Minute"
+                                  << ""
+                                  << "12:00:00"
+                                  << "";
+    QTest::newRow("odd suffix, no crossing") << "6:00:05 PM"
+                                             << "Every Minute"
+                                             << " x"
+                                             << "6:01:05 x"
+                                             << " x";
     // A suffix that disagrees with the alarm time (possible after opening an alarm file) is still
     // flipped at the crossing: the advance trusts the suffix.
-    QTest::newRow("disagreeing suffix at noon") << "11:50:00 AM" << "Every 10 Minute" << " PM" << "12:00:00 AM"
+    QTest::newRow("disagreeing suffix at noon") << "11:50:00 AM"
+                                                << "Every 10 Minute"
+                                                << " PM"
+                                                << "12:00:00 AM"
                                                 << " AM";
-    QTest::newRow("disagreeing suffix at midnight") << "11:59:00 PM" << "Every Minute" << " AM" << "12:00:00 PM"
+    QTest::newRow("disagreeing suffix at midnight") << "11:59:00 PM"
+                                                    << "Every Minute"
+                                                    << " AM"
+                                                    << "12:00:00 PM"
                                                     << " PM";
 }
 

@@ -34,10 +34,7 @@ class TestAlarmReal : public QObject
     FakePower m_power{m_log};
 
 private slots:
-    void init()
-    {
-        m_messages.clear();
-    }
+    void init() { m_messages.clear(); }
 
     // The command line is split into arguments without a shell: quotes group, and nothing in
     // the arguments is run. The program starts in its own folder.
@@ -49,16 +46,15 @@ private slots:
         AlarmSettings settings;
         settings.setAction(AlarmAction::Program);
         settings.setAlarmMessage("Backup time");
-        settings.setActionFile(QStringLiteral("\"%1\"  %2 one \"two words\" $(touch %3/hacked);echo").arg(recorder, out,
-                                                                                                      dir.path()));
+        settings.setActionFile(
+            QStringLiteral("\"%1\"  %2 one \"two words\" $(touch %3/hacked);echo").arg(recorder, out, dir.path()));
         LinuxLauncher launcher;
         QtMediaPlayer player;
         actions(settings, launcher, player).run();
 
         QTRY_VERIFY_WITH_TIMEOUT(readArgRecord(out).has_value(), 10000);
         const ArgRecord record = *readArgRecord(out);
-        QCOMPARE(record.arguments,
-                 (QStringList{"one", "two words", "$(touch", dir.path() + "/hacked);echo"}));
+        QCOMPARE(record.arguments, (QStringList{"one", "two words", "$(touch", dir.path() + "/hacked);echo"}));
         QCOMPARE(record.workingDir, QFileInfo(recorder).absolutePath());
         QVERIFY(!QFile::exists(dir.filePath("hacked")));
         QCOMPARE(m_messages, QStringList{"Backup time"});

@@ -37,7 +37,8 @@ private:
 void QtMediaPlayerTest::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER") || QMediaDevices::defaultAudioOutput().isNull())
-        QFAIL("no sound server: this test runs inside tests/desktop-session.sh, which starts PulseAudio with a null sink");
+        QFAIL("no sound server: this test runs inside tests/desktop-session.sh, which starts PulseAudio with a null "
+              "sink");
     QVERIFY(m_dir.isValid());
     m_tone = m_dir.filePath(QStringLiteral("alarm tone.wav"));
     QVERIFY(writeToneWav(m_tone, 1500, 440));

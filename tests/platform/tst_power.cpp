@@ -10,7 +10,6 @@
 
 using namespace zac;
 
-
 // Runs LinuxPower against a private message bus of its own (a dbus-daemon started here), with a
 // stand-in login service on it or none, and the argument recorder as the fallback program: no
 // request ever reaches the real system.
@@ -149,8 +148,8 @@ void LinuxPowerTest::noBusStartsTheFallback()
 
 void LinuxPowerTest::failingFallbackIsReported()
 {
-    LinuxPower power(m_login->clientConnection(),
-                     QStringLiteral("/nonexistent/zac-no-systemctl"), {QStringLiteral("poweroff")});
+    LinuxPower power(m_login->clientConnection(), QStringLiteral("/nonexistent/zac-no-systemctl"),
+                     {QStringLiteral("poweroff")});
     power.requestPowerOff();
     QCOMPARE(waitForOutcome(power), LinuxPower::Outcome::FallbackFailed);
 }

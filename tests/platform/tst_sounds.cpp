@@ -39,7 +39,8 @@ private:
 void QtSoundsTest::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER") || QMediaDevices::defaultAudioOutput().isNull())
-        QFAIL("no sound server: this test runs inside tests/desktop-session.sh, which starts PulseAudio with a null sink");
+        QFAIL("no sound server: this test runs inside tests/desktop-session.sh, which starts PulseAudio with a null "
+              "sink");
     QVERIFY(m_dir.isValid());
 }
 

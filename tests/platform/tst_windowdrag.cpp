@@ -29,7 +29,8 @@ private:
 void QtWindowDragTest::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        QFAIL("drives the pointer of the offscreen platform: run it through ctest, which sets QT_QPA_PLATFORM=offscreen");
+        QFAIL(
+            "drives the pointer of the offscreen platform: run it through ctest, which sets QT_QPA_PLATFORM=offscreen");
 }
 
 void QtWindowDragTest::movePointer(QPoint global)

@@ -30,12 +30,18 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<int>("stopCloseLeft");
-        QTest::newRow("default") << "0" << "default" << 296;
-        QTest::newRow("skin 1") << "1" << "skin1" << 296;
-        QTest::newRow("skin 2") << "2" << "skin2" << 293;
-        QTest::newRow("3 names none") << "3" << "" << 0;
-        QTest::newRow("empty names none") << "" << "" << 0;
-        QTest::newRow("padded names none") << " 1" << "" << 0;
+        QTest::newRow("default") << "0"
+                                 << "default" << 296;
+        QTest::newRow("skin 1") << "1"
+                                << "skin1" << 296;
+        QTest::newRow("skin 2") << "2"
+                                << "skin2" << 293;
+        QTest::newRow("3 names none") << "3"
+                                      << "" << 0;
+        QTest::newRow("empty names none") << ""
+                                          << "" << 0;
+        QTest::newRow("padded names none") << " 1"
+                                           << "" << 0;
     }
     void skinsBySetting()
     {

@@ -13,8 +13,7 @@ class FakeClock final : public Clock
 {
 public:
     explicit FakeClock(const QDateTime &start) : m_now(start) {}
-    FakeClock(const QDate &date, const QTime &time, const QTimeZone &zone = QTimeZone::utc())
-        : m_now(date, time, zone)
+    FakeClock(const QDate &date, const QTime &time, const QTimeZone &zone = QTimeZone::utc()) : m_now(date, time, zone)
     {
     }
 
