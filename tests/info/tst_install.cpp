@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -34,35 +35,57 @@ Run run(const QString &program, const QStringList &args, int timeoutMs = 120000,
             QString::fromLocal8Bit(process.readAll())};
 }
 
-// Visible top-level windows of a process, as "WIDTHxHEIGHT".
-QStringList visibleWindows(qint64 pid)
+// Visible top-level windows of a process: window id -> "WIDTHxHEIGHT".
+QMap<QString, QString> visibleWindowSizes(qint64 pid)
 {
     const Run search =
         run(QStringLiteral("xdotool"),
             {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)},
             5000);
-    QStringList sizes;
-    for (const QString &id : search.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id.trimmed()}, 5000).output;
+    QMap<QString, QString> sizes;
+    for (const QString &line : search.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString id = line.trimmed();
+        const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}, 5000).output;
         const auto w = QRegularExpression(QStringLiteral("Width: (\\d+)")).match(info);
         const auto h = QRegularExpression(QStringLiteral("Height: (\\d+)")).match(info);
         if (w.hasMatch() && h.hasMatch()) {
-            sizes << w.captured(1) + QLatin1Char('x') + h.captured(1);
+            sizes.insert(id, w.captured(1) + QLatin1Char('x') + h.captured(1));
         }
     }
     return sizes;
 }
 
-QString mainWindowId(qint64 pid)
+QStringList visibleWindows(qint64 pid)
 {
-    const Run search = run(QStringLiteral("xdotool"),
-                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                            QString::number(pid), QStringLiteral("--name"), QStringLiteral("Zorvane Alarm Clock")},
-                           5000);
-    return search.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).trimmed();
+    return visibleWindowSizes(pid).values();
 }
 
 const QString mainSize = QStringLiteral("347x237");
+
+// Found by its size: the tray icon is a window of the same process with the same title, and
+// minimizing that one would do nothing.
+QString mainWindowId(qint64 pid)
+{
+    return visibleWindowSizes(pid).key(mainSize);
+}
+
+// Windows the window manager keeps (in the taskbar, minimized or not), as decimal ids.
+QStringList managedWindows()
+{
+    const QString list =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")}, 5000).output;
+    QStringList ids;
+    auto hex = QRegularExpression(QStringLiteral("0x([0-9a-fA-F]+)")).globalMatch(list);
+    while (hex.hasNext()) {
+        ids << QString::number(hex.next().captured(1).toULongLong(nullptr, 16));
+    }
+    return ids;
+}
+
+QString activeWindowId()
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}, 5000).output.trimmed();
+}
 
 } // namespace
 
@@ -213,6 +236,8 @@ private slots:
                      .exitCode,
                  0);
         QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(first->processId()).contains(mainSize), 5000);
+        // With a tray it is hidden there, off the taskbar, rather than left minimized.
+        QTRY_VERIFY_WITH_TIMEOUT(!managedWindows().contains(window), 5000);
 
         auto second = startProgram(executable, config.path());
         QVERIFY(second->waitForStarted());
@@ -220,7 +245,9 @@ private slots:
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         QCOMPARE(first->state(), QProcess::Running);
+        // Back in view and in front: it is the window that has the keyboard.
         QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(first->processId()).contains(mainSize), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), window, 5000);
 
         // A crash leaves the lock file behind.
         first->kill();
