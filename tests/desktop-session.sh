@@ -49,8 +49,10 @@ mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 # Xvfb picks a free display number itself and writes it to fd 3, so two sessions started at
-# the same moment never share one server.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# the same moment never share one server. -noreset: by default the server resets when its last
+# client leaves, and a client connecting during that reset (the window manager, right after the
+# readiness probe below disconnects) is refused.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 pids+=($xvfb)
 wait_for $xvfb test -s "$work/display" || did_not_start "the X server (Xvfb)" "$work/xvfb.log" "no display number"

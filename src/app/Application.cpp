@@ -130,12 +130,14 @@ void Application::createWindows()
     m_info = new InfoWindows(m_mainWindow, m_artwork, *m_platform.launcher, m_paths.appFolder(),
                              [this] { m_mainWindow->menuClose(); });
     m_skinChooser = new SkinChooser(m_artwork, m_mainWindow);
+    // The reminder page goes into the Options window before that registers, so its buttons are
+    // dressed with the rest of the window.
+    m_reminders->createWindows(m_artwork, m_options);
     for (QWidget *window : std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options,
                                                             m_messageWindow, m_info->helpMenu(), m_info->aboutWindow(),
                                                             m_mainWindow->viewMenu(), m_skinChooser}) {
         m_skins.registerWindow(window);
     }
-    m_reminders->createWindows(m_artwork, m_options);
     for (QWidget *window : m_reminders->windows()) {
         m_skins.registerWindow(window);
     }

@@ -88,8 +88,18 @@ void SkinApplier::registerWindow(QWidget *window)
 
 QWidget *SkinApplier::target(const SkinEntry &entry) const
 {
-    const QString windowName = QLatin1String(entry.window);
+    QList<QWidget *> windows;
+    windows.reserve(m_windows.size());
     for (const auto &window : m_windows) {
+        windows.append(window);
+    }
+    return target(windows, entry);
+}
+
+QWidget *SkinApplier::target(const QList<QWidget *> &windows, const SkinEntry &entry)
+{
+    const QString windowName = QLatin1String(entry.window);
+    for (QWidget *window : windows) {
         if (!window || window->objectName() != windowName) {
             continue;
         }

@@ -36,6 +36,8 @@ public:
 
     // The widget a table entry names among the registered windows, or null.
     QWidget *target(const SkinEntry &entry) const;
+    // The same among any windows, leaving them as they are.
+    static QWidget *target(const QList<QWidget *> &windows, const SkinEntry &entry);
 
 private:
     // Applies the skin to the registered windows, or to onlyWindow alone when given.

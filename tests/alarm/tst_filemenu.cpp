@@ -42,7 +42,8 @@ QString textOf(QWidget *window, const char *name)
 void click(QWidget *w)
 {
     QVERIFY(w);
-    QVERIFY(w->isEnabled());
+    // A control comes alive one turn of the event loop after its request is connected.
+    QTRY_VERIFY(w->isEnabled());
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 

@@ -241,7 +241,8 @@ private slots:
         QTest::newRow("Open File image") << "Image2" << false << 1 << true;
         QTest::newRow("Save Setting image") << "Image3" << false << 2 << true;
         QTest::newRow("Help image") << "Image4" << false << 3 << true;
-        QTest::newRow("View") << "Label13" << false << 4 << false;
+        // View is not in the table: the main window opens its own View drop-down, so it is live
+        // from the start.
         QTest::newRow("Skins") << "Label14" << false << 5 << false;
         QTest::newRow("Help") << "Label16" << false << 6 << false;
         QTest::newRow("File > Set Alarm") << "Label2" << true << 0 << true;

@@ -169,9 +169,11 @@ public:
                QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
             ++n;
         m_display = QStringLiteral(":%1").arg(n);
+        // -noreset: the server would otherwise reset when the readiness probe disconnects, and
+        // refuse the window manager that connects during the reset.
         launch(QStringLiteral("Xvfb"),
-               {m_display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+               {m_display, QStringLiteral("-noreset"), QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!QTest::qWaitFor([&] { return !run(QStringLiteral("xdpyinfo"), {}, m_display).isEmpty(); }, 10000))
             return false;
         launch(QStringLiteral("openbox"), {});

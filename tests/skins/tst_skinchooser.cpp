@@ -142,7 +142,8 @@ private slots:
         auto *close = child<PictureBox>("Image4");
         QVERIFY(cancelImage && cancelLabel && close);
         QCOMPARE(cancelImage->size(), QSize(95, 22));
-        QCOMPARE(cancelLabel->text(), QString("Cancel"));
+        // The access key shows underlined: Alt+C cancels.
+        QVERIFY(cancelLabel->text().contains(QString("<u>C</u>ancel")));
         QCOMPARE(cancelLabel->property("caption").toString(), QString("&Cancel"));
         QVERIFY(cancelLabel->font().bold());
         QCOMPARE(cancelLabel->palette().color(QPalette::WindowText), QColor(64, 64, 64));
@@ -150,6 +151,13 @@ private slots:
         QCOMPARE(close->parentWidget(), m_chooser);
         QCOMPARE(close->geometry(), QRect(320, 4, 17, 17));
         QCOMPARE(close->toolTip(), QString("Close"));
+
+        m_chooser->open();
+        QVERIFY(QTest::qWaitForWindowActive(m_chooser));
+        QSignalSpy cancelled(m_chooser, &SkinChooser::cancelled);
+        QTest::keyClick(m_chooser, Qt::Key_C, Qt::AltModifier);
+        QVERIFY(m_chooser->isHidden());
+        QCOMPARE(cancelled.size(), 1);
     }
 
     void clicks_data()

@@ -79,15 +79,13 @@ struct Rig
 // Every picture the skin sets shows the file of that skin's folder.
 void checkDressedIn(const QString &folder)
 {
-    // The program's windows, found by name as the skin finds them.
-    SkinApplier lookup(appDir);
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        lookup.registerWindow(window);
-    }
+    // The program's windows, found by name as the skin finds them. Registering them with a
+    // second applier would dress them anew, so they are only looked through.
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
     int checked = 0;
     int chooserPictures = 0;
     for (const SkinEntry &entry : skinEntries()) {
-        auto *target = qobject_cast<PictureBox *>(lookup.target(entry));
+        auto *target = qobject_cast<PictureBox *>(SkinApplier::target(windows, entry));
         if (!target) {
             continue;
         }
@@ -123,6 +121,8 @@ private slots:
         QCOMPARE(chooser->parentWidget(), main);
         checkDressedIn("default");
 
+        // Skins comes alive once the event loop has seen its request connected.
+        QTRY_VERIFY(rig.named(main, "Label14")->isEnabled());
         main->fileMenu()->show();
         click(rig.named(main, "Label14"));
         QVERIFY(chooser->isVisible());
@@ -183,14 +183,14 @@ private slots:
         checkDressedIn("skin1");
     }
 
-    // With no skin at start-up (an unknown setting) the windows keep their own look until a
+    // With no skin at start-up (an unknown setting) the windows keep their design look until a
     // choice dresses them all at once, the main window hidden in the tray.
     void choosingWhileTheMainWindowIsHidden()
     {
         QTemporaryDir config;
         Rig rig(config.path(), "2\r\n7\r\n");
         MainWindow *main = rig.main();
-        QVERIFY(static_cast<PictureBox *>(rig.named(main, "picNormal"))->picture().isNull());
+        checkDressedIn("default");
         main->hide();
         rig.app->openSkinChooser();
         QVERIFY(rig.chooser()->isVisible());
