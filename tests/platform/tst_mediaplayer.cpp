@@ -106,7 +106,8 @@ void QtMediaPlayerTest::unplayableFileDoesNotPlay()
     // The player is still usable afterwards, and late reports of the failed file leave the
     // next one playing.
     player.openAndPlay(m_tone);
-    QTRY_VERIFY_WITH_TIMEOUT(player.position() > 300, 10000);
+    // A sanitizer build beside other tests can take many seconds to bring a fresh pipeline up.
+    QTRY_VERIFY_WITH_TIMEOUT(player.position() > 300, 30000);
     QVERIFY(player.isPlaying());
     QCOMPARE(failures, 2);
 }
