@@ -3,7 +3,6 @@
 #include "common/Twips.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
-#include "skins/Palette.h"
 
 namespace zac {
 
@@ -69,11 +68,7 @@ void ViewMenu::highlight(ClickLabel *item)
     }
     m_highlighted = item;
     for (ClickLabel *label : m_items) {
-        QPalette pal = label->palette();
-        const bool lit = label == item;
-        pal.setColor(QPalette::Window, lit ? Palette::navy : QColor(Qt::transparent));
-        pal.setColor(QPalette::WindowText, lit ? Palette::cyan : Palette::navy);
-        label->setPalette(pal);
+        label->setMenuItemLit(label == item);
     }
 }
 

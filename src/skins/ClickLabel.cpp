@@ -1,5 +1,7 @@
 #include "skins/ClickLabel.h"
 
+#include "skins/Palette.h"
+
 #include <QMouseEvent>
 
 namespace zac {
@@ -30,6 +32,14 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
     if (click) {
         emit clicked();
     }
+}
+
+void ClickLabel::setMenuItemLit(bool lit)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, lit ? Palette::navy : QColor(Qt::transparent));
+    pal.setColor(QPalette::WindowText, lit ? Palette::cyan : Palette::navy);
+    setPalette(pal);
 }
 
 } // namespace zac

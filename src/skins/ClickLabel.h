@@ -11,6 +11,10 @@ class ClickLabel : public QLabel
 public:
     explicit ClickLabel(const QString &text = {}, QWidget *parent = nullptr);
 
+    // A drop-down item under the pointer: navy background and cyan text; otherwise navy text on
+    // a transparent background.
+    void setMenuItemLit(bool lit);
+
 signals:
     void clicked();
     // The pointer moved over the label (mouse tracking is on).
