@@ -57,7 +57,7 @@ MissedAlarms missedOccurrences(const QTime &alarmTime, int stepMinutes, const QD
         return missed;
     }
     const qint64 period = stepMinutes > 0 ? static_cast<qint64>(stepMinutes) * 60 : secondsPerDay;
-    const qint64 first = firstAtOrAfter(alarmTime, wallSeconds(lastChecked) + 1);
+    const qint64 first = wallSeconds(nextOccurrence(alarmTime, lastChecked.addSecs(1)));
     const qint64 end = wallSeconds(resumed); // not itself missed: it is checked as it is reported
     if (first >= end) {
         return missed;
