@@ -243,7 +243,7 @@ void MainWindow::buildToolRow()
     auto *decoration = new PictureBox(m_normal);
     decoration->setObjectName(QStringLiteral("Picture4"));
     decoration->setPicture(m_artwork.image(QStringLiteral("strip.gif")));
-    decoration->setGeometry(QRect(QPoint(tw(2040), tw(665)), decoration->picture().size().expandedTo(QSize(1, 1))));
+    decoration->setGeometry(QRect(QPoint(tw(2040), tw(665)), decoration->pictureSize().expandedTo(QSize(1, 1))));
     connect(decoration, &PictureBox::clicked, this, &MainWindow::menuClose);
 }
 

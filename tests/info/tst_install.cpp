@@ -130,10 +130,11 @@ private slots:
         QVERIFY(QFileInfo(prefix.filePath(QStringLiteral("bin/AlarmClock"))).isExecutable());
         const QDir assets(prefix.filePath(QStringLiteral("share/zorvane-alarm-clock")));
         for (const char *skin : {"default", "skin1", "skin2"}) {
-            QCOMPARE(QDir(assets.filePath(QLatin1String(skin))).entryList(QDir::Files).size(), 17);
+            // 17 pictures, each also drawn at twice the size for scaled screens.
+            QCOMPARE(QDir(assets.filePath(QLatin1String(skin))).entryList(QDir::Files).size(), 34);
         }
-        for (const char *file :
-             {"beep.wav", "notify.wav", "images/icon.png", "images/hand.png", "help/index.html", "help/manual.css"}) {
+        for (const char *file : {"beep.wav", "notify.wav", "images/icon.png", "images/icon@2x.png", "images/hand.png",
+                                 "help/index.html", "help/manual.css"}) {
             QVERIFY2(QFile::exists(assets.filePath(QLatin1String(file))), file);
         }
         // Every picture the manual shows is there, made from the program's own windows.
@@ -155,6 +156,9 @@ private slots:
             const QImage icon(
                 prefix.filePath(QStringLiteral("share/icons/hicolor/%1x%1/apps/zorvane-alarm-clock.png").arg(size)));
             QCOMPARE(icon.size(), QSize(size, size));
+            const QImage sharp(
+                prefix.filePath(QStringLiteral("share/icons/hicolor/%1x%1@2/apps/zorvane-alarm-clock.png").arg(size)));
+            QCOMPARE(sharp.size(), QSize(size, size) * 2);
         }
 
         const QString desktop = prefix.filePath(QStringLiteral("share/applications/" ZAC_APP_ID ".desktop"));
