@@ -276,7 +276,6 @@ void Application::connectService()
     connect(m_service.get(), &ClockService::showRequested, this, &Application::bringForward);
     connect(m_service.get(), &ClockService::hideRequested, m_mainWindow, &MainWindow::minimize);
     connect(m_service.get(), &ClockService::quitRequested, m_mainWindow, &MainWindow::exitProgram);
-    connect(m_service.get(), &ClockService::alarmTimeSet, m_options->alarmPage(), &AlarmPage::setPickerTime);
     connect(m_service.get(), &ClockService::reminderAdded, m_reminders.get(), &Reminders::save);
 }
 

@@ -1,5 +1,6 @@
 #include "remote/ClockService.h"
 
+#include "alarm/ActionTypes.h"
 #include "alarm/AlarmSettings.h"
 #include "alarm/WebAddress.h"
 #include "common/Clock.h"
@@ -123,9 +124,13 @@ ServiceReply ClockService::setAlarm(const QString &timeText, const QVariantMap &
         m_alarm.setAlarmMessage(changes.value(QStringLiteral("message")).toString());
     }
     if (action) {
+        // As picking the type in the Options window's box does, then filling its file or address box.
+        m_alarm.setActionText(actionTypeText(*action));
+        m_alarm.pickActionText();
         switch (*action) {
         case AlarmAction::Media:
             m_alarm.setSoundFile(target);
+            m_alarm.setActionFile(target);
             break;
         case AlarmAction::Program:
             m_alarm.setActionFile(target);
@@ -136,14 +141,11 @@ ServiceReply ClockService::setAlarm(const QString &timeText, const QVariantMap &
         default:
             break;
         }
-        m_alarm.setAction(*action);
     }
-    // What OK does: the time, the message shown in the main window, the AM/PM suffix.
-    const QString text = zac::timeText(*time);
-    m_alarm.setAlarmTime(text);
+    // What OK does with the picked time: the alarm time, and the message shown in the main window.
+    m_alarm.setPickedTime(*time);
+    m_alarm.setAlarmTime(AlarmTime(*time));
     m_alarm.setDisplayedMessage(m_alarm.alarmMessage());
-    m_alarm.setTimeSuffix(text.right(3));
-    emit alarmTimeSet(*time);
     return ServiceReply::done();
 }
 
@@ -167,10 +169,10 @@ ServiceReply ClockService::addReminder(const QString &when, const QString &note)
 
 QVariantMap ClockService::alarm() const
 {
-    const auto time = parseTimeText(m_alarm.alarmTime());
+    const AlarmTime time = m_alarm.alarmTime();
     return {
-        {QStringLiteral("time"), time ? time->toString(QStringLiteral("HH:mm:ss")) : QString()},
-        {QStringLiteral("timeText"), m_alarm.alarmTime()},
+        {QStringLiteral("time"), time.isSet() ? time.time().toString(QStringLiteral("HH:mm:ss")) : QString()},
+        {QStringLiteral("timeText"), time.isSet() ? time.text() : QString()},
         {QStringLiteral("frequency"), m_alarm.frequency()},
         {QStringLiteral("message"), m_alarm.alarmMessage()},
         {QStringLiteral("action"), actionNames().value(int(m_alarm.action()))},

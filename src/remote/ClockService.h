@@ -62,8 +62,6 @@ signals:
     void showRequested();
     void hideRequested();
     void quitRequested();
-    // The alarm was set by a command: the Options window's time picker follows.
-    void alarmTimeSet(const QTime &time);
     // A reminder was added: the reminder file is to be saved.
     void reminderAdded();
     void alarmRang(const QString &message);

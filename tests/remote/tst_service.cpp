@@ -41,25 +41,23 @@ private slots:
     void setAlarmAsOkDoes()
     {
         Rig rig;
-        QSignalSpy picked(&rig.service, &ClockService::alarmTimeSet);
         const auto reply = rig.service.setAlarm(QStringLiteral("19:30"), {{"frequency", "Every Hour"},
                                                                           {"message", "Stretch"},
                                                                           {"action", "web"},
                                                                           {"target", "https://example.org/exercise"}});
         QVERIFY2(reply.ok(), qPrintable(reply.message));
-        QCOMPARE(rig.alarm.alarmTime(), QStringLiteral("7:30:00 PM"));
-        QCOMPARE(rig.alarm.timeSuffix(), QStringLiteral(" PM"));
+        QCOMPARE(rig.alarm.alarmTime().text(), QStringLiteral("7:30:00 PM"));
+        QCOMPARE(rig.alarm.pickedTime(), QTime(19, 30)); // the Options window's picker shows it
         QCOMPARE(rig.alarm.frequency(), QStringLiteral("Every Hour"));
         QCOMPARE(rig.alarm.alarmMessage(), QStringLiteral("Stretch"));
         QCOMPARE(rig.alarm.displayedMessage(), QStringLiteral("Stretch"));
         QCOMPARE(rig.alarm.action(), AlarmAction::Browser);
+        QCOMPARE(rig.alarm.actionText(), QStringLiteral("Launch Browser To A Website"));
         QCOMPARE(rig.alarm.webAddress(), QStringLiteral("https://example.org/exercise"));
-        QCOMPARE(picked.size(), 1);
-        QCOMPARE(picked.first().first().toTime(), QTime(19, 30));
 
         // What is not given stays.
         QVERIFY(rig.service.setAlarm(QStringLiteral("6:00 AM"), {}).ok());
-        QCOMPARE(rig.alarm.alarmTime(), QStringLiteral("6:00:00 AM"));
+        QCOMPARE(rig.alarm.alarmTime().text(), QStringLiteral("6:00:00 AM"));
         QCOMPARE(rig.alarm.frequency(), QStringLiteral("Every Hour"));
         QCOMPARE(rig.alarm.action(), AlarmAction::Browser);
 
@@ -123,6 +121,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.service.setAlarm("7:00", {{"action", "media"}, {"target", song.fileName()}}).ok());
         QCOMPARE(rig.alarm.soundFile(), song.fileName());
+        QCOMPARE(rig.alarm.actionFile(), song.fileName()); // what the Action page's file box shows
         QCOMPARE(rig.alarm.action(), AlarmAction::Media);
     }
 
@@ -160,7 +159,7 @@ private slots:
                 SocketCommands::encodeReply(rig.service.dispatch(call.method, call.arguments)));
         };
         QVERIFY(round("SetAlarm", {"8:15", QVariantMap{{"message", "Bus"}}}).ok());
-        QCOMPARE(rig.alarm.alarmTime(), QStringLiteral("8:15:00 AM"));
+        QCOMPARE(rig.alarm.alarmTime().text(), QStringLiteral("8:15:00 AM"));
         QVERIFY(round("SetAlarmEnabled", {false}).ok());
         QCOMPARE(rig.alarm.alarmEnabled(), false);
         QVERIFY(round("AddReminder", {"+1h", "Call back"}).ok());
