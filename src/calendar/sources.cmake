@@ -3,3 +3,6 @@
 list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ReminderCalendar.cpp
 )
+list(APPEND ZAC_GUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CalendarCommands.cpp
+)
