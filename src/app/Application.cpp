@@ -10,6 +10,7 @@
 #include "app/SplashWindow.h"
 #include "app/TrayController.h"
 #include "app/TrayMenu.h"
+#include "calendar/CalendarCommands.h"
 #include "common/Clock.h"
 #include "common/TimeText.h"
 #include "faces/ViewMenu.h"
@@ -268,6 +269,10 @@ void Application::connectSkinsAndFiles()
     m_alarmFiles = std::make_unique<AlarmFileCommands>(*m_alarm, *m_platform.fileChooser, m_mainWindow);
     connect(m_mainWindow, &MainWindow::openFileRequested, m_alarmFiles.get(), &AlarmFileCommands::openAlarmFile);
     connect(m_mainWindow, &MainWindow::saveFileRequested, m_alarmFiles.get(), &AlarmFileCommands::saveAlarmFile);
+
+    m_calendar =
+        std::make_unique<CalendarCommands>(m_reminders->list(), m_clock, *m_platform.fileChooser, m_mainWindow);
+    connect(m_calendar.get(), &CalendarCommands::imported, m_reminders.get(), &Reminders::save);
 }
 
 // The commands of other programs act on the windows as the user would.

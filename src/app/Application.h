@@ -18,6 +18,7 @@ class AlarmActions;
 class AlarmCheck;
 class AlarmFileCommands;
 class AlarmSettings;
+class CalendarCommands;
 class Clock;
 class ClockBusObject;
 class ClockService;
@@ -62,6 +63,8 @@ public:
     // The commands other programs give: the session bus's object and the local socket's handler.
     ClockService &service() { return *m_service; }
     ClockBusObject *busObject() const { return m_busObject; }
+    // File > Export Reminders and File > Import Reminders.
+    CalendarCommands *calendarCommands() const { return m_calendar.get(); }
     // One command from the local socket, answered; empty while the windows are not there yet.
     QByteArray answerCommand(const QByteArray &command);
 
@@ -129,6 +132,7 @@ private:
     std::unique_ptr<TrayController> m_tray;
     SkinChooser *m_skinChooser = nullptr;
     std::unique_ptr<AlarmFileCommands> m_alarmFiles;
+    std::unique_ptr<CalendarCommands> m_calendar;
     std::unique_ptr<ClockService> m_service;
     ClockBusObject *m_busObject = nullptr;
     bool m_startInTray = false;

@@ -37,9 +37,9 @@ void CalendarCommands::exportReminders()
     const QByteArray calendar = ReminderCalendar::exportReminders(m_reminders.reminders(), m_clock.now(), &left);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(calendar) != calendar.size() || !file.commit()) {
-        report(tr("The reminders could not be exported to %1: %2").arg(QDir::toNativeSeparators(path),
-                                                                         file.errorString()),
-               true);
+        report(
+            tr("The reminders could not be exported to %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
+            true);
         return;
     }
     if (!left.isEmpty()) {

@@ -66,7 +66,8 @@ private slots:
         QCOMPARE(list.count(), 3);
         QCOMPARE(told.size(), 1);
         const QString text = told.first().first().toString();
-        QVERIFY2(text.startsWith("3 reminder(s) imported.\nSkipped:\n- Dentist: it started in the past"), qPrintable(text));
+        QVERIFY2(text.startsWith("3 reminder(s) imported.\nSkipped:\n- Dentist: it started in the past"),
+                 qPrintable(text));
         QVERIFY(text.contains("\n- Called off: it is cancelled"));
         QVERIFY(m_main.findChild<QWidget *>("calendarReport"));
     }

@@ -179,11 +179,12 @@ private slots:
         QVERIFY(manual.open(QIODevice::ReadOnly));
         QVERIFY(manual.readLine().startsWith(".TH ALARMCLOCK 1 "));
         const QString completion = prefix.filePath(QStringLiteral("share/bash-completion/completions/AlarmClock"));
-        const Run completes = run(QStringLiteral("bash"), {QStringLiteral("-c"),
-                                                           QStringLiteral("source \"$0\" && COMP_WORDS=(AlarmClock --al) "
-                                                                          "COMP_CWORD=1 && _AlarmClock && "
-                                                                          "echo \"${COMPREPLY[*]}\""),
-                                                           completion});
+        const Run completes =
+            run(QStringLiteral("bash"), {QStringLiteral("-c"),
+                                         QStringLiteral("source \"$0\" && COMP_WORDS=(AlarmClock --al) "
+                                                        "COMP_CWORD=1 && _AlarmClock && "
+                                                        "echo \"${COMPREPLY[*]}\""),
+                                         completion});
         QCOMPARE(completes.output.trimmed(), QStringLiteral("--alarm --alarm-on --alarm-off"));
         QVERIFY(QFile::exists(prefix.filePath(QStringLiteral("share/dbus-1/interfaces/org.zorvane.AlarmClock1.xml"))));
     }
