@@ -151,6 +151,8 @@ void Application::createWindows()
         if (m_tray) {
             m_tray->removeIcon();
         }
+        // The last save point: also retries a list whose earlier save failed.
+        m_reminders->save();
         QCoreApplication::exit(0);
     });
 }
