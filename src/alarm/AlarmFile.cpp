@@ -1,10 +1,10 @@
 #include "alarm/AlarmFile.h"
 
+#include "alarm/ActionTypes.h"
 #include "common/TextFile.h"
 #include "common/TimeText.h"
 #include "common/ValueListReader.h"
 #include "common/ValueListWriter.h"
-#include "options/ActionTypes.h"
 
 #include <QCoreApplication>
 #include <utility>
