@@ -5,6 +5,7 @@
 #include "skins/SkinTable.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace zac;
@@ -23,6 +24,13 @@ QString twin(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
+// Like any build output, 0644 at least: an install copies the modes.
+bool readableByAll(const QString &path)
+{
+    return QFileInfo(path).permissions().testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 } // namespace
@@ -51,6 +59,9 @@ private slots:
             }
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ") + " not in " + present.join(", ")));
+        for (const QString &file : present) {
+            QVERIFY2(readableByAll(appDir + "/" + folder + "/" + file), qPrintable(file));
+        }
         // And nothing else: the folder holds the manifest's skin files and their twins at twice the size.
         QStringList listed;
         for (std::string_view name : artwork::skinFiles) {
@@ -82,10 +93,12 @@ private slots:
         for (std::string_view name : artwork::images) {
             QVERIFY2(images.contains(text(name), Qt::CaseSensitive), name.data());
             QVERIFY2(images.contains(twin(text(name)), Qt::CaseSensitive), qPrintable(twin(text(name))));
+            QVERIFY2(readableByAll(appDir + "/images/" + text(name)), name.data());
         }
         const QStringList top = QDir(appDir).entryList(QDir::Files);
         for (std::string_view name : artwork::sounds) {
             QVERIFY2(top.contains(text(name), Qt::CaseSensitive), name.data());
+            QVERIFY2(readableByAll(appDir + "/" + text(name)), name.data());
         }
     }
 };
