@@ -8,6 +8,8 @@ class QLabel;
 
 namespace zac {
 
+class ControlRole;
+
 class AnalogFace;
 class Artwork;
 class ClickLabel;
@@ -87,6 +89,7 @@ protected:
     void connectNotify(const QMetaMethod &signal) override;
     void disconnectNotify(const QMetaMethod &signal) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The normal view, built area by area.
@@ -121,6 +124,7 @@ private:
     ViewMenu *m_viewMenu = nullptr;
     StopwatchFace *m_stopwatchFace = nullptr;
     AnalogFace *m_analogFace = nullptr;
+    ControlRole *m_switchRole = nullptr;
     bool m_alarmOn = true;
     bool m_exiting = false;
     RequestControls m_requests{[this](const QMetaMethod &signal) { return isSignalConnected(signal); }};

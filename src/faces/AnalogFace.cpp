@@ -7,6 +7,7 @@
 #include "faces/OnScreen.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/ControlRole.h"
 #include "skins/Palette.h"
 
 #include <QPaintEvent>
@@ -106,6 +107,7 @@ AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
         button->setToolTip(QLatin1String(b.tip));
         button->setPicture(artwork.image(QLatin1String(b.picture)));
         button->setCursor(artwork.handCursor());
+        ControlRole::set(button, QAccessible::Button);
         connect(button, &PictureBox::clicked, this, [this, request = b.request] {
             emit menuCloseRequested();
             emit(this->*request)();
@@ -130,6 +132,7 @@ AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
     view->setCursor(artwork.handCursor());
     setColours(view, Palette::navy);
     connect(view, &ClickLabel::clicked, this, &AnalogFace::viewMenuRequested);
+    ControlRole::set(view, QAccessible::Button);
 }
 
 void AnalogFace::setTimeSource(const Clock *clock, SecondTicker *ticker)

@@ -7,6 +7,7 @@
 #include "faces/Stopwatch.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/ControlRole.h"
 #include "skins/ImageButton.h"
 #include "skins/Palette.h"
 
@@ -67,6 +68,8 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
     connect(this, &PictureBox::clicked, this, &StopwatchFace::menuCloseRequested);
 
     ClickLabel *display = addLabel(this, "lblRunStopWatch", QStringLiteral("00:00:00"), twips(240, 360, 2775, 975));
+    // A screen reader reads the display as a timer, its time as the value.
+    ControlRole::set(display, QAccessible::Clock, QStringLiteral("Stop Watch"));
     m_display = display;
     m_display->setFont(displayFont(font(), m_display->size()));
     m_display->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -153,6 +156,7 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
     }
     connect(viewImage, &PictureBox::clicked, this, &StopwatchFace::viewMenuRequested);
     connect(viewLabel, &ClickLabel::clicked, this, &StopwatchFace::viewMenuRequested);
+    ControlRole::set(viewLabel, QAccessible::Button);
 
     auto *close = new PictureBox(this);
     close->setObjectName(QStringLiteral("ImgStopClose"));
@@ -160,6 +164,7 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
     close->setToolTip(QStringLiteral("Exit"));
     close->setCursor(artwork.handCursor());
     connect(close, &PictureBox::clicked, this, &StopwatchFace::exitRequested);
+    ControlRole::set(close, QAccessible::Button);
 
     m_refresh.setSingleShot(true);
     m_refresh.setTimerType(Qt::PreciseTimer);

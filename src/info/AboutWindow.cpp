@@ -6,7 +6,10 @@
 #include "info/ProductInfo.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/ControlRole.h"
 #include "skins/ImageButton.h"
+
+#include <QShortcut>
 
 namespace zac {
 
@@ -26,6 +29,10 @@ AboutWindow::AboutWindow(const Artwork &artwork, Launcher &launcher, QWidget *ow
     close->setToolTip(QStringLiteral("Close"));
     close->setCursor(artwork.handCursor());
     connect(close, &PictureBox::clicked, this, &QWidget::hide);
+    ControlRole::set(close, QAccessible::Button);
+    // Escape closes the window as its close button does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::hide);
 
     auto *logo = new PictureBox(this);
     logo->setObjectName(QStringLiteral("Image3"));
@@ -56,6 +63,8 @@ AboutWindow::AboutWindow(const Artwork &artwork, Launcher &launcher, QWidget *ow
     ClickLabel *mail = InfoStyle::addLink(this, artwork, "Label4", ProductInfo::supportAddress(), {left, 130});
     InfoStyle::addText(this, "Label7", ProductInfo::copyrightFirstLine(), {left, 152});
     InfoStyle::addText(this, "Label8", ProductInfo::copyrightSecondLine(), {left, 166});
+    ControlRole::set(web, QAccessible::Link);
+    ControlRole::set(mail, QAccessible::Link);
     connect(web, &ClickLabel::clicked, this, [this] { InfoLinks::openWebSite(m_launcher); });
     connect(mail, &ClickLabel::clicked, this, [this] { InfoLinks::mailSupport(m_launcher); });
 

@@ -7,7 +7,10 @@
 #include "platform/SurfaceDrag.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/ControlRole.h"
 #include "skins/ImageButton.h"
+
+#include <QShortcut>
 
 namespace zac {
 
@@ -34,6 +37,10 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
     close->setToolTip(QStringLiteral("Close"));
     close->setCursor(m_artwork.handCursor());
     connect(close, &PictureBox::clicked, this, &OptionsWindow::cancel);
+    ControlRole::set(close, QAccessible::Button);
+    // Escape closes the window as its close button does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &OptionsWindow::cancel);
 
     m_alarmPage = new AlarmPage(m_alarm, this);
     m_actionPage = new ActionPage(m_alarm, mediaPlayer, fileChooser, this);
@@ -86,6 +93,10 @@ void OptionsWindow::addTab(int index, const char *imageName, const char *underNa
     label->setCursor(m_artwork.handCursor());
     connect(image, &PictureBox::clicked, this, [this, index] { showPage(index); });
     connect(label, &ClickLabel::clicked, this, [this, index] { showPage(index); });
+    // The caption is the tab for the keyboard and a screen reader, checked while its page shows.
+    ControlRole *tab = ControlRole::set(label, QAccessible::PageTab);
+    tab->setChecked([this, index] { return m_currentPage == index; });
+    m_tabLabels[index - 1] = label;
     m_tabImages[index - 1] = image;
 }
 
@@ -116,6 +127,11 @@ void OptionsWindow::showPage(int index)
         m_pages[i]->setVisible(i + 1 == index);
     }
     m_currentPage = index;
+    for (QWidget *label : m_tabLabels) {
+        if (label) {
+            ControlRole::of(label)->checkedChanged();
+        }
+    }
 }
 
 void OptionsWindow::ok()

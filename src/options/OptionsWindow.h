@@ -52,6 +52,7 @@ private:
     ActionPage *m_actionPage;
     std::array<PictureBox *, 4> m_pages{};
     std::array<QWidget *, 4> m_tabImages{};
+    std::array<QWidget *, 4> m_tabLabels{};
     int m_currentPage = 0;
     bool m_placed = false;
 };

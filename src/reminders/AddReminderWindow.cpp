@@ -6,12 +6,15 @@
 #include "reminders/ReminderList.h"
 #include "reminders/SingleLineValidator.h"
 #include "skins/Artwork.h"
+#include "skins/ControlRole.h"
 #include "skins/ImageButton.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimeEdit>
+
+#include <QShortcut>
 
 namespace zac {
 
@@ -47,6 +50,10 @@ AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list,
     close->setToolTip(QStringLiteral("Close"));
     close->setCursor(artwork.handCursor());
     connect(close, &PictureBox::clicked, this, &AddReminderWindow::cancel);
+    ControlRole::set(close, QAccessible::Button);
+    // Escape closes the window as Cancel does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &AddReminderWindow::cancel);
 
     addLabel(this, "Label2", QStringLiteral("Set Time :"), QPoint(16, 46));
     m_time = new QTimeEdit(this);

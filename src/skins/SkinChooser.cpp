@@ -3,11 +3,14 @@
 #include "common/Twips.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/ControlRole.h"
 #include "skins/ImageButton.h"
 #include "skins/SkinTable.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <QShortcut>
 
 namespace zac {
 
@@ -46,6 +49,10 @@ SkinChooser::SkinChooser(const Artwork &artwork, QWidget *owner)
     close->setToolTip(QStringLiteral("Close"));
     close->setCursor(artwork.handCursor());
     connect(close, &PictureBox::clicked, this, &SkinChooser::cancel);
+    ControlRole::set(close, QAccessible::Button);
+    // Escape closes the chooser as Cancel does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &SkinChooser::cancel);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -79,6 +86,8 @@ void SkinChooser::addChoice(const Artwork &artwork, const QString &setting, cons
     caption->adjustSize();
     caption->raise();
     connect(caption, &ClickLabel::clicked, this, [this, setting] { selectSkin(setting); });
+    // Each skin's caption is a button that selects it.
+    ControlRole::set(caption, QAccessible::Button);
 }
 
 void SkinChooser::open()

@@ -26,11 +26,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimeZone>
-#include <QTreeView>
 
 using namespace zac;
 
@@ -120,7 +120,7 @@ private slots:
         Rig rig;
         rig.options->showOptions();
         rig.options->showPage(3);
-        auto *view = child<QTreeView>(rig.options, "ListView1");
+        auto *view = child<QTableView>(rig.options, "ListView1");
         QVERIFY(view);
         QVERIFY(view->isVisible());
         QCOMPARE(view->size(), QSize(281, 173));
@@ -277,7 +277,7 @@ private slots:
         rig.options->showOptions();
         rig.options->showPage(3);
         QVERIFY(QTest::qWaitForWindowActive(rig.options));
-        auto *view = child<QTreeView>(rig.options, "ListView1");
+        auto *view = child<QTableView>(rig.options, "ListView1");
         if (current >= 0) {
             view->setCurrentIndex(view->model()->index(current, 0));
         } else {
