@@ -59,8 +59,6 @@ public:
 
     // StartupToggle: 3 when running at log-in is on, 2 when off.
     int startupToggle() const;
-    // Running at log-in: applied from settings.ini by load(), switched by toggle().
-    RunAtStartupSwitch &runAtStartup() { return *m_runAtStartupSwitch; }
     // Takes over the tray menu's "Run at Startup" item: enables it, keeps its check mark on
     // what really holds and switches running at log-in when it is clicked.
     void connectRunAtStartupItem(QAction *item);

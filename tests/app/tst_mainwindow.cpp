@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "skins/Artwork.h"
 #include "support/FakePlatform.h"
+#include "support/Windows.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -9,36 +10,11 @@
 #include <QTest>
 
 using namespace zac;
+using zac::test::child;
+using zac::test::click;
+using zac::test::hover;
 
 namespace {
-
-// A control of the window itself, not of the drop-downs it owns (they reuse control names).
-template <typename T = QWidget> T *child(QWidget *parent, const char *name)
-{
-    T *w = nullptr;
-    for (T *candidate : parent->findChildren<T *>(QLatin1String(name))) {
-        if (candidate->window() == parent->window()) {
-            w = candidate;
-            break;
-        }
-    }
-    if (!w) {
-        qWarning("no widget %s", name);
-    }
-    return w;
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-void hover(QWidget *w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(w->rect().center()), w->mapToGlobal(QPointF(w->rect().center())),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &move);
-}
 
 bool framed(QWidget *w)
 {

@@ -8,6 +8,7 @@
 #include "skins/Artwork.h"
 #include "skins/PictureBox.h"
 #include "support/FakeLauncher.h"
+#include "support/Windows.h"
 
 #include <QFile>
 #include <QLabel>
@@ -17,25 +18,11 @@
 #include <QTest>
 
 using namespace zac;
+using zac::test::child;
+using zac::test::click;
+using zac::test::hover;
 
 namespace {
-
-template <typename T = QWidget> T *child(QObject *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-void hover(QWidget *w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(w->rect().center()), w->mapToGlobal(QPointF(w->rect().center())),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &move);
-}
 
 // What the launcher was asked to open, from its log.
 QStringList opened(const QStringList &log)

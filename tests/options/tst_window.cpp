@@ -4,6 +4,7 @@
 #include "options/OptionsWindow.h"
 #include "skins/Artwork.h"
 #include "support/FakePlatform.h"
+#include "support/Windows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,18 +17,10 @@
 #include <QTimeEdit>
 
 using namespace zac;
+using zac::test::child;
+using zac::test::click;
 
 namespace {
-
-template <typename T = QWidget> T *child(QWidget *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
 
 // Picks an item of a combo box as the user would: opens its list, moves to the item and
 // presses Return there.

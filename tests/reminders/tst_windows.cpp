@@ -17,6 +17,7 @@
 #include "skins/SkinApplier.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
+#include "support/Windows.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -32,25 +33,13 @@
 #include <QTreeView>
 
 using namespace zac;
+using zac::test::child;
+using zac::test::click;
 
 namespace {
 
 const QDate today(2026, 12, 24);
 const QString notifyPath = QStringLiteral(ZAC_APP_DIR "/notify.wav");
-
-template <typename T = QWidget> T *child(QWidget *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found) {
-        qWarning("no %s in %s", name, qPrintable(parent->objectName()));
-    }
-    return found;
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
 
 // The Options window with its reminders, on a ticker over a fake clock; nothing is shown.
 struct Rig
