@@ -8,6 +8,7 @@
 #include "options/OptionsWindow.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
+#include "support/Layout.h"
 #include "support/Windows.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@ using namespace zac;
 using zac::test::child;
 using zac::test::FakeClock;
 using zac::test::topLevel;
+namespace layout = zac::test::layout;
 
 namespace {
 
@@ -129,7 +131,7 @@ private slots:
         const Artwork artwork(appDir);
         SplashWindow splash(artwork, [&] { ++shown; });
         QCOMPARE(splash.objectName(), QString("frmUpdateNow"));
-        QCOMPARE(splash.size(), QSize(400, 239));
+        QCOMPARE(splash.size(), layout::splash.px());
         QCOMPARE(splash.barWidth(), 1);
         QCOMPARE(splash.findChild<QLabel *>("lblstatus")->text(), QString("Loading..."));
         struct Step

@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "skins/Artwork.h"
 #include "support/FakePlatform.h"
+#include "support/Layout.h"
 #include "support/Windows.h"
 
 #include <QLabel>
@@ -13,6 +14,7 @@ using namespace zac;
 using zac::test::child;
 using zac::test::click;
 using zac::test::hover;
+namespace layout = zac::test::layout;
 
 namespace {
 
@@ -104,10 +106,10 @@ private slots:
     void windowAndValueLabels()
     {
         QCOMPARE(m_window->objectName(), QString("Form1"));
-        QCOMPARE(m_window->size(), QSize(347, 237));
+        QCOMPARE(m_window->size(), layout::mainWindow::normalView.px());
         QVERIFY(m_window->windowFlags() & Qt::FramelessWindowHint);
         auto *message = child<QLabel>(m_window.get(), "Label8");
-        QCOMPARE(message->size(), QSize(249, 27));
+        QCOMPARE(message->size(), layout::mainWindow::twoLineValue.px());
         QCOMPARE(child<QLabel>(m_window.get(), "timenow")->font().pointSizeF(), 9.75);
         QCOMPARE(child<QLabel>(m_window.get(), "Label1")->palette().color(QPalette::WindowText), QColor(64, 64, 64));
         QCOMPARE(child<QLabel>(m_window.get(), "Label10")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
@@ -127,7 +129,7 @@ private slots:
         FileMenu *menu = m_window->fileMenu();
         QVERIFY(menu->isVisible());
         QVERIFY(framed(file));
-        QCOMPARE(menu->pos(), m_window->pos() + QPoint(7, 40));
+        QCOMPARE(menu->pos(), m_window->pos() + layout::mainWindow::fileDropDown.px());
         click(file);
         QVERIFY(menu->isVisible());
         QVERIFY(framed(file));
@@ -296,7 +298,7 @@ private slots:
         m_window->move(150, 120);
         m_window->fileMenu()->installEventFilter(&watcher);
         click(child(m_window.get(), "Label10"));
-        QCOMPARE(watcher.shownAt, m_window->pos() + QPoint(7, 40));
+        QCOMPARE(watcher.shownAt, m_window->pos() + layout::mainWindow::fileDropDown.px());
     }
 
     void alarmSwitch()

@@ -1,5 +1,6 @@
 // Starts the real program on the test desktop and watches its windows appear.
 #include "support/DesktopWindows.h"
+#include "support/Layout.h"
 #include "support/RunningProgram.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ bool windowShowsItsSkin(quint32 id, const QString &shot)
     }
     const QImage window = QImage(shot).convertToFormat(QImage::Format_RGB32);
     const QImage skin = QImage(QStringLiteral(ZAC_APP_DIR "/default/main.gif")).convertToFormat(QImage::Format_RGB32);
-    if (window.size() != QSize(347, 237) || skin.isNull()) {
+    if (window.size() != layout::mainWindow::normalView.px() || skin.isNull()) {
         return false;
     }
     int same = 0;
@@ -37,7 +38,7 @@ bool windowShowsItsSkin(quint32 id, const QString &shot)
         return false;
     }
     // timenow: dark grey text on the light picture.
-    const QRect clock(89, 97, 100, 15);
+    const QRect clock(layout::mainWindow::inWindow(layout::mainWindow::currentTime), QSize(100, 15));
     for (int y = clock.top(); y <= clock.bottom(); ++y) {
         for (int x = clock.left(); x <= clock.right(); ++x) {
             if (qGray(window.pixel(x, y)) < 110) {
@@ -63,15 +64,16 @@ private slots:
         QVERIFY(program.process().waitForStarted());
         const qint64 pid = program.pid();
 
-        // The splash (400 x 239) comes first, then the main window (347 x 237) replaces it.
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindowSizes(pid).contains(QSize(400, 239)), 5000);
+        // The splash comes first, then the main window replaces it.
+        const QSize splash = layout::splash.px();
+        const QSize mainSize = layout::mainWindow::normalView.px();
+        QTRY_VERIFY_WITH_TIMEOUT(visibleWindowSizes(pid).contains(splash), 5000);
         // (The tray icon is a small window of the program's own beside them.)
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindowSizes(pid).contains(QSize(347, 237)) &&
-                                     !visibleWindowSizes(pid).contains(QSize(400, 239)),
-                                 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            visibleWindowSizes(pid).contains(mainSize) && !visibleWindowSizes(pid).contains(splash), 8000);
 
         // What the desktop shows of the window: the default skin's picture, and the clock's text.
-        const quint32 id = visibleWindowsOfSize(pid, QSize(347, 237)).value(0);
+        const quint32 id = visibleWindowsOfSize(pid, mainSize).value(0);
         QVERIFY(id != 0);
         QTemporaryDir shots;
         const QString shot = shots.filePath("main.png");

@@ -2,6 +2,7 @@
 // the X server's own pointer, the taskbar fallback where a desktop has no tray until later, and
 // a real drag of the main window under the window manager.
 #include "support/DesktopWindows.h"
+#include "support/Layout.h"
 #include "support/RunningProgram.h"
 
 #include <QDir>
@@ -41,10 +42,10 @@ quint32 trayIconOf(qint64 pid, const QString &display = {})
     return 0;
 }
 
-// The visible main window (347 x 237 in the normal view), or 0.
+// The visible main window (in the normal view), or 0.
 quint32 mainWindowOf(qint64 pid, const QString &display = {})
 {
-    return visibleWindowsOfSize(pid, QSize(347, 237), display).value(0);
+    return visibleWindowsOfSize(pid, layout::mainWindow::normalView.px(), display).value(0);
 }
 
 bool xdotool(const QStringList &arguments, const QString &display = {})
@@ -65,12 +66,13 @@ bool clickAt(QPoint at, int button, const QString &display = {})
            xdotool({QStringLiteral("click"), QString::number(button)}, display);
 }
 
-// Where the Minimize label of the menu strip is, inside the main window.
-constexpr QPoint minimizeLabel(113 + 20, 25 + 7);
+// Points of the main window, a few pixels into its controls.
+// The Minimize label of the menu strip.
+constexpr QPoint minimizeLabel = layout::mainWindow::inWindow(layout::mainWindow::minimizeLabel, {20, 7});
 // "Current Time :", a surface that drags the window.
-constexpr QPoint currentTimeLabel(9 + 20, 97 + 6);
+constexpr QPoint currentTimeLabel = layout::mainWindow::inWindow(layout::mainWindow::currentTimeCaption, {20, 6});
 // "&File", a menu label that never drags.
-constexpr QPoint fileLabel(9 + 8, 25 + 7);
+constexpr QPoint fileLabel = layout::mainWindow::inWindow(layout::mainWindow::fileLabel, {8, 7});
 
 // A second X server of the test's own with a window manager and, on request, a tray host: the
 // desktop session always has a tray, and this desktop starts without one.

@@ -8,6 +8,7 @@
 #include "skins/Artwork.h"
 #include "skins/PictureBox.h"
 #include "support/FakeLauncher.h"
+#include "support/Layout.h"
 #include "support/Windows.h"
 
 #include <QFile>
@@ -21,6 +22,7 @@ using namespace zac;
 using zac::test::child;
 using zac::test::click;
 using zac::test::hover;
+namespace layout = zac::test::layout;
 
 namespace {
 
@@ -79,6 +81,7 @@ private slots:
             child<QLabel>(m_main.get(), "Label16")->setFrameShape(QFrame::NoFrame);
             m_info->closeHelpMenu();
         });
+        m_info->setHelpLabel(label16);
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     }
@@ -119,7 +122,7 @@ private slots:
         HelpMenu *menu = m_info->helpMenu();
         QVERIFY(menu->isVisible());
         const QPoint place = menu->pos();
-        QCOMPARE(place, m_main->pos() + QPoint(170, 40));
+        QCOMPARE(place, m_main->pos() + layout::mainWindow::helpDropDown.px());
         m_info->openHelpMenu();
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->pos(), place);

@@ -5,6 +5,7 @@
 #include "common/TimeText.h"
 #include "reminders/ReminderDates.h"
 #include "support/DesktopWindows.h"
+#include "support/Layout.h"
 #include "support/RunningProgram.h"
 
 #include <QDateTime>
@@ -78,12 +79,14 @@ private slots:
         QVERIFY(program.process().waitForStarted());
         const qint64 pid = program.pid();
 
-        // The main window (347 x 237) first, without the reminder window (313 x 145).
-        QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindowSizes(pid).contains(QSize(347, 237)), 8000);
-        QVERIFY(!test::visibleWindowSizes(pid).contains(QSize(313, 145)));
+        // The main window first, without the reminder window.
+        const QSize reminderWindow = test::layout::reminderWindow.px();
+        QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindowSizes(pid).contains(test::layout::mainWindow::normalView.px()),
+                                 8000);
+        QVERIFY(!test::visibleWindowSizes(pid).contains(reminderWindow));
         recorder.readAllStandardOutput(); // what was played before the reminder
 
-        QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindowSizes(pid).contains(QSize(313, 145)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindowSizes(pid).contains(reminderWindow), 10000);
         const qint64 shownAt = QDateTime::currentMSecsSinceEpoch();
         QVERIFY2(shownAt >= due.toMSecsSinceEpoch() - 1000, "the reminder window came too early");
 

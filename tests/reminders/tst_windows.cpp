@@ -17,6 +17,7 @@
 #include "skins/SkinApplier.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
+#include "support/Layout.h"
 #include "support/Windows.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@
 using namespace zac;
 using zac::test::child;
 using zac::test::click;
+namespace layout = zac::test::layout;
 
 namespace {
 
@@ -50,7 +52,8 @@ struct Rig
         options = new OptionsWindow(artwork, alarm, *fakes.mediaPlayer, *fakes.fileChooser, &owner);
         reminders =
             std::make_unique<Reminders>(ticker, *fakes.sounds, dir.filePath(QStringLiteral("rmd.ini")), notifyPath);
-        reminders->createWindows(artwork, options);
+        reminders->createWindows(artwork, options->page(OptionsWindow::Page::Reminder), options);
+        QObject::connect(options, &OptionsWindow::left, reminders.get(), &Reminders::save);
         reminders->primePickers(clock.now());
         reminders->load();
         ticker.process();
@@ -111,7 +114,7 @@ private slots:
         auto *view = child<QTreeView>(rig.options, "ListView1");
         QVERIFY(view);
         QVERIFY(view->isVisible());
-        QCOMPARE(view->size(), QSize(281, 173));
+        QCOMPARE(view->size(), layout::reminderList.px());
         const QStringList headers{"Time", "Date", "Message"};
         const QList<int> widths{67, 73, 192};
         for (int column = 0; column < 3; ++column) {

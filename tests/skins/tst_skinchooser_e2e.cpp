@@ -2,6 +2,7 @@
 // started again, and it comes up in skin 2.
 
 #include "support/DesktopWindows.h"
+#include "support/Layout.h"
 #include "support/RunningProgram.h"
 
 #include <QDirIterator>
@@ -45,7 +46,7 @@ QString mainWindowOf(RunningProgram &program)
     QList<quint32> found;
     for (int i = 0; i < 100 && found.size() != 1; ++i) {
         QTest::qWait(100);
-        found = visibleWindowsOfSize(program.pid(), QSize(347, 237));
+        found = visibleWindowsOfSize(program.pid(), layout::mainWindow::normalView.px());
     }
     return found.size() == 1 ? QString::number(found[0]) : QString();
 }
@@ -69,13 +70,16 @@ private slots:
             QVERIFY2(!main.isEmpty(), "the main window did not come up");
 
             // "Skins" on the menu strip opens the chooser; the skin 2 preview picks that skin.
-            clickIn(main, 84, 31);
-            QTRY_COMPARE_WITH_TIMEOUT(visibleWindowsOfSize(first.pid(), QSize(341, 269)).size(), 1, 5000);
-            const QString chooser = QString::number(visibleWindowsOfSize(first.pid(), QSize(341, 269)).first());
+            const QPoint skins = layout::mainWindow::inWindow(layout::mainWindow::skinsLabel, {11, 6});
+            clickIn(main, skins.x(), skins.y());
+            QTRY_COMPARE_WITH_TIMEOUT(visibleWindowsOfSize(first.pid(), layout::chooser::window.px()).size(), 1, 5000);
+            const QString chooser =
+                QString::number(visibleWindowsOfSize(first.pid(), layout::chooser::window.px()).first());
             QTest::qWait(300);
             QCOMPARE(QProcess::execute("import", {"-window", "root", shots + "/skinchooser.png"}), 0);
-            clickIn(chooser, 86, 186);
-            QTRY_VERIFY_WITH_TIMEOUT(visibleWindowsOfSize(first.pid(), QSize(341, 269)).isEmpty(), 5000);
+            const QPoint skin2 = layout::chooser::previewCentre(layout::chooser::skin2Preview);
+            clickIn(chooser, skin2.x(), skin2.y());
+            QTRY_VERIFY_WITH_TIMEOUT(visibleWindowsOfSize(first.pid(), layout::chooser::window.px()).isEmpty(), 5000);
 
             QString settings;
             QDirIterator it(config.path(), {"settings.ini"}, QDir::Files, QDirIterator::Subdirectories);
@@ -99,7 +103,7 @@ private slots:
 
         // The title band of the normal view, where no control lies, is skin 2's picture.
         const QImage shot = QImage(windowShot).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shot.size(), QSize(347, 237));
+        QCOMPARE(shot.size(), layout::mainWindow::normalView.px());
         const QRect band(150, 4, 140, 14);
         double differences[3];
         int i = 0;
