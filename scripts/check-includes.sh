@@ -8,13 +8,14 @@ cd "$(dirname "$0")/.."
 # lines; folders on one line are peers and include nothing of each other (where two subsystems
 # must meet, app wires them). A new folder gets its place here before its first file builds.
 levels=(
-    "common"
-    "platform"
-    "skins"
-    "registry"
-    "alarm reminders faces"
-    "options info"
-    "app"
+    "common"                # time text, text files, paths: no folder below it
+    "platform"              # the operating system's services
+    "skins"                 # artwork and the skinned controls
+    "registry"              # the settings stores
+    "alarm reminders faces" # the subsystems
+    "calendar remote"       # what reaches the subsystems from outside: files, the command line, the bus
+    "options info"          # the windows that compose the subsystems
+    "app"                   # start-up, the main window, and the wiring of everything
 )
 
 declare -A level
@@ -37,8 +38,8 @@ while IFS= read -r -d '' file; do
     fi
     while IFS=: read -r line included; do
         target=${included%%/*}
-        if [[ $target == "$own" ]]; then
-            continue
+        if [[ $included != */* || $target == "$own" ]]; then
+            continue # the folder's own files, and files the build generates beside them
         fi
         if [[ -z ${level[$target]+set} ]]; then
             problems+=("$file:$line: includes \"$included\", from no folder of the order")
