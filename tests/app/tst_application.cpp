@@ -313,7 +313,7 @@ private slots:
         OptionsWindow *options = rig.options();
         options->showOptions();
         options->showPage(3);
-        QWidget *add = control(options, "lblAdd");
+        QWidget *add = child(options, "lblAdd");
         QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
         QWidget *form8 = topLevel<QWidget>("Form8");
         QVERIFY(form8 && form8->isVisible());

@@ -181,7 +181,8 @@ private slots:
         ReminderRig rig(start, twoReminders);
         QSignalSpy problems(&rig.store, &ReminderStore::problem);
         {
-            const FileSizeLimit limit(twoReminders.size() + 10);
+            const test::FileSizeLimit limit(twoReminders.size() + 10);
+            QVERIFY(limit.applied());
             rig.list.append(ReminderRig::at(start.date(), QTime(11, 0, 0), QStringLiteral("more")));
             rig.tickSeconds(ReminderStore::retryTicks + 5); // tried again meanwhile, failing still
             QVERIFY(!rig.store.save());
