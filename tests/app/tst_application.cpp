@@ -6,6 +6,8 @@
 #include "app/SplashWindow.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
+#include "remote/ClockService.h"
+#include "remote/SocketCommands.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
 #include "support/Layout.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
@@ -252,6 +255,48 @@ private slots:
     }
 
     // From the Options window to the alarm going off, with the clock moved by hand.
+    // A clock started for a command waits in the tray, and the commands (here over the local
+    // socket's way in) act on the windows and the alarm as the user would.
+    void commandsActOnTheClockInTheTray()
+    {
+        Rig rig;
+        const auto command = [&](const QString &method, const QVariantList &arguments = {}) {
+            return SocketCommands::decodeReply(rig.app->answerCommand(SocketCommands::encodeCall({method, arguments})));
+        };
+        QCOMPARE(command("Ping").status, ServiceReply::Status::Failed); // nothing there to answer yet
+        rig.app->start(Application::StartMode::InTray);
+        QVERIFY(!topLevel<SplashWindow>("frmUpdateNow")); // no splash
+        MainWindow *main = rig.main();
+        QVERIFY(main);
+        QVERIFY(!main->isVisible());
+        QVERIFY(rig.fakes->trayIcon->isShown());
+        QVERIFY(command("Ping").ok());
+
+        QVERIFY(command("SetAlarm", {"7:00:03", QVariantMap{{"message", "From the terminal"}}}).ok());
+        QCOMPARE(control(main, "Label1")->property("text").toString(), QString("7:00:03 AM"));
+        QCOMPARE(control(main, "Label8")->property("text").toString(), QString("From the terminal"));
+        QCOMPARE(rig.options()->findChild<QTimeEdit *>("text2")->time(), QTime(7, 0, 3));
+
+        const auto refused = command("SetAlarm", {"7:00", QVariantMap{{"action", "web"}, {"target", "file:///x"}}});
+        QCOMPARE(refused.status, ServiceReply::Status::Refused);
+
+        QVERIFY(command("AddReminder", {"+1h", "Saved at once"}).ok());
+        QFile rmd(rig.config.filePath("rmd.ini"));
+        QVERIFY(rmd.open(QIODevice::ReadOnly));
+        QVERIFY(rmd.readAll().contains("|Saved at once\"\r\n"));
+
+        QVERIFY(command("Show").ok());
+        QVERIFY(main->isVisible());
+        QVERIFY(command("Hide").ok());
+        QVERIFY(!main->isVisible());
+
+        // The bus's AlarmRang comes from here.
+        QSignalSpy rang(&rig.app->service(), &ClockService::alarmRang);
+        rig.advance(5);
+        QCOMPARE(rang.size(), 1);
+        QCOMPARE(rang.first().first().toString(), QString("From the terminal"));
+    }
+
     void alarmEndToEnd()
     {
         Rig rig;

@@ -233,11 +233,13 @@ private slots:
         }
         QCOMPARE(text1->text(), note);
         QCOMPARE(text1->cursorPosition(), int(note.size()));
-        child<QTimeEdit>(form8, "text2")->setTime(QTime(18, 30, 15));
+        child<QDateEdit>(form8, "dtpReminder")->setDate(today.addDays(1)); // not due while the test runs
         click(child(form8, "Label1"));
         QCOMPARE(rig.messages(), QStringList{note});
         rig.tickSeconds(1);
-        QCOMPARE(rig.fileBytes(), "\"6:30:15 PM|24/12/2026|" + note.toUtf8() + "\"\r\n");
+        const QByteArray bytes = rig.fileBytes();
+        QCOMPARE(bytes.count('\n'), 1);
+        QVERIFY2(bytes.endsWith("|25/12/2026|" + note.toUtf8() + "\"\r\n"), bytes.constData());
     }
 
     // Remove deletes the current reminder, highlights the new current one, focuses the list.
