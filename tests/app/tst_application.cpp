@@ -273,8 +273,8 @@ private slots:
         QVERIFY(command("Ping").ok());
 
         QVERIFY(command("SetAlarm", {"7:00:03", QVariantMap{{"message", "From the terminal"}}}).ok());
-        QCOMPARE(control(main, "Label1")->property("text").toString(), QString("7:00:03 AM"));
-        QCOMPARE(control(main, "Label8")->property("text").toString(), QString("From the terminal"));
+        QCOMPARE(child(main, "Label1")->property("text").toString(), QString("7:00:03 AM"));
+        QCOMPARE(child(main, "Label8")->property("text").toString(), QString("From the terminal"));
         QCOMPARE(rig.options()->findChild<QTimeEdit *>("text2")->time(), QTime(7, 0, 3));
 
         const auto refused = command("SetAlarm", {"7:00", QVariantMap{{"action", "web"}, {"target", "file:///x"}}});
