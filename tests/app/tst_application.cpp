@@ -146,9 +146,10 @@ private slots:
             void (SplashWindow::*run)();
             int width;
         };
-        const Step steps[] = {{"Timer1", 500, &SplashWindow::onTimer1, 127},
-                              {"Timer2", 1000, &SplashWindow::onTimer2, 253},
-                              {"Timer3", 1500, &SplashWindow::onTimer3, 380}};
+        // The bar's widths, in twips as designed: thirds of its frame, nearly full at the last.
+        const Step steps[] = {{"Timer1", 500, &SplashWindow::onTimer1, tw(1900)},
+                              {"Timer2", 1000, &SplashWindow::onTimer2, tw(3800)},
+                              {"Timer3", 1500, &SplashWindow::onTimer3, tw(5700)}};
         for (const Step &step : steps) {
             auto *timer = splash.findChild<QTimer *>(step.timer);
             QVERIFY(timer && timer->isActive() && timer->isSingleShot());
