@@ -30,12 +30,7 @@ QPoint freePoint(QWidget *widget)
 
 QWidget *control(QWidget *window, const QString &name, int index)
 {
-    if (name.isEmpty())
-        return window;
-    for (QWidget *w : window->findChildren<QWidget *>(name))
-        if (w->window() == window && (index == 0 || w->property("index").toInt() == index))
-            return w;
-    return nullptr;
+    return name.isEmpty() ? window : test::child(window, qPrintable(name), index);
 }
 
 } // namespace
@@ -92,7 +87,7 @@ private slots:
     {
         QWidget *minimize = control(main(), QStringLiteral("Label15"), 0);
         QVERIFY(minimize);
-        QTest::mouseClick(minimize, Qt::LeftButton, {}, minimize->rect().center());
+        test::click(minimize);
         QVERIFY(main()->isHidden());
         m_fakes->trayIcon->click(TrayIcon::Activation::LeftClick);
         QVERIFY(main()->isVisible());

@@ -9,6 +9,7 @@
 #include "skins/PictureBox.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
+#include "support/Layout.h"
 #include "support/Windows.h"
 
 #include <QDir>
@@ -20,37 +21,17 @@
 #include <QTest>
 
 using namespace zac;
+using zac::test::child;
+using zac::test::click;
 using zac::test::FakeClock;
+using zac::test::hover;
+namespace layout = zac::test::layout;
 
 namespace {
 
-// A control of one window, not of the windows it owns (the drop-downs reuse names).
-QWidget *control(QWidget *window, const char *name)
-{
-    for (QWidget *w : window->findChildren<QWidget *>(QLatin1String(name))) {
-        if (w->window() == window) {
-            return w;
-        }
-    }
-    qWarning("no control %s", name);
-    return nullptr;
-}
-
 QString text(QWidget *window, const char *name)
 {
-    return static_cast<QLabel *>(control(window, name))->text();
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-void hover(QWidget *w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(w->rect().center()), w->mapToGlobal(QPointF(w->rect().center())),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &move);
+    return static_cast<QLabel *>(child(window, name))->text();
 }
 
 bool framed(QWidget *w)
@@ -102,9 +83,9 @@ private slots:
     {
         QTest::addColumn<Face>("face");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("stopwatch") << Face::StopWatch << QSize(tw(4730), tw(2190));
-        QTest::newRow("analog") << Face::Analog << QSize(tw(3180), tw(3270));
-        QTest::newRow("normal") << Face::Normal << QSize(tw(5205), tw(3555));
+        QTest::newRow("stopwatch") << Face::StopWatch << layout::faces::stopwatchWindow.px();
+        QTest::newRow("analog") << Face::Analog << layout::faces::analogWindow.px();
+        QTest::newRow("normal") << Face::Normal << layout::mainWindow::normalView.px();
     }
     void switchFaces()
     {
@@ -116,13 +97,14 @@ private slots:
             rig.window->showFace(face);
             QCOMPARE(rig.window->face(), face);
             QCOMPARE(rig.window->size(), size);
-            QCOMPARE(control(rig.window, "picNormal")->isVisible(), face == Face::Normal);
-            QCOMPARE(control(rig.window, "picStop")->isVisible(), face == Face::StopWatch);
+            QCOMPARE(child(rig.window, "picNormal")->isVisible(), face == Face::Normal);
+            QCOMPARE(child(rig.window, "picStop")->isVisible(), face == Face::StopWatch);
             QCOMPARE(rig.window->analogFace()->isVisible(), face == Face::Analog);
         }
         // The analog face is the client area inside the one-pixel frame: the dial's centre.
         if (face == Face::Analog) {
-            QCOMPARE(rig.window->analogFace()->geometry(), QRect(1, 1, 210, 216));
+            QCOMPARE(rig.window->analogFace()->geometry(),
+                     QRect(layout::mainWindow::viewInWindow, layout::faces::clientOf(layout::faces::analogWindow)));
             QCOMPARE(rig.window->analogFace()->clockGeometry().centre(), QPointF(105, 108));
             QCOMPARE(rig.window->analogFace()->clockGeometry().radius, 105);
         }
@@ -151,36 +133,36 @@ private slots:
         ViewMenu *menu = rig.window->viewMenu();
         QVERIFY(!menu->isVisible());
 
-        click(control(rig.window, viewControl.toLatin1().constData()));
+        click(child(rig.window, viewControl.toLatin1().constData()));
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->pos(), rig.window->pos() + offset);
-        QCOMPARE(framed(control(rig.window, "Label13")), face == Face::Normal);
+        QCOMPARE(framed(child(rig.window, "Label13")), face == Face::Normal);
 
         // Opening again while it shows: closed, then shown at the new place.
         rig.window->move(140, 90);
-        click(control(rig.window, viewControl.toLatin1().constData()));
+        click(child(rig.window, viewControl.toLatin1().constData()));
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->pos(), QPoint(140, 90) + offset);
 
         rig.window->menuClose();
         QVERIFY(!menu->isVisible());
-        QVERIFY(!framed(control(rig.window, "Label13")));
+        QVERIFY(!framed(child(rig.window, "Label13")));
     }
 
     // Opening the View drop-down closes the File drop-down and takes the frame off "File".
     void viewMenuClosesOthers()
     {
         Rig rig;
-        click(control(rig.window, "Label10"));
-        QVERIFY(framed(control(rig.window, "Label10")));
-        click(control(rig.window, "Label13"));
-        QVERIFY(!framed(control(rig.window, "Label10")));
-        QVERIFY(framed(control(rig.window, "Label13")));
+        click(child(rig.window, "Label10"));
+        QVERIFY(framed(child(rig.window, "Label10")));
+        click(child(rig.window, "Label13"));
+        QVERIFY(!framed(child(rig.window, "Label10")));
+        QVERIFY(framed(child(rig.window, "Label13")));
         QVERIFY(rig.window->viewMenu()->isVisible());
         QVERIFY(!rig.window->fileMenu()->isVisible());
-        click(control(rig.window, "Label10"));
+        click(child(rig.window, "Label10"));
         QVERIFY(!rig.window->viewMenu()->isVisible());
-        QVERIFY(!framed(control(rig.window, "Label13")));
+        QVERIFY(!framed(child(rig.window, "Label13")));
     }
 
     // The drop-down's items switch the face and close it; the last hovered item stays lit.
@@ -199,17 +181,17 @@ private slots:
             {"Label4", Face::Normal, "lblAnalogView"},
         };
         for (const auto &step : steps) {
-            click(control(rig.window, step.viewControl));
+            click(child(rig.window, step.viewControl));
             QVERIFY(menu->isVisible());
-            hover(control(menu, step.item));
-            click(control(menu, step.item));
+            hover(child(menu, step.item));
+            click(child(menu, step.item));
             QVERIFY(!menu->isVisible());
             QCOMPARE(rig.window->face(), step.face);
             QCOMPARE(menu->highlighted(), QLatin1String(step.item));
         }
-        hover(control(menu, "Label2"));
+        hover(child(menu, "Label2"));
         rig.window->menuClose();
-        click(control(rig.window, "Label13"));
+        click(child(rig.window, "Label13"));
         QCOMPARE(menu->highlighted(), QStringLiteral("Label2"));
     }
 
@@ -220,7 +202,7 @@ private slots:
         rig.window->hide();
         rig.window->showFace(Face::Analog);
         QVERIFY(!rig.window->isVisible());
-        QCOMPARE(rig.window->size(), QSize(tw(3180), tw(3270)));
+        QCOMPARE(rig.window->size(), layout::faces::analogWindow.px());
         QVERIFY(!rig.window->analogFace()->isAnimating());
         rig.window->show();
         QTRY_VERIFY(rig.window->analogFace()->isAnimating());
@@ -249,7 +231,7 @@ private slots:
     {
         Rig rig;
         rig.window->showFace(Face::StopWatch);
-        click(control(rig.window, "Label4stop"));
+        click(child(rig.window, "Label4stop"));
         rig.window->showFace(Face::Analog);
         rig.clock.advance(40);
         rig.window->hide();
@@ -279,7 +261,7 @@ private slots:
         rig.fakes.trayIcon->show(QIcon(), QStringLiteral("Zorvane Alarm Clock"));
         rig.window->showFace(face);
         QSignalSpy unloaded(rig.window, &MainWindow::unloaded);
-        click(::control(rig.window, control.toLatin1().constData()));
+        click(::child(rig.window, control.toLatin1().constData()));
         QCOMPARE(unloaded.count(), exits ? 1 : 0);
         if (!exits) {
             QVERIFY(!rig.window->isVisible());
@@ -304,8 +286,8 @@ private slots:
             rig.window->showFace(Face::StopWatch);
             QTRY_COMPARE(text(rig.window, "lblRunStopWatch"), QStringLiteral("01:02:03"));
             QVERIFY(rig.window->grab().save(prefix + "stopwatch.png"));
-            click(control(rig.window, "Label8stop"));
-            hover(control(rig.window->viewMenu(), "Label1"));
+            click(child(rig.window, "Label8stop"));
+            hover(child(rig.window->viewMenu(), "Label1"));
             QVERIFY(rig.window->viewMenu()->grab().save(prefix + "viewmenu.png"));
             rig.window->menuClose();
 
