@@ -7,6 +7,8 @@ list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmActions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MissedAlarms.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Snooze.cpp
 )
 
 list(APPEND ZAC_GUI_SOURCES

@@ -1,10 +1,12 @@
 list(APPEND ZAC_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/MissedReport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsFile.cpp
 )
 list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Application.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MissedWatcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SplashWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrayController.cpp

@@ -93,8 +93,10 @@ private slots:
         QVERIFY(page(1)->isVisible() && !page(2)->isVisible() && !page(3)->isVisible() && !page(4)->isVisible());
         auto *combo1 = child<QComboBox>(m_window, "Combo1");
         QCOMPARE(combo1->currentText(), QString("Once"));
-        QCOMPARE(combo1->count(), 8);
+        QCOMPARE(combo1->count(), 10);
         QCOMPARE(combo1->itemText(2), QString("Every 10 Minute"));
+        QCOMPARE(combo1->itemText(8), QString("Weekdays"));
+        QCOMPARE(combo1->itemText(9), QString("Weekends"));
         QCOMPARE(m_alarm->frequency(), QString("Once"));
         QCOMPARE(m_alarm->action(), AlarmAction::Beep);
         QCOMPARE(child<QComboBox>(m_window, "Combo2")->currentText(), QString("Play Beep Sound"));
