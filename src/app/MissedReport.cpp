@@ -1,6 +1,6 @@
 #include "app/MissedReport.h"
 
-#include "alarm/MissedAlarms.h"
+#include "alarm/AlarmOccurrences.h"
 #include "common/TimeText.h"
 
 #include <QCoreApplication>
@@ -9,7 +9,7 @@
 
 namespace zac {
 
-void MissedReport::addAlarms(const MissedAlarms &alarms, const QString &message)
+void MissedReport::addAlarms(const AlarmOccurrences &alarms, const QString &message)
 {
     const QString what = message.isEmpty() ? QCoreApplication::translate("MissedReport", "Alarm")
                                            : QCoreApplication::translate("MissedReport", "Alarm: %1").arg(message);

@@ -6,7 +6,7 @@
 
 namespace zac {
 
-struct MissedAlarms;
+struct AlarmOccurrences;
 
 // The text of the window that lists what rang while the program was not watching: one line per
 // alarm time and reminder, oldest first, so the newest is last.
@@ -15,7 +15,7 @@ class MissedReport
 public:
     enum class Cause { Asleep, NotRunning };
 
-    void addAlarms(const MissedAlarms &alarms, const QString &message);
+    void addAlarms(const AlarmOccurrences &alarms, const QString &message);
     void addReminder(const QDateTime &wall, const QString &note);
 
     bool isEmpty() const { return m_items.isEmpty() && m_moreAlarms == 0; }

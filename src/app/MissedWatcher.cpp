@@ -1,7 +1,7 @@
 #include "app/MissedWatcher.h"
 
+#include "alarm/AlarmOccurrences.h"
 #include "alarm/AlarmSettings.h"
-#include "alarm/MissedAlarms.h"
 #include "common/Clock.h"
 #include "common/SecondTicker.h"
 #include "platform/SleepWatcher.h"
@@ -27,14 +27,24 @@ MissedWatcher::MissedWatcher(const Clock &clock, SecondTicker &ticker, const Ala
     : QObject(parent), m_clock(clock), m_alarm(alarm), m_reminders(reminders), m_preferences(preferences),
       m_record(std::move(record))
 {
-    connect(&ticker, &SecondTicker::wallClockJumped, this, [this](const QDateTime &lastWall, const QDateTime &nowWall) {
-        report(lastWall, nowWall, MissedReport::Cause::Asleep);
-    });
+    connect(&ticker, &SecondTicker::secondStarted, this,
+            [this](const QDateTime &second, quint64, bool repeated) { onSecond(second, repeated); });
     if (sleepWatcher) {
         connect(sleepWatcher, &SleepWatcher::aboutToSleep, this, &MissedWatcher::recordNow);
         // Awake again: the time before the sleep no longer says when the program last ran.
         connect(sleepWatcher, &SleepWatcher::resumed, this, [this] { m_record.clear(); });
     }
+}
+
+void MissedWatcher::onSecond(const QDateTime &second, bool repeated)
+{
+    // The ticker reports every second it replays one by one; a step of more than one second is
+    // time nobody watched. A second reported again (the clocks went back) is no gap.
+    if (m_lastSecond.isValid() && !repeated && m_lastSecond.secsTo(second) > 1) {
+        report(m_lastSecond, second, MissedReport::Cause::Asleep);
+    }
+    m_lastSecond = second;
+    m_alarmSeen = {m_alarm.alarmEnabled(), m_alarm.alarmTime(), m_alarm.frequency(), m_alarm.alarmMessage()};
 }
 
 void MissedWatcher::start()
@@ -70,10 +80,15 @@ void MissedWatcher::report(const QDateTime &afterWall, const QDateTime &beforeWa
     if (!m_preferences.missedReport() || !afterWall.isValid() || beforeWall <= afterWall) {
         return;
     }
+    // At start-up nothing was seen yet: the alarm as it is now.
+    const AlarmState alarm =
+        cause == MissedReport::Cause::Asleep
+            ? m_alarmSeen
+            : AlarmState{m_alarm.alarmEnabled(), m_alarm.alarmTime(), m_alarm.frequency(), m_alarm.alarmMessage()};
     MissedReport report;
-    if (m_alarm.alarmEnabled()) {
-        report.addAlarms(missedAlarms(m_alarm.alarmTime(), m_alarm.frequency(), afterWall, beforeWall, listedAlarms),
-                         m_alarm.alarmMessage());
+    if (alarm.enabled) {
+        report.addAlarms(alarmOccurrences(alarm.time, alarm.frequency, afterWall, beforeWall, listedAlarms),
+                         alarm.message);
     }
     for (int position : missedReminders(m_reminders, afterWall, beforeWall)) {
         const Reminder &reminder = m_reminders.at(position);

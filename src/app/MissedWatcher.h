@@ -17,8 +17,9 @@ class SecondTicker;
 class SleepWatcher;
 
 // Finds what rang while the program was not watching and says so, without running anything late.
-// Two kinds of gap: the machine slept (or the wall clock jumped ahead), which the ticker reports
-// as a jump, and the program was not running, which the last-run record tells at start-up.
+// Two kinds of gap: the machine slept (or the wall clock jumped ahead), seen as a jump between two
+// seconds the ticker reports one after the other, and the program was not running, which the
+// last-run record tells at start-up.
 //
 // The record is written at exit and just before a sleep; at start-up and after a wake it is
 // cleared, so a program that crashed leaves no time behind. The next start then cannot tell
@@ -48,6 +49,17 @@ signals:
     void missed(const QString &text);
 
 private:
+    // The alarm as it stood at the last second seen: a repeating alarm may already have been moved
+    // past the gap by the time the gap is seen here.
+    struct AlarmState
+    {
+        bool enabled = false;
+        QString time;
+        QString frequency;
+        QString message;
+    };
+
+    void onSecond(const QDateTime &second, bool repeated);
     void report(const QDateTime &afterWall, const QDateTime &beforeWall, MissedReport::Cause cause);
     void recordNow();
     QDateTime wallReading(const QDateTime &moment) const;
@@ -58,6 +70,8 @@ private:
     const Preferences &m_preferences;
     LastRunRecord m_record;
     QList<Reminder> m_pending;
+    QDateTime m_lastSecond;
+    AlarmState m_alarmSeen;
 };
 
 } // namespace zac

@@ -111,9 +111,6 @@ void SecondTicker::process()
             // Suspended, or the wall clock was set: what passed meanwhile is not caught up, and
             // wall seconds seen before the change count as new ones.
             if (key != m_lastWallKey) {
-                if (key > m_lastWallKey + 1) {
-                    emit wallClockJumped(m_lastReported, QDateTime::fromSecsSinceEpoch(key, QTimeZone::utc()));
-                }
                 m_highWallKey = key - 1;
                 report(key);
             }

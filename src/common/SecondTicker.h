@@ -51,11 +51,6 @@ signals:
     // ended) and this wall second was already reported before the change.
     void secondStarted(const QDateTime &second, quint64 wakeUp, bool repeated);
     void ticked(const QDateTime &now);
-    // The wall clock moved forward by more than a late tick without the seconds between being
-    // reported: the machine slept, or the clock was set ahead. lastWall is the last second reported
-    // before, nowWall the one about to be reported (both wall readings); the seconds strictly
-    // between them were never seen. Sent before nowWall is reported.
-    void wallClockJumped(const QDateTime &lastWall, const QDateTime &nowWall);
 
 private:
     void arm();

@@ -1,4 +1,4 @@
-#include "alarm/MissedAlarms.h"
+#include "alarm/AlarmOccurrences.h"
 
 #include "alarm/AlarmFrequency.h"
 #include "common/TimeText.h"
@@ -7,10 +7,10 @@
 
 namespace zac {
 
-MissedAlarms missedAlarms(const QString &alarmTime, const QString &frequency, const QDateTime &afterWall,
-                          const QDateTime &beforeWall, int keep)
+AlarmOccurrences alarmOccurrences(const QString &alarmTime, const QString &frequency, const QDateTime &afterWall,
+                                  const QDateTime &beforeWall, int keep)
 {
-    MissedAlarms missed;
+    AlarmOccurrences missed;
     const auto time = parseTimeText(alarmTime);
     if (!time || !afterWall.isValid() || !beforeWall.isValid() || beforeWall <= afterWall) {
         return missed;

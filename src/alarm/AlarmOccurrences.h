@@ -7,7 +7,7 @@
 namespace zac {
 
 // The times an alarm would have rung in a stretch the program did not watch.
-struct MissedAlarms
+struct AlarmOccurrences
 {
     QList<QDateTime> first; // the earliest occurrences (wall readings), oldest first
     int total = 0;          // how many there were in all
@@ -18,7 +18,7 @@ struct MissedAlarms
 // frequency allows; a repeating one rings first at its time and then every step minutes after.
 // At most `keep` occurrences are listed; total counts them all. An alarm time that is not a
 // time text has none.
-MissedAlarms missedAlarms(const QString &alarmTime, const QString &frequency, const QDateTime &afterWall,
-                          const QDateTime &beforeWall, int keep);
+AlarmOccurrences alarmOccurrences(const QString &alarmTime, const QString &frequency, const QDateTime &afterWall,
+                                  const QDateTime &beforeWall, int keep);
 
 } // namespace zac

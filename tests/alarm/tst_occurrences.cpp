@@ -1,6 +1,6 @@
 // The alarm times that fell into a stretch the program did not watch.
 
-#include "alarm/MissedAlarms.h"
+#include "alarm/AlarmOccurrences.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -16,7 +16,7 @@ QDateTime wall(int day, const QTime &time)
 
 } // namespace
 
-class MissedAlarmsTest : public QObject
+class AlarmOccurrencesTest : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private slots:
     void manyAreCountedNotListed();
 };
 
-void MissedAlarmsTest::occurrencesInAGap_data()
+void AlarmOccurrencesTest::occurrencesInAGap_data()
 {
     QTest::addColumn<QString>("alarmTime");
     QTest::addColumn<QString>("frequency");
@@ -67,27 +67,27 @@ void MissedAlarmsTest::occurrencesInAGap_data()
                                 << "Once" << wall(5, QTime(0, 0)) << wall(9, QTime(0, 0)) << QList<QDateTime>{};
 }
 
-void MissedAlarmsTest::occurrencesInAGap()
+void AlarmOccurrencesTest::occurrencesInAGap()
 {
     QFETCH(QString, alarmTime);
     QFETCH(QString, frequency);
     QFETCH(QDateTime, after);
     QFETCH(QDateTime, before);
     QFETCH(QList<QDateTime>, expected);
-    const MissedAlarms missed = missedAlarms(alarmTime, frequency, after, before, 50);
+    const AlarmOccurrences missed = alarmOccurrences(alarmTime, frequency, after, before, 50);
     QCOMPARE(missed.first, expected);
     QCOMPARE(missed.total, expected.size());
 }
 
-void MissedAlarmsTest::manyAreCountedNotListed()
+void AlarmOccurrencesTest::manyAreCountedNotListed()
 {
     // A day asleep with an alarm every minute.
-    const MissedAlarms missed =
-        missedAlarms("9:00:00 AM", "Every Minute", wall(5, QTime(8, 0)), wall(6, QTime(8, 0)), 3);
+    const AlarmOccurrences missed =
+        alarmOccurrences("9:00:00 AM", "Every Minute", wall(5, QTime(8, 0)), wall(6, QTime(8, 0)), 3);
     QCOMPARE(missed.total, 23 * 60);
     QCOMPARE(missed.first.size(), 3);
     QCOMPARE(missed.first.last(), wall(5, QTime(9, 2)));
 }
 
-QTEST_GUILESS_MAIN(MissedAlarmsTest)
-#include "tst_missed.moc"
+QTEST_GUILESS_MAIN(AlarmOccurrencesTest)
+#include "tst_occurrences.moc"
