@@ -59,7 +59,7 @@ void NotificationsTest::alarmNoteCarriesItsArguments()
 {
     auto notes = make();
     notify(*notes, true);
-    const auto &n = m_server->notifications.last();
+    const auto n = m_server->notifications.last();
     QCOMPARE(n.appName, QStringLiteral("Zorvane Alarm Clock"));
     QCOMPARE(n.replacesId, 0u);
     QCOMPARE(n.icon, QStringLiteral("/x/icon.png"));
