@@ -22,6 +22,7 @@
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
 #include "platform/SurfaceDrag.h"
+#include "registry/Preferences.h"
 #include "registry/RunAtStartup.h"
 #include "registry/RunAtStartupSwitch.h"
 #include "registry/SqliteRegistryStore.h"
@@ -58,6 +59,8 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
     connect(m_reminders.get(), &Reminders::problem, this, &Application::report);
 
     m_registry = std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(m_paths.configFolder()));
+    m_preferences = std::make_unique<Preferences>(m_registry);
+    connect(m_preferences.get(), &Preferences::problem, this, &Application::report, Qt::QueuedConnection);
     m_runAtStartup = std::make_unique<RunAtStartup>(
         m_registry,
         RunAtStartup::Program{m_paths.appFolder(), QCoreApplication::applicationFilePath(),
@@ -103,6 +106,7 @@ void Application::load()
     m_options->alarmPage()->setPickerTime(m_clock.now().time());
     m_reminders->primePickers(m_clock.now());
     m_reminders->load();
+    m_preferences->load();
     m_ticker.start();
     // The advertisement page loads in the background once the main window is up.
     QTimer::singleShot(0, this, [this] {
@@ -126,7 +130,8 @@ void Application::createWindows()
 {
     m_messageWindow = new MessageWindow(m_artwork);
     m_mainWindow = new MainWindow(m_artwork, *m_platform.mediaPlayer, m_platform.trayIcon.get());
-    m_options = new OptionsWindow(m_artwork, *m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow);
+    m_options = new OptionsWindow(m_artwork, *m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow,
+                                  m_preferences.get());
     m_info = new InfoWindows(m_mainWindow, m_artwork, *m_platform.launcher, m_paths.appFolder(),
                              [this] { m_mainWindow->menuClose(); });
     m_skinChooser = new SkinChooser(m_artwork, m_mainWindow);

@@ -23,6 +23,7 @@ class MainWindow;
 class InfoWindows;
 class MessageWindow;
 class OptionsWindow;
+class Preferences;
 class Reminders;
 class RegistryBackend;
 class RunAtStartup;
@@ -105,6 +106,7 @@ private:
     MessageWindow *m_messageWindow = nullptr;
     InfoWindows *m_info = nullptr;
     std::shared_ptr<RegistryBackend> m_registry;
+    std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<RunAtStartup> m_runAtStartup;
     RunAtStartupSwitch *m_runAtStartupSwitch = nullptr;
     std::unique_ptr<SurfaceDrag> m_surfaceDrag;

@@ -64,8 +64,9 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
     addTab(2, "Image3", "Image8", "Label28", "Action", "Set Alarm Action", "Set Alarm Action", 82);
     addTab(3, "Image5", "Image9", "Label27", "Reminder", "", "SetReminder", 154);
     addTab(4, "Image6", "Image11", "Label3", "About us...", "About", "About", 234);
-    // The fifth tab sits above the row of the four others, where the window's top band has room.
-    addTab(5, "ImgPrefs", "ImgPrefsOn", "lblPrefs", "Preferences", "Preferences", "Preferences", 12, 8);
+    // The row holds four tabs at the window's width; the fifth sits in the top band, right of its
+    // emblem and left of the close button.
+    addTab(5, "ImgPrefs", "ImgPrefsOn", "lblPrefs", "Preferences", "Preferences", "Preferences", 218, 8);
 
     addButton("Image4", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"), 112, &OptionsWindow::ok);
     addButton("Image2", "Label25", QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 216, &OptionsWindow::cancel);

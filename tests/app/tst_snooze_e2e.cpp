@@ -51,7 +51,8 @@ QList<Window> visibleWindows(qint64 pid)
         const auto x = QRegularExpression("Absolute upper-left X: +(-?\\d+)").match(text);
         const auto y = QRegularExpression("Absolute upper-left Y: +(-?\\d+)").match(text);
         if (w.hasMatch() && h.hasMatch() && x.hasMatch() && y.hasMatch()) {
-            windows.append({id, w.captured(1) + "x" + h.captured(1), QPoint(x.captured(1).toInt(), y.captured(1).toInt())});
+            windows.append(
+                {id, w.captured(1) + "x" + h.captured(1), QPoint(x.captured(1).toInt(), y.captured(1).toInt())});
         }
     }
     return windows;
