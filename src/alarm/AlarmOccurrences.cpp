@@ -1,18 +1,17 @@
 #include "alarm/AlarmOccurrences.h"
 
 #include "alarm/AlarmFrequency.h"
-#include "common/TimeText.h"
 
 #include <QTimeZone>
 
 namespace zac {
 
-AlarmOccurrences alarmOccurrences(const QString &alarmTime, const QString &frequency, const QDateTime &afterWall,
+AlarmOccurrences alarmOccurrences(const QTime &alarmTime, const QString &frequency, const QDateTime &afterWall,
                                   const QDateTime &beforeWall, int keep)
 {
     AlarmOccurrences missed;
-    const auto time = parseTimeText(alarmTime);
-    if (!time || !afterWall.isValid() || !beforeWall.isValid() || beforeWall <= afterWall) {
+    const QTime time(alarmTime.hour(), alarmTime.minute(), alarmTime.second());
+    if (!alarmTime.isValid() || !afterWall.isValid() || !beforeWall.isValid() || beforeWall <= afterWall) {
         return missed;
     }
     // Wall readings are compared as readings of a clock without zones.
@@ -24,7 +23,7 @@ AlarmOccurrences alarmOccurrences(const QString &alarmTime, const QString &frequ
     const QDate firstDay = afterWall.date();
     if (step == 0) {
         for (QDate day = firstDay; day <= beforeWall.date(); day = day.addDays(1)) {
-            const qint64 at = QDateTime(day, *time, QTimeZone::utc()).toSecsSinceEpoch();
+            const qint64 at = QDateTime(day, time, QTimeZone::utc()).toSecsSinceEpoch();
             if (at > after && at < before && alarmRingsOnDay(frequency, day)) {
                 if (missed.first.size() < keep) {
                     missed.first.append(wall(at));
@@ -36,7 +35,7 @@ AlarmOccurrences alarmOccurrences(const QString &alarmTime, const QString &frequ
     }
 
     // A repeating alarm next rings at its time of day, then every step minutes from there.
-    qint64 first = QDateTime(firstDay, *time, QTimeZone::utc()).toSecsSinceEpoch();
+    qint64 first = QDateTime(firstDay, time, QTimeZone::utc()).toSecsSinceEpoch();
     if (first <= after) {
         first += 86400;
     }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QTime>
 
 namespace zac {
 
@@ -16,9 +17,9 @@ struct AlarmOccurrences
 // The occurrences of an alarm time strictly between two wall readings (date() and time() as the
 // wall clock shows them). An alarm that does not repeat rings at its time on each day its
 // frequency allows; a repeating one rings first at its time and then every step minutes after.
-// At most `keep` occurrences are listed; total counts them all. An alarm time that is not a
-// time text has none.
-AlarmOccurrences alarmOccurrences(const QString &alarmTime, const QString &frequency, const QDateTime &afterWall,
+// At most `keep` occurrences are listed; total counts them all. An alarm without a time (an
+// invalid one) has none.
+AlarmOccurrences alarmOccurrences(const QTime &alarmTime, const QString &frequency, const QDateTime &afterWall,
                                   const QDateTime &beforeWall, int keep);
 
 } // namespace zac

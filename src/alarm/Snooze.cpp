@@ -53,10 +53,8 @@ void Snooze::stop()
     if (m_state == State::Idle) {
         return;
     }
-    const bool wasRinging = m_state == State::Ringing;
-    if (wasRinging) {
-        silence();
-    }
+    // A media alarm that is playing goes on, as OK has always left it: only Snooze and Alarm OFF
+    // silence it.
     setState(State::Idle);
     emit answered();
 }

@@ -41,7 +41,8 @@ public:
     // and does nothing, when nothing rings.
     bool snooze();
     bool snooze(int minutes);
-    // Ends the ring, ringing or snoozed: its sound stops and it does not come back.
+    // Ends the ring, ringing or snoozed: it does not come back and its sound is not repeated (a
+    // media file that is playing plays on, as after OK).
     void stop();
 
     State state() const { return m_state; }

@@ -5,8 +5,11 @@
 #include "alarm/AlarmFileCommands.h"
 #include "alarm/AlarmSettings.h"
 #include "alarm/MessageWindow.h"
+#include "alarm/Snooze.h"
+#include "app/Announcer.h"
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
+#include "app/MissedWatcher.h"
 #include "app/SplashWindow.h"
 #include "app/TrayController.h"
 #include "app/TrayMenu.h"
@@ -22,6 +25,7 @@
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
 #include "platform/SurfaceDrag.h"
+#include "registry/LastRunRecord.h"
 #include "registry/Preferences.h"
 #include "registry/RunAtStartup.h"
 #include "registry/RunAtStartupSwitch.h"
@@ -61,6 +65,10 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
     m_registry = std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(m_paths.configFolder()));
     m_preferences = std::make_unique<Preferences>(m_registry);
     connect(m_preferences.get(), &Preferences::problem, this, &Application::report, Qt::QueuedConnection);
+    m_snooze = std::make_unique<Snooze>(m_clock, m_ticker, *m_platform.sounds, *m_platform.mediaPlayer, *m_preferences);
+    // Made after the alarm check, so it sees each second after the check has moved the alarm on.
+    m_missed = std::make_unique<MissedWatcher>(m_clock, m_ticker, *m_alarm, m_reminders->list(), *m_preferences,
+                                               LastRunRecord(m_registry), m_platform.sleepWatcher.get());
     m_runAtStartup = std::make_unique<RunAtStartup>(
         m_registry,
         RunAtStartup::Program{m_paths.appFolder(), QCoreApplication::applicationFilePath(),
@@ -75,8 +83,11 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
 Application::~Application()
 {
     m_ticker.stop();
+    m_announcer.reset();
     delete m_messageWindow;
     m_messageWindow = nullptr;
+    delete m_missedWindow;
+    m_missedWindow = nullptr;
     delete m_mainWindow; // and the windows it owns
     delete m_splash;
 }
@@ -107,6 +118,7 @@ void Application::load()
     m_reminders->primePickers(m_clock.now());
     m_reminders->load();
     m_preferences->load();
+    m_missed->start();
     m_ticker.start();
     // The advertisement page loads in the background once the main window is up.
     QTimer::singleShot(0, this, [this] {
@@ -129,6 +141,9 @@ void Application::bringForward()
 void Application::createWindows()
 {
     m_messageWindow = new MessageWindow(m_artwork);
+    m_missedWindow = new MessageWindow(m_artwork);
+    m_missedWindow->setObjectName(QStringLiteral("frmMissed"));
+    m_missedWindow->setSnoozable(false);
     m_mainWindow = new MainWindow(m_artwork, *m_platform.mediaPlayer, m_platform.trayIcon.get());
     m_options = new OptionsWindow(m_artwork, *m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow,
                                   m_preferences.get());
@@ -138,21 +153,23 @@ void Application::createWindows()
     // The reminder page goes into the Options window before that registers, so its buttons are
     // dressed with the rest of the window.
     m_reminders->createWindows(m_artwork, m_options);
-    for (QWidget *window : std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options,
-                                                            m_messageWindow, m_info->helpMenu(), m_info->aboutWindow(),
-                                                            m_mainWindow->viewMenu(), m_skinChooser}) {
+    for (QWidget *window : std::initializer_list<QWidget *>{
+             m_mainWindow, m_mainWindow->fileMenu(), m_options, m_messageWindow, m_missedWindow, m_info->helpMenu(),
+             m_info->aboutWindow(), m_mainWindow->viewMenu(), m_skinChooser}) {
         m_skins.registerWindow(window);
     }
     for (QWidget *window : m_reminders->windows()) {
         m_skins.registerWindow(window);
     }
     connectAlarm();
+    connectRinging();
     connectClocks();
     connectInfo();
     connectTray();
     connectSkinsAndFiles();
 
     connect(m_mainWindow, &MainWindow::unloaded, this, [this] {
+        m_missed->recordExit();
         if (m_tray) {
             m_tray->removeIcon();
         }
@@ -185,6 +202,8 @@ void Application::connectTray()
         m_tray->restoreMainWindow();
     });
     connectRunAtStartupItem(m_trayMenu->item("mRunStartup"));
+    m_announcer->setSnoozeItem(m_trayMenu->snoozeItem());
+    connect(m_snooze.get(), &Snooze::snoozeTextChanged, m_tray.get(), &TrayController::setStatus);
     connectSkinsItem(m_trayMenu->item("mSkins"));
 }
 
@@ -222,6 +241,20 @@ void Application::connectAlarm()
     connect(m_alarm.get(), &AlarmSettings::soundFileChanged, main, &MainWindow::showSoundFile);
     connect(m_alarm.get(), &AlarmSettings::displayedMessageChanged, main, &MainWindow::showMessage);
     connect(main, &MainWindow::setAlarmRequested, m_options, &OptionsWindow::showOptions);
+}
+
+// Snooze, notifications and the report of what was missed.
+void Application::connectRinging()
+{
+    m_announcer = std::make_unique<Announcer>(Announcer::Parts{m_clock, *m_alarm, *m_check, *m_snooze, *m_reminders,
+                                                               *m_preferences, *m_messageWindow, *m_mainWindow,
+                                                               m_platform.notifications.get()});
+    connect(m_snooze.get(), &Snooze::snoozeTextChanged, m_mainWindow, &MainWindow::showSnoozeText);
+    connect(m_missed.get(), &MissedWatcher::missed, m_missedWindow, &MessageWindow::showMessage);
+    connect(m_missedWindow, &MessageWindow::confirmed, this, [this] {
+        m_missed->confirm();
+        m_reminders->save();
+    });
 }
 
 void Application::connectSkinsAndFiles()

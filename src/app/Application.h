@@ -18,10 +18,12 @@ class AlarmActions;
 class AlarmCheck;
 class AlarmFileCommands;
 class AlarmSettings;
+class Announcer;
 class Clock;
 class MainWindow;
 class InfoWindows;
 class MessageWindow;
+class MissedWatcher;
 class OptionsWindow;
 class Preferences;
 class Reminders;
@@ -29,6 +31,7 @@ class RegistryBackend;
 class RunAtStartup;
 class RunAtStartupSwitch;
 class SkinChooser;
+class Snooze;
 class SplashWindow;
 class SurfaceDrag;
 class TrayController;
@@ -68,6 +71,10 @@ public:
     // Takes over the tray menu's "Skins" item: enables it; it opens the skin chooser.
     void connectSkinsItem(QAction *item);
 
+    // The ring of the alarm: snooze, stop, and when a snoozed ring comes back.
+    Snooze &snooze() { return *m_snooze; }
+    Preferences &preferences() { return *m_preferences; }
+
 public slots:
     // Skins on the menu strip and in the tray menu: closes the drop-downs, shows the skin chooser.
     void openSkinChooser();
@@ -80,6 +87,7 @@ signals:
 private:
     void createWindows();
     void connectAlarm();
+    void connectRinging();
     void connectClocks();
     void connectInfo();
     void connectTray();
@@ -100,10 +108,14 @@ private:
     std::unique_ptr<AlarmSettings> m_alarm;
     std::unique_ptr<AlarmActions> m_actions;
     std::unique_ptr<AlarmCheck> m_check;
+    std::unique_ptr<Snooze> m_snooze;
+    std::unique_ptr<MissedWatcher> m_missed;
+    std::unique_ptr<Announcer> m_announcer;
     std::unique_ptr<Reminders> m_reminders;
     MainWindow *m_mainWindow = nullptr;
     OptionsWindow *m_options = nullptr;
     MessageWindow *m_messageWindow = nullptr;
+    MessageWindow *m_missedWindow = nullptr; // what rang while nobody watched
     InfoWindows *m_info = nullptr;
     std::shared_ptr<RegistryBackend> m_registry;
     std::unique_ptr<Preferences> m_preferences;

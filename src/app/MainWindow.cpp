@@ -136,9 +136,9 @@ void MainWindow::buildNormalView()
     // Minimize and Exit act on a click only.
     SurfaceDrag::mark(this);
     SurfaceDrag::mark(m_normal);
-    for (const char *name :
-         {"Picture1", "Picture5", "Picture4", "Label2", "timenow", "Label3", "Label1", "Label4", "Label7", "Label5",
-          "Label8", "Image5", "Image7", "Label6", "Image6", "Image8", "Label9", "Label11", "Label12"}) {
+    for (const char *name : {"Picture1", "Picture5", "Picture4", "Label2",  "timenow", "Label3",    "Label1",
+                             "Label4",   "Label7",   "Label5",   "Label8",  "Image5",  "Image7",    "Label6",
+                             "Image6",   "Image8",   "Label9",   "Label11", "Label12", "lblSnoozed"}) {
         if (auto *surface = m_normal->findChild<QWidget *>(QLatin1String(name))) {
             SurfaceDrag::mark(surface);
         }
@@ -333,6 +333,24 @@ void MainWindow::buildFooter()
     ClickLabel *f1 = addLabel("Label12", QStringLiteral("F1 - Help"), 4320, 3210);
     connect(copyright, &ClickLabel::clicked, this, &MainWindow::menuClose);
     connect(f1, &ClickLabel::clicked, this, &MainWindow::menuClose);
+    // Between the two, while a ring is snoozed: when it rings again.
+    m_snoozed = addLabel("lblSnoozed", QString(), 2130, 3210);
+    m_snoozed->setTextFormat(Qt::PlainText);
+    setTextColour(m_snoozed, Palette::navy);
+    connect(m_snoozed, &ClickLabel::clicked, this, &MainWindow::menuClose);
+    m_snoozed->hide();
+}
+
+QString MainWindow::snoozeText() const
+{
+    return m_snoozed->isVisibleTo(m_snoozed->parentWidget()) ? m_snoozed->text() : QString();
+}
+
+void MainWindow::showSnoozeText(const QString &text)
+{
+    m_snoozed->setText(text);
+    m_snoozed->adjustSize();
+    m_snoozed->setVisible(!text.isEmpty());
 }
 
 void MainWindow::menuClose()

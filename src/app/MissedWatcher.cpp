@@ -2,6 +2,7 @@
 
 #include "alarm/AlarmOccurrences.h"
 #include "alarm/AlarmSettings.h"
+#include "alarm/AlarmTime.h"
 #include "common/Clock.h"
 #include "common/SecondTicker.h"
 #include "platform/SleepWatcher.h"
@@ -44,7 +45,7 @@ void MissedWatcher::onSecond(const QDateTime &second, bool repeated)
         report(m_lastSecond, second, MissedReport::Cause::Asleep);
     }
     m_lastSecond = second;
-    m_alarmSeen = {m_alarm.alarmEnabled(), m_alarm.alarmTime(), m_alarm.frequency(), m_alarm.alarmMessage()};
+    m_alarmSeen = {m_alarm.alarmEnabled(), m_alarm.alarmTime().time(), m_alarm.frequency(), m_alarm.alarmMessage()};
 }
 
 void MissedWatcher::start()
@@ -81,10 +82,10 @@ void MissedWatcher::report(const QDateTime &afterWall, const QDateTime &beforeWa
         return;
     }
     // At start-up nothing was seen yet: the alarm as it is now.
-    const AlarmState alarm =
-        cause == MissedReport::Cause::Asleep
-            ? m_alarmSeen
-            : AlarmState{m_alarm.alarmEnabled(), m_alarm.alarmTime(), m_alarm.frequency(), m_alarm.alarmMessage()};
+    const AlarmState alarm = cause == MissedReport::Cause::Asleep
+                                 ? m_alarmSeen
+                                 : AlarmState{m_alarm.alarmEnabled(), m_alarm.alarmTime().time(), m_alarm.frequency(),
+                                              m_alarm.alarmMessage()};
     MissedReport report;
     if (alarm.enabled) {
         report.addAlarms(alarmOccurrences(alarm.time, alarm.frequency, afterWall, beforeWall, listedAlarms),

@@ -54,7 +54,7 @@ private:
     struct AlarmState
     {
         bool enabled = false;
-        QString time;
+        QTime time;
         QString frequency;
         QString message;
     };

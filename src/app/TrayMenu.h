@@ -19,6 +19,8 @@ public:
 
     // The item with this object name ("mAlarm", "mPopExit", ...), or null.
     QAction *item(const char *name) const;
+    // "Snooze", hidden until the ringing alarm or reminder takes it over.
+    QAction *snoozeItem() const { return m_snooze; }
 
 signals:
     void setAlarmRequested();
@@ -29,6 +31,8 @@ signals:
 private:
     QAction *addItem(const char *name, const QString &caption);
     void addDash(const char *name);
+
+    QAction *m_snooze = nullptr;
 };
 
 } // namespace zac

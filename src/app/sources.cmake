@@ -3,6 +3,7 @@ list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SettingsFile.cpp
 )
 list(APPEND ZAC_GUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Announcer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Application.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp

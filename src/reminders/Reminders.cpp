@@ -147,14 +147,14 @@ void Reminders::snoozeShown(const QDateTime &now, int minutes)
     m_list->append(again);
     save();
     if (m_window) {
-        m_window->ok();
+        m_window->putAway();
     }
 }
 
 void Reminders::confirmShown()
 {
     m_shown.clear();
-    if (m_window) {
+    if (m_window && m_window->isVisible()) {
         m_window->ok();
     }
 }

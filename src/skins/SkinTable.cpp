@@ -10,7 +10,7 @@ namespace zac {
 
 namespace {
 
-constexpr std::array<SkinEntry, 72> entries = {{
+constexpr std::array<SkinEntry, 76> entries = {{
     {"Form1", "picNormal", 0, "main.gif"},
     {"Form1", "Picture1", 0, "line.gif"},
     {"Form1", "Picture5", 0, "line.gif"},
@@ -73,8 +73,12 @@ constexpr std::array<SkinEntry, 72> entries = {{
     {"frmmenu", "Image2", 0, "line2.gif"},
     {"frmMessage", "", 0, "messagemain.gif"},
     {"frmMessage", "Image4", 0, "NormalButton.gif"},
+    {"frmMessage", "ImgSnooze", 0, "NormalButton.gif"},
+    {"frmMissed", "", 0, "messagemain.gif"},
+    {"frmMissed", "Image4", 0, "NormalButton.gif"},
     {"frmReminder", "", 0, "remindermain.gif"},
     {"frmReminder", "Image1", 0, "NormalButton.gif"},
+    {"frmReminder", "ImgSnooze", 0, "NormalButton.gif"},
     {"frmview", "", 0, "optionsbackground.gif"},
     {"frmview", "Picture2", 0, "line.gif"},
     {"frmview", "Picture1", 0, "line.gif"},

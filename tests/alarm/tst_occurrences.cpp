@@ -1,6 +1,7 @@
 // The alarm times that fell into a stretch the program did not watch.
 
 #include "alarm/AlarmOccurrences.h"
+#include "common/TimeText.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -74,7 +75,8 @@ void AlarmOccurrencesTest::occurrencesInAGap()
     QFETCH(QDateTime, after);
     QFETCH(QDateTime, before);
     QFETCH(QList<QDateTime>, expected);
-    const AlarmOccurrences missed = alarmOccurrences(alarmTime, frequency, after, before, 50);
+    const AlarmOccurrences missed =
+        alarmOccurrences(parseTimeText(alarmTime).value_or(QTime()), frequency, after, before, 50);
     QCOMPARE(missed.first, expected);
     QCOMPARE(missed.total, expected.size());
 }
@@ -83,7 +85,7 @@ void AlarmOccurrencesTest::manyAreCountedNotListed()
 {
     // A day asleep with an alarm every minute.
     const AlarmOccurrences missed =
-        alarmOccurrences("9:00:00 AM", "Every Minute", wall(5, QTime(8, 0)), wall(6, QTime(8, 0)), 3);
+        alarmOccurrences(QTime(9, 0), "Every Minute", wall(5, QTime(8, 0)), wall(6, QTime(8, 0)), 3);
     QCOMPARE(missed.total, 23 * 60);
     QCOMPARE(missed.first.size(), 3);
     QCOMPARE(missed.first.last(), wall(5, QTime(9, 2)));

@@ -5,6 +5,7 @@
 #include "alarm/AlarmFile.h"
 #include "alarm/AlarmFrequency.h"
 #include "alarm/AlarmSettings.h"
+#include "alarm/AlarmTime.h"
 #include "common/SecondTicker.h"
 #include "support/FakeClock.h"
 
@@ -45,8 +46,7 @@ void AlarmWeekdaysTest::ringsOnItsDaysForTwoWeeks()
     test::FakeClock clock(QDate(2026, 1, 5), QTime(6, 0));
     SecondTicker ticker(clock);
     AlarmSettings settings;
-    settings.setAlarmTime(QStringLiteral("7:00:00 AM"));
-    settings.setTimeSuffix(QStringLiteral(" AM"));
+    settings.setAlarmTime(AlarmTime(QTime(7, 0)));
     settings.setFrequency(frequency);
     QList<int> rang;
     AlarmCheck check(settings, ticker, [&] { rang << ticker.lastReported().date().dayOfWeek(); });
@@ -63,7 +63,7 @@ void AlarmWeekdaysTest::ringsOnItsDaysForTwoWeeks()
         }
     }
     QCOMPARE(rang, days);
-    QCOMPARE(settings.alarmTime(), QStringLiteral("7:00:00 AM")); // it keeps its time
+    QCOMPARE(settings.alarmTime().text(), QStringLiteral("7:00:00 AM")); // it keeps its time
 }
 
 void AlarmWeekdaysTest::daysOfTheWeek_data()

@@ -3,6 +3,7 @@
 // real registry store.
 
 #include "alarm/AlarmSettings.h"
+#include "alarm/AlarmTime.h"
 #include "app/MissedWatcher.h"
 #include "common/SecondTicker.h"
 #include "common/TimeText.h"
@@ -44,8 +45,7 @@ struct Run
 {
     Run(const QDateTime &start, std::shared_ptr<RegistryBackend> store, SleepWatcher *sleep) : clock(start)
     {
-        alarm.setAlarmTime(QStringLiteral("7:00:00 AM"));
-        alarm.setTimeSuffix(QStringLiteral(" AM"));
+        alarm.setAlarmTime(AlarmTime(QTime(7, 0)));
         alarm.setAlarmMessage(QStringLiteral("Wake up"));
         watcher = std::make_unique<MissedWatcher>(clock, ticker, alarm, reminders, preferences,
                                                   LastRunRecord(std::move(store)), sleep);

@@ -57,20 +57,13 @@ private slots:
             items << action->objectName() + QLatin1Char('=') +
                          (action->isSeparator() ? QStringLiteral("-") : action->text());
         const QStringList expected{
-            "mAlarm=&Set Alarm",
-            "dash4=-",
-            "mNormal=&Normal View",
-            "mStop=Stop &Watch",
-            "mAnalog=&Analog Clock",
-            "dash3=-",
-            "mRunStartup=&Run at Startup",
-            "dash2=-",
-            "mSkins=&Skins",
-            "mAbout=A&bout...",
-            "dash1=-",
+            "mSnooze=S&nooze",   "mAlarm=&Set Alarm",     "dash4=-",          "mNormal=&Normal View",
+            "mStop=Stop &Watch", "mAnalog=&Analog Clock", "dash3=-",          "mRunStartup=&Run at Startup",
+            "dash2=-",           "mSkins=&Skins",         "mAbout=A&bout...", "dash1=-",
             "mPopExit=E&xit",
         };
         QCOMPARE(items, expected);
+        QVERIFY(!m_menu->snoozeItem()->isVisible()); // until something rings
         QVERIFY(m_menu->item("mRunStartup")->isCheckable());
         QVERIFY(!m_menu->item("mRunStartup")->isChecked());
         // Their windows connect them; until then they must not look alive.
