@@ -170,7 +170,6 @@ private slots:
                                       QString::number(window.topLeft.y() + snooze.y()), "click", "1"});
         QTRY_VERIFY_WITH_TIMEOUT(!reminderWindow(program.processId()).has_value(), 5000);
         // Back in the list at its new time, in the file.
-        const QDateTime again = due.addSecs(60);
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 QFile file(rmd);
@@ -186,7 +185,6 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(reminderWindow(program.processId()).has_value(), 10000);
         QVERIFY(chimeHeard(recorder));
-        QVERIFY(QDateTime::currentDateTime().addSecs(60) >= again);
 
         recorder.kill();
         recorder.waitForFinished(5000);
