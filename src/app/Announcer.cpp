@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QWidget>
+#include <utility>
 
 namespace zac {
 
@@ -55,13 +56,14 @@ Announcer::Announcer(const Parts &parts, QObject *parent) : QObject(parent), m_p
     }
 
     if (Notifications *notes = m_parts.notifications) {
+        // The service took its note away itself; the answer goes to what the note was about.
         connect(notes, &Notifications::snoozeInvoked, this, [this] {
-            m_noted = Noted::Nothing; // the service took the note away itself
-            snoozeWhatRings();
+            const Noted what = std::exchange(m_noted, Noted::Nothing);
+            snoozeWhatRings(what);
         });
         connect(notes, &Notifications::stopInvoked, this, [this] {
-            m_noted = Noted::Nothing;
-            stopWhatRings();
+            const Noted what = std::exchange(m_noted, Noted::Nothing);
+            stopWhatRings(what);
         });
         connect(notes, &Notifications::dismissed, this, [this] { m_noted = Noted::Nothing; });
     }
@@ -70,7 +72,7 @@ Announcer::Announcer(const Parts &parts, QObject *parent) : QObject(parent), m_p
 void Announcer::setSnoozeItem(QAction *item)
 {
     m_snoozeItem = item;
-    connect(item, &QAction::triggered, this, &Announcer::snoozeWhatRings);
+    connect(item, &QAction::triggered, this, [this] { snoozeWhatRings(Noted::Nothing); });
     updateSnoozeItem();
 }
 
@@ -101,9 +103,9 @@ void Announcer::onRemindersAnnounced()
     updateSnoozeItem();
 }
 
-void Announcer::snoozeWhatRings()
+void Announcer::snoozeWhatRings(Noted what)
 {
-    if (m_parts.snooze.isRinging()) {
+    if (m_parts.snooze.isRinging() && what != Noted::Reminders) {
         m_parts.snooze.snooze();
         return;
     }
@@ -113,9 +115,9 @@ void Announcer::snoozeWhatRings()
     }
 }
 
-void Announcer::stopWhatRings()
+void Announcer::stopWhatRings(Noted what)
 {
-    if (m_parts.snooze.isRinging()) {
+    if (m_parts.snooze.isRinging() && what != Noted::Reminders) {
         m_parts.message.ok();
         return;
     }

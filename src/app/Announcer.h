@@ -48,8 +48,10 @@ private:
 
     void onAlarmFired();
     void onRemindersAnnounced();
-    void snoozeWhatRings();
-    void stopWhatRings();
+    // Answers the alarm's ring, else the reminders shown; `what` names the one a notification was
+    // about, when it was about the reminders.
+    void snoozeWhatRings(Noted what);
+    void stopWhatRings(Noted what);
     void notify(Noted what, const QString &text);
     void withdraw();
     void updateSnoozeItem();

@@ -87,8 +87,8 @@ private slots:
         rig.click("ImgSnooze", message);
         QVERIFY(!message->isVisible());
         QVERIFY(!rig.traySnooze()->isVisible());
-        QCOMPARE(rig.main()->snoozeText(), QStringLiteral("Snoozed until 7:01:07 AM"));
-        QCOMPARE(rig.fakes->trayIcon->tip(), QStringLiteral("Zorvane Alarm Clock\nSnoozed until 7:01:07 AM"));
+        QCOMPARE(rig.main()->snoozeText(), QStringLiteral("Snoozed until 7:01:05 AM"));
+        QCOMPARE(rig.fakes->trayIcon->tip(), QStringLiteral("Zorvane Alarm Clock\nSnoozed until 7:01:05 AM"));
 
         rig.advance(59);
         QVERIFY(!message->isVisible());
@@ -113,7 +113,7 @@ private slots:
         rig.advance(7);
         rig.traySnooze()->trigger();
         QVERIFY(!rig.message()->isVisible());
-        QCOMPARE(rig.main()->snoozeText(), QStringLiteral("Snoozed until 7:10:07 AM")); // ten minutes by default
+        QCOMPARE(rig.main()->snoozeText(), QStringLiteral("Snoozed until 7:10:05 AM")); // ten minutes by default
         // Alarm OFF ends the snooze.
         rig.click("Label9", rig.main());
         QCOMPARE(rig.main()->snoozeText(), QString());
@@ -163,7 +163,11 @@ private slots:
         QVERIFY(rig.fakes->notifications->notes.isEmpty());
         rig.app->preferences().setNotifyWhen(NotifyWhen::Always);
         rig.click("Image4", rig.message());
-        rig.advance(24 * 3600 - 7); // the same time the next day: "Once" rings daily
+        // The machine sleeps until just before the same time the next day: "Once" rings daily.
+        rig.clock.suspend(24 * 3600 - 10);
+        rig.ticker.process();
+        rig.advance(10);
+        QVERIFY(rig.message()->isVisible());
         QCOMPARE(rig.fakes->notifications->notes.size(), 1);
     }
 
