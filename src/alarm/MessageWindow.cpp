@@ -2,6 +2,7 @@
 
 #include "common/Twips.h"
 #include "skins/Artwork.h"
+#include "skins/ClickLabel.h"
 #include "skins/ImageButton.h"
 #include "skins/WindowBorder.h"
 

@@ -174,7 +174,8 @@ private slots:
     void sleepOverTheAlarmIsReported()
     {
         Rig rig;
-        rig.clock.suspend(3600); // asleep from 6:59:58 to 7:59:58
+        rig.advance(1);
+        rig.clock.suspend(3600); // asleep from 6:59:59 to 7:59:59
         rig.ticker.process();
         QCOMPARE(rig.fakes->sounds->beepCount(), 0); // nothing runs late
         auto *missed = topLevel<MessageWindow>("frmMissed");
