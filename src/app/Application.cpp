@@ -93,8 +93,8 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
                                                LastRunRecord(m_registry), m_platform.sleepWatcher.get());
     m_runAtStartup = std::make_unique<RunAtStartup>(
         m_registry,
-        RunAtStartup::Program{m_paths.appFolder(), QCoreApplication::applicationFilePath(),
-                              QStringLiteral("Zorvane Alarm Clock"), m_paths.asset(QStringLiteral("images/icon.png"))},
+        RunAtStartup::Program{QCoreApplication::applicationFilePath(), QStringLiteral("Zorvane Alarm Clock"),
+                              m_paths.asset(QStringLiteral("images/icon.png"))},
         m_platform.autostartFolder);
     m_runAtStartupSwitch = new RunAtStartupSwitch(
         *m_runAtStartup, m_settings, [this] { return writeSettings(); }, this);
@@ -214,6 +214,8 @@ void Application::createWindows()
         if (m_tray) {
             m_tray->removeIcon();
         }
+        // The last save point: also retries a list whose earlier save failed.
+        m_reminders->save();
         QCoreApplication::exit(0);
     });
 }
