@@ -2,6 +2,7 @@
 
 #include "platform/DisplayChoice.h"
 
+#include "platform/AutostartEntry.h"
 #include "platform/linux/DBusNotifications.h"
 #include "platform/linux/LinuxLauncher.h"
 #include "platform/linux/LinuxPower.h"
@@ -11,7 +12,6 @@
 #include "platform/linux/QtSounds.h"
 #include "platform/linux/QtTrayIcon.h"
 #include "platform/linux/QtWindowDrag.h"
-#include "registry/AutostartEntry.h"
 
 #include <QDir>
 #include <QFileInfo>
