@@ -82,25 +82,32 @@ double power(const QList<qint16> &samples, double frequency)
     return s1 * s1 + s2 * s2 - k * s1 * s2;
 }
 
-// Listens to the null sink for a second and a half: whether notify.wav's two notes were heard.
+// Listens to the null sink until notify.wav's two notes were heard, for at most a few seconds: a
+// loaded machine may start the sound late.
 bool chimeHeard(QProcess &recorder)
 {
-    QTest::qWait(1500);
-    const QByteArray bytes = recorder.readAllStandardOutput();
-    QList<qint16> samples;
+    QByteArray bytes;
     qint16 peak = 0;
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
-        const qint16 sample = qFromLittleEndian<qint16>(bytes.constData() + i);
-        samples << sample;
-        peak = std::max<qint16>(peak, qAbs(sample));
+    double chime = 0;
+    double beep = 0;
+    for (int wait = 0; wait < 12; ++wait) {
+        QTest::qWait(500);
+        bytes += recorder.readAllStandardOutput();
+        QList<qint16> samples;
+        peak = 0;
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+            const qint16 sample = qFromLittleEndian<qint16>(bytes.constData() + i);
+            samples << sample;
+            peak = std::max<qint16>(peak, qAbs(sample));
+        }
+        chime = power(samples, 783.99) + power(samples, 659.25);
+        beep = power(samples, 880.0);
+        if (peak > 2000 && chime > 4 * beep) {
+            return true;
+        }
     }
-    const double chime = power(samples, 783.99) + power(samples, 659.25);
-    const double beep = power(samples, 880.0);
-    if (peak <= 2000 || chime <= 4 * beep) {
-        qWarning("peak %d, chime %g, beep %g", peak, chime, beep);
-        return false;
-    }
-    return true;
+    qWarning("peak %d, chime %g, beep %g", peak, chime, beep);
+    return false;
 }
 
 void writeText(const QString &path, const QByteArray &bytes)
