@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     zac::SystemClock clock;
-    zac::SecondTicker ticker(clock);
+    zac::SecondTicker ticker(clock, zac::Platform::createWakeTimer());
     zac::Application app(clock, ticker, zac::Platform::createNative(paths.asset(QStringLiteral("beep.wav"))), paths);
     QObject::connect(&instance, &zac::SingleInstance::activationRequested, &app, &zac::Application::bringForward);
     app.start();

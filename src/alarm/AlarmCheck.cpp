@@ -6,6 +6,8 @@
 #include "common/SecondTicker.h"
 #include "common/TimeText.h"
 
+#include <QTimeZone>
+
 namespace zac {
 
 namespace {
@@ -17,9 +19,12 @@ constexpr qint64 rememberSeconds = 3 * 60 * 60;
 } // namespace
 
 AlarmCheck::AlarmCheck(AlarmSettings &settings, SecondTicker &ticker, std::function<void()> runAction, QObject *parent)
-    : QObject(parent), m_settings(settings), m_runAction(std::move(runAction))
+    : QObject(parent), m_settings(settings), m_ticker(&ticker), m_runAction(std::move(runAction))
 {
     connect(&ticker, &SecondTicker::secondStarted, this, &AlarmCheck::checkSecond);
+    ticker.setNextSecond(this, [this](const QDateTime &after) { return nextSecond(after); });
+    connect(&settings, &AlarmSettings::alarmTimeChanged, &ticker, &SecondTicker::nextSecondChanged);
+    connect(&settings, &AlarmSettings::alarmEnabledChanged, &ticker, &SecondTicker::nextSecondChanged);
     // An alarm time the user sets (or an alarm file brings) is a new alarm: what the old one
     // did in the first pass of a repeated hour does not hold it back.
     connect(&settings, &AlarmSettings::alarmTimeChanged, this, [this] {
@@ -27,6 +32,30 @@ AlarmCheck::AlarmCheck(AlarmSettings &settings, SecondTicker &ticker, std::funct
             forgetFirings();
         }
     });
+}
+
+AlarmCheck::~AlarmCheck()
+{
+    if (m_ticker) {
+        m_ticker->setNextSecond(this, {});
+    }
+}
+
+QDateTime AlarmCheck::nextSecond(const QDateTime &after) const
+{
+    if (!m_settings.alarmEnabled()) {
+        return {};
+    }
+    // The check matches the time text, so only a time whose text reads back the same can match.
+    const std::optional<QTime> time = parseTimeText(m_settings.alarmTime());
+    if (!time || timeText(*time) != m_settings.alarmTime()) {
+        return {};
+    }
+    QDateTime next(after.date(), *time, QTimeZone::utc());
+    if (next <= after) {
+        next = next.addDays(1);
+    }
+    return next;
 }
 
 void AlarmCheck::forgetFirings()

@@ -22,8 +22,12 @@ public:
     QString text() const;
 
     void ok();
+    // Readies the window a few seconds before it has to show: placed, made and painted once.
+    void prepare();
 
 private:
+    void place();
+
     QPlainTextEdit *m_text;
     bool m_placed = false;
 };

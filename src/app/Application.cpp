@@ -12,6 +12,8 @@
 #include "app/TrayMenu.h"
 #include "common/Clock.h"
 #include "common/TimeText.h"
+#include "faces/CaptionFeed.h"
+#include "faces/OnScreen.h"
 #include "faces/ViewMenu.h"
 #include "info/AboutPage.h"
 #include "info/AboutWindow.h"
@@ -186,12 +188,33 @@ void Application::connectTray()
 // The clocks of the normal view and of the Options window.
 void Application::connectClocks()
 {
-    connect(&m_ticker, &SecondTicker::ticked, m_mainWindow, [this](const QDateTime &now) {
-        const QString text = timeText(now.time());
-        m_mainWindow->showCurrentTime(text);
-        m_options->alarmPage()->showCurrentTime(text);
+    // Each caption that shows the seconds keeps the ticker awake only while it can be seen; in
+    // the tray the ticker sleeps until the alarm or a reminder needs it.
+    auto follow = [this](QWidget *widget, std::function<void(const QDateTime &)> show) {
+        auto *feed = new CaptionFeed(new OnScreen(widget), std::move(show));
+        feed->setTimeSource(&m_clock, &m_ticker);
+    };
+    follow(m_mainWindow->normalView(),
+           [this](const QDateTime &now) { m_mainWindow->showCurrentTime(timeText(now.time())); });
+    follow(m_options, [this](const QDateTime &now) {
+        m_options->alarmPage()->showCurrentTime(timeText(now.time()));
+        m_reminders->showTime(now);
     });
+    if (QWidget *add = m_reminders->addWindow()) {
+        follow(add, [this](const QDateTime &now) { m_reminders->showTime(now); });
+    }
     m_mainWindow->setTimeSource(m_clock, m_ticker);
+
+    // The sound and the announcing windows are made at their first use; a few seconds before the
+    // alarm or a reminder is due they are readied, so the announcement is not late.
+    connect(&m_ticker, &SecondTicker::approaching, this, [this](const QDateTime &second) {
+        if (m_check->nextSecond(second.addSecs(-1)) == second) {
+            m_actions->prepare();
+            if (m_messageWindow) {
+                m_messageWindow->prepare();
+            }
+        }
+    });
 }
 
 // Help, About and the links.

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "common/QtWakeTimer.h"
 #include "platform/DisplayChoice.h"
 
 #include "platform/linux/LinuxLauncher.h"
@@ -9,6 +10,7 @@
 #include "platform/linux/QtSounds.h"
 #include "platform/linux/QtTrayIcon.h"
 #include "platform/linux/QtWindowDrag.h"
+#include "platform/linux/TimerFdWakeTimer.h"
 #include "registry/AutostartEntry.h"
 
 namespace zac {
@@ -25,6 +27,15 @@ void Platform::prepareProcess()
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
+}
+
+std::unique_ptr<WakeTimer> Platform::createWakeTimer()
+{
+    auto timer = std::make_unique<TimerFdWakeTimer>();
+    if (timer->isValid()) {
+        return timer;
+    }
+    return std::make_unique<QtWakeTimer>();
 }
 
 Platform Platform::createNative(const QString &beepPath)

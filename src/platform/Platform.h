@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "common/WakeTimer.h"
+
 #include "platform/FileChooser.h"
 #include "platform/Launcher.h"
 #include "platform/MediaPlayer.h"
@@ -29,6 +31,10 @@ struct Platform
     // The real services of the platform this program was built for. beepPath is the bundled
     // beep sound.
     static Platform createNative(const QString &beepPath);
+
+    // The timer the second ticker sleeps on: one that follows the wall clock where the platform
+    // has one.
+    static std::unique_ptr<WakeTimer> createWakeTimer();
 
     // Settings the windowing system must see before the application object exists.
     static void prepareProcess();

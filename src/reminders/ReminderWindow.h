@@ -27,8 +27,12 @@ public:
     QString text() const;
 
     void ok();
+    // Readies the window a few seconds before it has to show: placed, made and painted once.
+    void prepare();
 
 private:
+    void place();
+
     QPlainTextEdit *m_text;
     QStringList m_notes;
     bool m_placed = false;

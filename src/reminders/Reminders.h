@@ -45,6 +45,9 @@ public:
     void load();
     // Writes rmd.ini if the list changed since the last save.
     bool save();
+    // Brings the current time of the Reminder page and the Add Reminder window up to date, and
+    // greys the reminders whose moment has passed.
+    void showTime(const QDateTime &now);
 
     ReminderList &list() { return *m_list; }
     ReminderStore &store() { return *m_store; }
@@ -61,7 +64,7 @@ signals:
 
 private:
     void announce(const QList<Reminder> &due);
-    void onTicked(const QDateTime &now);
+    void prepareFor(const QDateTime &second);
 
     Sounds &m_sounds;
     QString m_notifyPath;
