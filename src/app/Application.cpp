@@ -27,6 +27,7 @@
 #include "registry/RunAtStartup.h"
 #include "registry/RunAtStartupSwitch.h"
 #include "registry/SqliteRegistryStore.h"
+#include "reminders/AddReminderWindow.h"
 #include "reminders/Reminders.h"
 #include "skins/SkinChooser.h"
 

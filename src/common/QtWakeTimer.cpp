@@ -10,12 +10,15 @@ constexpr qint64 longestStretchMs = 60 * 1000;
 
 } // namespace
 
-QtWakeTimer::QtWakeTimer(QObject *parent) : WakeTimer(parent)
+QtWakeTimer::QtWakeTimer(Now now, QObject *parent) : WakeTimer(parent), m_now(std::move(now))
 {
+    if (!m_now) {
+        m_now = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    }
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (QDateTime::currentMSecsSinceEpoch() < m_at) {
+        if (m_now() < m_at) {
             startStretch();
             return;
         }
@@ -39,7 +42,7 @@ void QtWakeTimer::cancel()
 
 void QtWakeTimer::startStretch()
 {
-    const qint64 left = m_at - QDateTime::currentMSecsSinceEpoch();
+    const qint64 left = m_at - m_now();
     m_timer.start(int(std::clamp<qint64>(left, 0, longestStretchMs)));
 }
 

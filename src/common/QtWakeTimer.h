@@ -3,6 +3,7 @@
 #include "common/WakeTimer.h"
 
 #include <QTimer>
+#include <functional>
 
 namespace zac {
 
@@ -13,7 +14,10 @@ class QtWakeTimer final : public WakeTimer
 {
     Q_OBJECT
 public:
-    explicit QtWakeTimer(QObject *parent = nullptr);
+    // now reads the wall clock the moments refer to (milliseconds since the epoch, UTC); by
+    // default the system's.
+    using Now = std::function<qint64()>;
+    explicit QtWakeTimer(Now now = {}, QObject *parent = nullptr);
 
     void wakeAt(qint64 utcMs) override;
     void cancel() override;
@@ -23,6 +27,7 @@ public:
 private:
     void startStretch();
 
+    Now m_now;
     QTimer m_timer;
     qint64 m_at = 0;
     bool m_armed = false;

@@ -66,8 +66,12 @@ QDateTime nextOffsetChange(const QDateTime &now)
 } // namespace
 
 SecondTicker::SecondTicker(const Clock &clock, std::unique_ptr<WakeTimer> timer, QObject *parent)
-    : QObject(parent), m_clock(clock), m_timer(timer ? std::move(timer) : std::make_unique<QtWakeTimer>())
+    : QObject(parent), m_clock(clock), m_timer(std::move(timer))
 {
+    if (!m_timer) {
+        // The portable timer, on the ticker's own clock (a test's fake one too).
+        m_timer = std::make_unique<QtWakeTimer>([&clock] { return clock.now().toMSecsSinceEpoch(); });
+    }
     connect(m_timer.get(), &WakeTimer::woke, this, &SecondTicker::process);
 }
 

@@ -42,7 +42,7 @@ public:
     // invalid QDateTime when it needs none.
     using NextSecond = std::function<QDateTime(const QDateTime &after)>;
 
-    // Without a wake timer it uses the portable one.
+    // Without a wake timer it uses the portable one, on `clock`.
     explicit SecondTicker(const Clock &clock, std::unique_ptr<WakeTimer> timer = nullptr, QObject *parent = nullptr);
     ~SecondTicker() override;
 
