@@ -34,9 +34,17 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QTimer>
 
 namespace zac {
+
+namespace {
+
+// How long after the main window shows start-up has settled (the advertisement fetched or given up).
+constexpr int settleMs = 15000;
+
+} // namespace
 
 Application::Application(const Clock &clock, SecondTicker &ticker, Platform platform, AppPaths paths)
     : m_clock(clock), m_platform(std::move(platform)), m_paths(std::move(paths)), m_ticker(ticker),
@@ -111,6 +119,8 @@ void Application::load()
     QTimer::singleShot(0, this, [this] {
         m_info->startAdvertisement(QUrl(ProductInfo::advertisementPage()), NetworkState::mayBeOnline());
     });
+    // What start-up allocated and freed again goes back to the system once it has settled.
+    QTimer::singleShot(settleMs, this, [] { Platform::releaseUnusedMemory(); });
     emit loaded();
 }
 
@@ -246,7 +256,10 @@ void Application::connectSkinsAndFiles()
 {
     connect(m_mainWindow, &MainWindow::skinsRequested, this, &Application::openSkinChooser);
     connect(m_skinChooser, &SkinChooser::skinSelected, this, &Application::selectSkin);
-    connect(m_skinChooser, &SkinChooser::cancelled, this, [this] { m_skins.dropPrepared(); });
+    connect(m_skinChooser, &SkinChooser::cancelled, this, [this] {
+        m_skins.dropPrepared();
+        dropSkinPictures();
+    });
 
     m_alarmFiles = std::make_unique<AlarmFileCommands>(*m_alarm, *m_options, *m_platform.fileChooser, m_mainWindow);
     connect(m_mainWindow, &MainWindow::openFileRequested, m_alarmFiles.get(), &AlarmFileCommands::openAlarmFile);
@@ -285,6 +298,15 @@ void Application::selectSkin(const QString &setting)
     m_settings.setSkinSetting(setting);
     applySkin(setting);
     writeSettings();
+    dropSkinPictures();
+}
+
+// Once the chooser has closed, the pictures decoded for skins that are not shown go: the windows
+// keep those they show (a picture is shared, not copied), the cache lets go of the rest.
+void Application::dropSkinPictures()
+{
+    QPixmapCache::clear();
+    Platform::releaseUnusedMemory();
 }
 
 void Application::readSettings()

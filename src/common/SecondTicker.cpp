@@ -104,6 +104,7 @@ void SecondTicker::wantSeconds(const QObject *consumer, bool wanted)
 
 void SecondTicker::setNextSecond(const QObject *consumer, NextSecond next)
 {
+    m_neededCache.reset();
     if (next) {
         m_nextSecond.insert(consumer, std::move(next));
     } else {
@@ -114,6 +115,7 @@ void SecondTicker::setNextSecond(const QObject *consumer, NextSecond next)
 
 void SecondTicker::nextSecondChanged()
 {
+    m_neededCache.reset();
     if (m_processing || !m_running || secondsWanted()) {
         return; // awake, it looks every second anyway; inside process() it is armed at the end
     }
@@ -127,22 +129,32 @@ void SecondTicker::nextSecondChanged()
 
 QDateTime SecondTicker::nextNeededSecond() const
 {
-    return neededAfter(m_seenKey);
+    const qint64 key = neededKeyAfter(m_seenKey);
+    return key == noSecond ? QDateTime() : QDateTime::fromSecsSinceEpoch(key, QTimeZone::utc());
 }
 
-QDateTime SecondTicker::neededAfter(qint64 seenKey) const
+qint64 SecondTicker::neededKeyAfter(qint64 seenKey) const
 {
     if (!m_lastReported.isValid()) {
-        return {};
+        return noSecond;
+    }
+    // Until a check changes its mind, the answer holds for every second up to the one it names;
+    // awake, this saves asking every check every second.
+    if (m_neededCache && m_neededCache->after <= seenKey && seenKey < m_neededCache->key) {
+        return m_neededCache->key;
     }
     const QDateTime after = QDateTime::fromSecsSinceEpoch(seenKey, QTimeZone::utc());
-    QDateTime earliest;
+    qint64 earliest = noSecond;
     for (const NextSecond &next : m_nextSecond) {
         const QDateTime second = next(after);
-        if (second.isValid() && wallKey(second) > seenKey && (!earliest.isValid() || second < earliest)) {
-            earliest = second;
+        if (second.isValid()) {
+            const qint64 key = wallKey(second);
+            if (key > seenKey) {
+                earliest = std::min(earliest, key);
+            }
         }
     }
+    m_neededCache = NeededCache{seenKey, earliest};
     return earliest;
 }
 
@@ -162,9 +174,8 @@ void SecondTicker::arm()
     // Asleep until the earliest needed second (a few seconds before it first, to announce it),
     // or until the UTC offset changes, whichever comes first.
     std::optional<qint64> atMs;
-    const QDateTime needed = neededAfter(m_seenKey);
-    m_quietUntilKey = needed.isValid() ? wallKey(needed) : std::numeric_limits<qint64>::max();
-    if (needed.isValid()) {
+    m_quietUntilKey = neededKeyAfter(m_seenKey);
+    if (m_quietUntilKey != noSecond) {
         // The offset stands until the next transition, where the ticker wakes anyway.
         qint64 neededUtc = m_quietUntilKey - now.offsetFromUtc();
         if (m_quietUntilKey != m_approachedKey) {
@@ -264,13 +275,10 @@ void SecondTicker::process()
     emit ticked(now);
 
     // What has to happen at a needed second can get ready a few seconds before.
-    const QDateTime needed = neededAfter(m_seenKey);
-    if (needed.isValid()) {
-        const qint64 neededKey = wallKey(needed);
-        if (neededKey != m_approachedKey && neededKey - wallKey(now) <= approachSeconds) {
-            m_approachedKey = neededKey;
-            emit approaching(needed);
-        }
+    const qint64 neededKey = neededKeyAfter(m_seenKey);
+    if (neededKey != noSecond && neededKey != m_approachedKey && neededKey - key <= approachSeconds) {
+        m_approachedKey = neededKey;
+        emit approaching(QDateTime::fromSecsSinceEpoch(neededKey, QTimeZone::utc()));
     }
     m_processing = false;
     arm();

@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QSet>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace zac {
 
@@ -87,7 +89,9 @@ signals:
 
 private:
     void arm();
-    QDateTime neededAfter(qint64 seenKey) const;
+    // The wall key of the earliest second a check needs after seenKey, or noSecond.
+    qint64 neededKeyAfter(qint64 seenKey) const;
+    static constexpr qint64 noSecond = std::numeric_limits<qint64>::max();
 
     const Clock &m_clock;
     std::unique_ptr<WakeTimer> m_timer;
@@ -108,6 +112,12 @@ private:
     quint64 m_wakeUp = 0;
     QSet<const QObject *> m_secondsWanted;
     QHash<const QObject *, NextSecond> m_nextSecond;
+    struct NeededCache
+    {
+        qint64 after;
+        qint64 key;
+    };
+    mutable std::optional<NeededCache> m_neededCache;
 };
 
 } // namespace zac

@@ -13,6 +13,8 @@
 #include "platform/linux/TimerFdWakeTimer.h"
 #include "registry/AutostartEntry.h"
 
+#include <malloc.h>
+
 namespace zac {
 
 // CMake builds this file with the linux/ implementations; another port brings its own.
@@ -36,6 +38,11 @@ std::unique_ptr<WakeTimer> Platform::createWakeTimer()
         return timer;
     }
     return std::make_unique<QtWakeTimer>();
+}
+
+void Platform::releaseUnusedMemory()
+{
+    malloc_trim(0);
 }
 
 Platform Platform::createNative(const QString &beepPath)

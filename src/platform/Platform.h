@@ -36,6 +36,9 @@ struct Platform
     // has one.
     static std::unique_ptr<WakeTimer> createWakeTimer();
 
+    // Gives the memory the allocator keeps free back to the system (start-up leaves much of it).
+    static void releaseUnusedMemory();
+
     // Settings the windowing system must see before the application object exists.
     static void prepareProcess();
 };
