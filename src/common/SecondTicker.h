@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TickerGap.h"
 #include "common/WakeTimer.h"
 
 #include <QDateTime>
@@ -23,6 +24,9 @@ class Clock;
 //    the repeated hour is reported again second by second with `repeated` set, so a check can
 //    tell a second it has seen in the first pass from a new one; time spent suspended, or a
 //    change of the wall clock, is not caught up.
+//  - resumedAfterGap(gap) just before the first second reported after seconds that were not
+//    reported (a suspend, a change of the wall clock, a tick later than the replay), so a check
+//    can move on past what it missed. Seconds slept through while no check needed them are no gap.
 //  - ticked(now) once per wake-up, for captions that show the current time.
 //
 // While no caption that shows seconds can be seen, it sleeps: each check says which wall second
@@ -83,6 +87,8 @@ signals:
     // seconds that really passed one by one. repeated: the wall clock went back (daylight saving
     // ended) and this wall second was already reported before the change.
     void secondStarted(const QDateTime &second, quint64 wakeUp, bool repeated);
+    // Reported before the secondStarted of gap.resumed.
+    void resumedAfterGap(const zac::TickerGap &gap);
     void ticked(const QDateTime &now);
     // A needed second (a wall reading) is at most approachSeconds away; emitted once per second.
     void approaching(const QDateTime &second);

@@ -6,17 +6,22 @@
 #include "app/SplashWindow.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
+#include "remote/ClockService.h"
+#include "remote/SocketCommands.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
@@ -258,6 +263,48 @@ private slots:
     }
 
     // From the Options window to the alarm going off, with the clock moved by hand.
+    // A clock started for a command waits in the tray, and the commands (here over the local
+    // socket's way in) act on the windows and the alarm as the user would.
+    void commandsActOnTheClockInTheTray()
+    {
+        Rig rig;
+        const auto command = [&](const QString &method, const QVariantList &arguments = {}) {
+            return SocketCommands::decodeReply(rig.app->answerCommand(SocketCommands::encodeCall({method, arguments})));
+        };
+        QCOMPARE(command("Ping").status, ServiceReply::Status::Failed); // nothing there to answer yet
+        rig.app->start(Application::StartMode::InTray);
+        QVERIFY(!topLevel<SplashWindow>("frmUpdateNow")); // no splash
+        MainWindow *main = rig.main();
+        QVERIFY(main);
+        QVERIFY(!main->isVisible());
+        QVERIFY(rig.fakes->trayIcon->isShown());
+        QVERIFY(command("Ping").ok());
+
+        QVERIFY(command("SetAlarm", {"7:00:03", QVariantMap{{"message", "From the terminal"}}}).ok());
+        QCOMPARE(control(main, "Label1")->property("text").toString(), QString("7:00:03 AM"));
+        QCOMPARE(control(main, "Label8")->property("text").toString(), QString("From the terminal"));
+        QCOMPARE(rig.options()->findChild<QTimeEdit *>("text2")->time(), QTime(7, 0, 3));
+
+        const auto refused = command("SetAlarm", {"7:00", QVariantMap{{"action", "web"}, {"target", "file:///x"}}});
+        QCOMPARE(refused.status, ServiceReply::Status::Refused);
+
+        QVERIFY(command("AddReminder", {"+1h", "Saved at once"}).ok());
+        QFile rmd(rig.config.filePath("rmd.ini"));
+        QVERIFY(rmd.open(QIODevice::ReadOnly));
+        QVERIFY(rmd.readAll().contains("|Saved at once\"\r\n"));
+
+        QVERIFY(command("Show").ok());
+        QVERIFY(main->isVisible());
+        QVERIFY(command("Hide").ok());
+        QVERIFY(!main->isVisible());
+
+        // The bus's AlarmRang comes from here.
+        QSignalSpy rang(&rig.app->service(), &ClockService::alarmRang);
+        rig.advance(5);
+        QCOMPARE(rang.size(), 1);
+        QCOMPARE(rang.first().first().toString(), QString("From the terminal"));
+    }
+
     void alarmEndToEnd()
     {
         Rig rig;
@@ -306,6 +353,36 @@ private slots:
         options->ok();
         rig.advance(5);
         QCOMPARE(rig.fakes->sounds->beepCount(), 1);
+    }
+
+    // A reminder whose save failed while the program ran is saved when the program ends, with no
+    // change made after the failure.
+    void exitSavesRemindersThatFailedToSave()
+    {
+        Rig rig;
+        rig.app->load();
+        const QString rmd = rig.config.filePath("rmd.ini");
+        QVERIFY(QDir().mkpath(rmd + "/in-the-way")); // where the file goes: no save can succeed
+        OptionsWindow *options = rig.options();
+        options->showOptions();
+        options->showPage(3);
+        QWidget *add = control(options, "lblAdd");
+        QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+        QWidget *form8 = topLevel<QWidget>("Form8");
+        QVERIFY(form8 && form8->isVisible());
+        form8->findChild<QDateEdit *>("dtpReminder")->setDate(QDate(2026, 12, 15));
+        QTest::keyClicks(form8->findChild<QLineEdit *>("Text1"), "Dentist");
+        QWidget *ok = form8->findChild<QWidget *>("Label1");
+        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+        rig.advance(2); // the saves of these seconds fail
+        QVERIFY(QFileInfo(rmd).isDir());
+
+        QVERIFY(QDir(rmd).removeRecursively()); // room again; nothing changes
+        rig.main()->exitProgram();
+        QFile file(rmd);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.startsWith("\"6:59:58 AM|") && bytes.endsWith("|Dentist\"\r\n"), bytes.constData());
     }
 
     // The windows as a user sees them in each skin: the background shows the skin's picture,
