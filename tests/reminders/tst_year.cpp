@@ -2,11 +2,13 @@
 // with an alarm that repeats every hour and a few hundred reminders, through both daylight-saving
 // changes, wake-ups up to a minute late, suspends of minutes to days, changes of the wall clock
 // and stretches with a caption on screen. Every occurrence rings once, or falls in time the
-// machine spent suspended or the clock jumped over; none rings twice.
+// machine spent suspended or the clock jumped over and is reported missed; none rings twice.
 
 #include "alarm/AlarmCheck.h"
 #include "alarm/AlarmFrequency.h"
 #include "alarm/AlarmSettings.h"
+#include "alarm/AlarmTime.h"
+#include "alarm/MissedAlarms.h"
 #include "common/SecondTicker.h"
 #include "common/TimeText.h"
 #include "reminders/ReminderCheck.h"
@@ -51,8 +53,12 @@ public:
     {
         m_alarm.setAction(AlarmAction::Beep);
         m_alarm.setFrequency(alarmFrequencies.at(7)); // every hour
-        m_alarm.setTimeSuffix(QStringLiteral(" AM"));
-        m_alarm.setAlarmTime(QStringLiteral("1:00:00 AM"));
+        m_alarm.setAlarmTime(AlarmTime(QTime(1, 0, 0)));
+        QObject::connect(&m_alarmCheck, &AlarmCheck::missed, [this](const MissedAlarms &missed) {
+            for (QDateTime hour = missed.first; hour <= missed.last; hour = hour.addSecs(3600)) {
+                m_alarmMissed << hour;
+            }
+        });
         m_ticker.start();
     }
 
@@ -107,21 +113,30 @@ public:
 
     void verify() const
     {
-        // The alarm: every hour's first second, once, unless the clock jumped over it.
+        // The alarm: every hour's first second, once, unless the clock jumped over it: then it
+        // is reported missed, once.
         QHash<QDateTime, int> rings;
         for (const QDateTime &second : m_alarmRang) {
             QVERIFY2(second.time().minute() == 0 && second.time().second() == 0, qPrintable(second.toString()));
             ++rings[second];
         }
-        int alarmMissed = 0;
+        for (const QDateTime &second : m_alarmMissed) {
+            QVERIFY2(inGap(second), qPrintable(QStringLiteral("missed at %1, not in a jump").arg(second.toString())));
+            ++rings[second];
+        }
         for (QDateTime hour(QDate(2026, 1, 1), QTime(1, 0, 0), QTimeZone::utc());
              hour < QDateTime(QDate(2026, 12, 31), QTime(23, 0, 0), QTimeZone::utc()); hour = hour.addSecs(3600)) {
             const int count = rings.value(hour);
             QVERIFY2(count <= 1,
                      qPrintable(QStringLiteral("the alarm rang %1 times at %2").arg(count).arg(hour.toString())));
-            if (count == 0) {
-                QVERIFY2(inGap(hour), qPrintable(QStringLiteral("the alarm did not ring at %1").arg(hour.toString())));
-                ++alarmMissed;
+            // The hour skipped in spring is replayed at the jump in one wake-up, and the alarm runs
+            // once for all its times there (a program is not started twice at once).
+            const bool skippedHour = hour >= QDateTime(QDate(2026, 3, 29), QTime(2, 0, 0), QTimeZone::utc()) &&
+                                     hour <= QDateTime(QDate(2026, 3, 29), QTime(3, 0, 0), QTimeZone::utc());
+            if (count == 0 && skippedHour) {
+                QCOMPARE(rings.value(QDateTime(QDate(2026, 3, 29), QTime(2, 0, 0), QTimeZone::utc())), 1);
+            } else if (count == 0) {
+                QFAIL(qPrintable(QStringLiteral("the alarm neither rang nor was missed at %1").arg(hour.toString())));
             }
         }
 
@@ -151,10 +166,10 @@ public:
         QVERIFY(m_suspends >= 10);
         QVERIFY(m_clockSets >= 10);
         QVERIFY(m_awakeSeconds > 0);
-        qInfo("%d alarm rings (%d in time jumped over), %d reminders (%d jumped over), %d suspends, %d clock "
-              "changes, %d wake-ups, of them %lld with a caption on screen",
-              int(m_alarmRang.size()), alarmMissed, int(m_reminderAt.size()), remindersMissed, m_suspends, m_clockSets,
-              m_timer->wakes(), m_awakeSeconds);
+        qInfo("%d alarm rings, %d reported missed, %d reminders (%d jumped over), %d suspends, %d clock "
+              "changes, %d wake-ups, with a caption on screen for %lld s",
+              int(m_alarmRang.size()), int(m_alarmMissed.size()), int(m_reminderAt.size()), remindersMissed, m_suspends,
+              m_clockSets, m_timer->wakes(), m_awakeSeconds);
         QVERIFY(m_timer->wakes() <=
                 2 * (m_alarmRang.size() + m_reminderAt.size()) + 4 * (m_suspends + m_clockSets) + m_awakeSeconds + 100);
     }
@@ -226,6 +241,7 @@ private:
     QTemporaryDir m_dir;
     AlarmSettings m_alarm;
     QList<QDateTime> m_alarmRang;
+    QList<QDateTime> m_alarmMissed;
     AlarmCheck m_alarmCheck{m_alarm, m_ticker, [this] { m_alarmRang << m_ticker.lastReported(); }};
     ReminderList m_list;
     ReminderStore m_store{m_list, m_dir.filePath(QStringLiteral("rmd.ini"))};
