@@ -3,6 +3,7 @@
 #include "common/QtWakeTimer.h"
 #include "platform/DisplayChoice.h"
 
+#include "platform/AutostartEntry.h"
 #include "platform/linux/LinuxLauncher.h"
 #include "platform/linux/LinuxPower.h"
 #include "platform/linux/QtFileChooser.h"
@@ -11,7 +12,6 @@
 #include "platform/linux/QtTrayIcon.h"
 #include "platform/linux/QtWindowDrag.h"
 #include "platform/linux/TimerFdWakeTimer.h"
-#include "registry/AutostartEntry.h"
 
 #include <malloc.h>
 

@@ -10,6 +10,7 @@
 #include "remote/SocketCommands.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
+#include "support/Layout.h"
 #include "support/Windows.h"
 
 #include <QDateEdit>
@@ -28,8 +29,10 @@
 #include <QTimer>
 
 using namespace zac;
+using zac::test::child;
 using zac::test::FakeClock;
 using zac::test::topLevel;
+namespace layout = zac::test::layout;
 
 namespace {
 
@@ -43,17 +46,6 @@ QImage argb(const QImage &image)
 QImage pictureOf(QWidget *w)
 {
     return argb(static_cast<PictureBox *>(w)->picture().toImage());
-}
-
-// A control of one window, not of the windows it owns.
-QWidget *control(QWidget *window, const char *name, int index = 0)
-{
-    for (QWidget *w : window->findChildren<QWidget *>(QLatin1String(name))) {
-        if (w->window() == window && (index == 0 || w->property("index").toInt() == index)) {
-            return w;
-        }
-    }
-    return nullptr;
 }
 
 // The share of the pixels of `area` in a window's picture that show `picture`, drawn at `at`.
@@ -144,7 +136,7 @@ private slots:
         const Artwork artwork(appDir);
         SplashWindow splash(artwork, [&] { ++shown; });
         QCOMPARE(splash.objectName(), QString("frmUpdateNow"));
-        QCOMPARE(splash.size(), QSize(400, 239));
+        QCOMPARE(splash.size(), layout::splash.px());
         QCOMPARE(splash.barWidth(), 1);
         QCOMPARE(splash.findChild<QLabel *>("lblstatus")->text(), QString("Loading..."));
         struct Step
@@ -154,9 +146,10 @@ private slots:
             void (SplashWindow::*run)();
             int width;
         };
-        const Step steps[] = {{"Timer1", 500, &SplashWindow::onTimer1, 127},
-                              {"Timer2", 1000, &SplashWindow::onTimer2, 253},
-                              {"Timer3", 1500, &SplashWindow::onTimer3, 380}};
+        // The bar's widths, in twips as designed: thirds of its frame, nearly full at the last.
+        const Step steps[] = {{"Timer1", 500, &SplashWindow::onTimer1, tw(1900)},
+                              {"Timer2", 1000, &SplashWindow::onTimer2, tw(3800)},
+                              {"Timer3", 1500, &SplashWindow::onTimer3, tw(5700)}};
         for (const Step &step : steps) {
             auto *timer = splash.findChild<QTimer *>(step.timer);
             QVERIFY(timer && timer->isActive() && timer->isSingleShot());
@@ -206,18 +199,18 @@ private slots:
         QVERIFY(!rig.options()->isVisible());
         QVERIFY(!rig.message()->isVisible());
 
-        const QImage background = pictureOf(control(main, "picNormal"));
+        const QImage background = pictureOf(child(main, "picNormal"));
         if (skin.isEmpty()) {
             QVERIFY(background.isNull());
         } else {
             const QString folder = appDir + "/" + skin;
             QCOMPARE(background, argb(QImage(folder + "/main.gif")));
-            QCOMPARE(pictureOf(control(main, "Image7")), argb(QImage(folder + "/on.gif")));
+            QCOMPARE(pictureOf(child(main, "Image7")), argb(QImage(folder + "/on.gif")));
             QCOMPARE(pictureOf(main->fileMenu()), argb(QImage(folder + "/optionsbackground.gif")));
-            QCOMPARE(pictureOf(control(main->fileMenu(), "Image2")), argb(QImage(folder + "/line2.gif")));
+            QCOMPARE(pictureOf(child(main->fileMenu(), "Image2")), argb(QImage(folder + "/line2.gif")));
             QCOMPARE(pictureOf(rig.options()), argb(QImage(folder + "/OptionsMain.gif")));
-            QCOMPARE(pictureOf(control(rig.options(), "Picture1", 2)), argb(QImage(folder + "/optionsbackground.gif")));
-            QCOMPARE(pictureOf(control(rig.options(), "Image4")), argb(QImage(folder + "/NormalButton.gif")));
+            QCOMPARE(pictureOf(child(rig.options(), "Picture1", 2)), argb(QImage(folder + "/optionsbackground.gif")));
+            QCOMPARE(pictureOf(child(rig.options(), "Image4")), argb(QImage(folder + "/NormalButton.gif")));
             QCOMPARE(pictureOf(rig.message()), argb(QImage(folder + "/messagemain.gif")));
         }
         // Reading never writes the file.
@@ -245,10 +238,10 @@ private slots:
             Rig rig("2\r\n1\r\n", app.path());
             rig.app->load();
             MainWindow *main = rig.main();
-            QCOMPARE(pictureOf(control(main, "Image5")), argb(QImage(app.filePath("skin1/off.gif"))));
+            QCOMPARE(pictureOf(child(main, "Image5")), argb(QImage(app.filePath("skin1/off.gif"))));
             // The two controls keep what the window was built with: nothing, or the design picture.
             for (const char *name : {"picNormal", "Image7"}) {
-                const QImage kept = pictureOf(control(main, name));
+                const QImage kept = pictureOf(child(main, name));
                 const QString design =
                     app.filePath(name == QLatin1String("Image7") ? "default/on.gif" : "default/main.gif");
                 QVERIFY2(kept.isNull() || kept == argb(QImage(design)), name);
@@ -257,9 +250,9 @@ private slots:
         Rig rig("2\r\n2\r\n", app.path());
         rig.app->load();
         MainWindow *main = rig.main();
-        QCOMPARE(pictureOf(control(main, "picNormal")), argb(QImage(app.filePath("skin2/main.gif"))));
-        QCOMPARE(pictureOf(control(rig.options(), "Image2")), argb(QImage(app.filePath("skin2/normalbutton.gif"))));
-        QCOMPARE(pictureOf(control(main->fileMenu(), "Image1")), argb(QImage(app.filePath("skin2/line2.gif"))));
+        QCOMPARE(pictureOf(child(main, "picNormal")), argb(QImage(app.filePath("skin2/main.gif"))));
+        QCOMPARE(pictureOf(child(rig.options(), "Image2")), argb(QImage(app.filePath("skin2/normalbutton.gif"))));
+        QCOMPARE(pictureOf(child(main->fileMenu(), "Image1")), argb(QImage(app.filePath("skin2/line2.gif"))));
     }
 
     // From the Options window to the alarm going off, with the clock moved by hand.
@@ -281,8 +274,8 @@ private slots:
         QVERIFY(command("Ping").ok());
 
         QVERIFY(command("SetAlarm", {"7:00:03", QVariantMap{{"message", "From the terminal"}}}).ok());
-        QCOMPARE(control(main, "Label1")->property("text").toString(), QString("7:00:03 AM"));
-        QCOMPARE(control(main, "Label8")->property("text").toString(), QString("From the terminal"));
+        QCOMPARE(child(main, "Label1")->property("text").toString(), QString("7:00:03 AM"));
+        QCOMPARE(child(main, "Label8")->property("text").toString(), QString("From the terminal"));
         QCOMPARE(rig.options()->findChild<QTimeEdit *>("text2")->time(), QTime(7, 0, 3));
 
         const auto refused = command("SetAlarm", {"7:00", QVariantMap{{"action", "web"}, {"target", "file:///x"}}});
@@ -323,8 +316,8 @@ private slots:
         options->findChild<QTimeEdit *>("text2")->setTime(QTime(7, 0, 5));
         options->findChild<QLineEdit *>("Text1")->setText("Good morning");
         options->ok();
-        QCOMPARE(control(main, "Label1")->property("text").toString(), QString("7:00:05 AM"));
-        QCOMPARE(control(main, "Label8")->property("text").toString(), QString("Good morning"));
+        QCOMPARE(child(main, "Label1")->property("text").toString(), QString("7:00:05 AM"));
+        QCOMPARE(child(main, "Label8")->property("text").toString(), QString("Good morning"));
 
         // 7:00:01 now; a late tick jumps over the alarm second and still fires once.
         rig.advance(6);
@@ -344,7 +337,7 @@ private slots:
         QVERIFY(rig.fakes->mediaPlayer->isPlaying());
 
         // The switch stops the sound and the checking; on again, nothing is caught up.
-        QWidget *off = control(main, "Label9");
+        QWidget *off = child(main, "Label9");
         QTest::mouseClick(off, Qt::LeftButton, {}, off->rect().center());
         QVERIFY(!main->alarmOn());
         QVERIFY(!rig.fakes->mediaPlayer->isPlaying());
@@ -366,7 +359,7 @@ private slots:
         OptionsWindow *options = rig.options();
         options->showOptions();
         options->showPage(3);
-        QWidget *add = control(options, "lblAdd");
+        QWidget *add = child(options, "lblAdd");
         QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
         QWidget *form8 = topLevel<QWidget>("Form8");
         QVERIFY(form8 && form8->isVisible());
@@ -411,7 +404,7 @@ private slots:
         const double band = shareShowing(shot, QRect(10, 82, 320, 12), QImage(skin + "main.gif"), QPoint(1, 1));
         QVERIFY2(band > 0.95, qPrintable(QString::number(band)));
         for (const char *name : {"Label1", "Label8", "Image1", "Image4", "Image10"}) {
-            QWidget *w = control(main, name);
+            QWidget *w = child(main, name);
             QVERIFY2(hasInk(shot, QRect(w->mapTo(main, QPoint(0, 0)), w->size())), name);
         }
 
@@ -421,7 +414,7 @@ private slots:
         const double menuShare =
             shareShowing(menuShot, QRect(2, 2, menu->width() - 4, 2), QImage(skin + "optionsbackground.gif"));
         QVERIFY2(menuShare > 0.95, qPrintable(QString::number(menuShare)));
-        QVERIFY(hasInk(menuShot, control(menu, "Label2")->geometry()));
+        QVERIFY(hasInk(menuShot, child(menu, "Label2")->geometry()));
 
         MessageWindow *message = rig.message();
         message->showMessage("Time for the morning run");
@@ -429,7 +422,7 @@ private slots:
         const double top =
             shareShowing(messageShot, QRect(4, 4, message->width() - 8, 20), QImage(skin + "messagemain.gif"));
         QVERIFY2(top > 0.95, qPrintable(QString::number(top)));
-        QVERIFY(hasInk(messageShot, control(message, "txtMessage")->geometry()));
+        QVERIFY(hasInk(messageShot, child(message, "txtMessage")->geometry()));
     }
 };
 

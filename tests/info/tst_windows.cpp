@@ -8,6 +8,8 @@
 #include "skins/Artwork.h"
 #include "skins/PictureBox.h"
 #include "support/FakeLauncher.h"
+#include "support/Layout.h"
+#include "support/Windows.h"
 
 #include <QFile>
 #include <QLabel>
@@ -17,25 +19,12 @@
 #include <QTest>
 
 using namespace zac;
+using zac::test::child;
+using zac::test::click;
+using zac::test::hover;
+namespace layout = zac::test::layout;
 
 namespace {
-
-template <typename T = QWidget> T *child(QObject *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-void hover(QWidget *w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(w->rect().center()), w->mapToGlobal(QPointF(w->rect().center())),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &move);
-}
 
 // What the launcher was asked to open, from its log.
 QStringList opened(const QStringList &log)
@@ -92,6 +81,7 @@ private slots:
             child<QLabel>(m_main.get(), "Label16")->setFrameShape(QFrame::NoFrame);
             m_info->closeHelpMenu();
         });
+        m_info->setHelpLabel(label16);
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     }
@@ -106,18 +96,19 @@ private slots:
     {
         HelpMenu *menu = m_info->helpMenu();
         QCOMPARE(menu->objectName(), QStringLiteral("Form3"));
-        QCOMPARE(menu->size(), QSize(105, 60));
+        QCOMPARE(menu->size(), layout::helpMenu::window.px());
         QVERIFY(menu->windowFlags().testFlag(Qt::FramelessWindowHint));
-        const QList<std::tuple<const char *, QString, int>> items = {
-            {"lblHelpCont", QStringLiteral("Help Contents     "), 3},
-            {"lblAbout", QStringLiteral("About Us...         "), 21},
-            {"lblWebPage", QStringLiteral("   Zorvane Web Page  "), 41},
+        const QList<std::pair<const char *, QString>> items = {
+            {"lblHelpCont", QStringLiteral("Help Contents     ")},
+            {"lblAbout", QStringLiteral("About Us...         ")},
+            {"lblWebPage", QStringLiteral("   Zorvane Web Page  ")},
         };
-        for (const auto &[name, caption, top] : items) {
+        for (const auto &[name, caption] : items) {
             auto *item = child<QLabel>(menu, name);
             QVERIFY2(item, name);
             QCOMPARE(item->text(), caption);
-            QCOMPARE(item->geometry(), QRect(0, top, 104, 17));
+            QCOMPARE(item->geometry(),
+                     layout::px(layout::placeIn(layout::helpMenu::items, name), layout::dropDownItem));
             QCOMPARE(item->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         }
         for (const char *edge : {"Picture1", "Picture2", "Picture5", "Image1", "Image2"}) {
@@ -132,7 +123,7 @@ private slots:
         HelpMenu *menu = m_info->helpMenu();
         QVERIFY(menu->isVisible());
         const QPoint place = menu->pos();
-        QCOMPARE(place, m_main->pos() + QPoint(170, 40));
+        QCOMPARE(place, m_main->pos() + layout::mainWindow::helpDropDown.px());
         m_info->openHelpMenu();
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->pos(), place);
@@ -211,7 +202,7 @@ private slots:
         AboutWindow *about = m_info->aboutWindow();
         QCOMPARE(about->objectName(), QStringLiteral("Form2"));
         QCOMPARE(about->windowTitle(), QStringLiteral("About ZorVane Alarm Clock"));
-        QCOMPARE(about->size(), QSize(313, 218));
+        QCOMPARE(about->size(), layout::aboutWindow.px());
         QVERIFY(about->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(!about->isVisible());
 
