@@ -49,6 +49,14 @@ public:
     // greys the reminders whose moment has passed.
     void showTime(const QDateTime &now);
 
+    // The reminders the reminder window shows and the user has not answered yet.
+    const QList<Reminder> &shown() const { return m_shown; }
+    // Snooze on the reminder window: the notes it shows go back into the list, due `minutes`
+    // after now (a local time), and rmd.ini keeps them; the window hides.
+    void snoozeShown(const QDateTime &now, int minutes);
+    // OK on the reminder window (or Stop on a notification): the notes are done with.
+    void confirmShown();
+
     ReminderList &list() { return *m_list; }
     ReminderStore &store() { return *m_store; }
     ReminderTableModel &model() { return *m_model; }
@@ -75,6 +83,7 @@ private:
     std::unique_ptr<ReminderWindow> m_window;
     QPointer<AddReminderWindow> m_addWindow; // owned by the Options window
     QPointer<ReminderPage> m_page;           // owned by the Options window's page
+    QList<Reminder> m_shown;
     bool m_soundReady = false;
 };
 

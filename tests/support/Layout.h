@@ -120,6 +120,17 @@ constexpr QPoint inWindow(Place place, QPoint offset = {})
 }
 } // namespace mainWindow
 
+// The main window's size in its other faces; each face fills the client area inside the frame.
+namespace faces {
+constexpr Extent stopwatchWindow{4730, 2190};
+constexpr Extent analogWindow{3180, 3270};
+
+constexpr QSize clientOf(Extent window)
+{
+    return window.px() - QSize(2, 2);
+}
+} // namespace faces
+
 // The drop-downs: their items lie at their left edge, one below the other.
 constexpr Extent dropDownItem{1560, 255};
 namespace fileMenu { // frmmenu
