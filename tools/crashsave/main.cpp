@@ -70,6 +70,7 @@ bool killDuringSaves(const QString &folder, int delayUs)
 
 int main(int argc, char **argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int kills = argc > 1 ? std::atoi(argv[1]) : 10000;
     // Memory-backed by default: a process killed loses nothing of the page cache, so what the
     // kill can tear is the same as on a disk, and each save is quicker, so more kills fit.
@@ -107,6 +108,8 @@ int main(int argc, char **argv)
                 qPrintable(root));
 
     const SaveCheck checker(reference[0], reference[1]);
+    QElapsedTimer run;
+    run.start();
     int done = 0;
     int notStarted = 0;
     int fileStates[SaveCycle::fileCount][2] = {};
@@ -137,13 +140,12 @@ int main(int argc, char **argv)
         if (!result.problem.isEmpty()) {
             std::printf("kill %d: %s\n", i + 1, qPrintable(result.problem));
         }
-        if ((i + 1) % 1000 == 0) {
-            std::printf("  %d kills\n", i + 1);
-            std::fflush(stdout);
+        if ((i + 1) % 500 == 0) {
+            std::printf("  %d kills in %lld s\n", i + 1, run.elapsed() / 1000);
         }
     }
 
-    std::printf("kills: %d (%d before the child got to saving)\n", done, notStarted);
+    std::printf("kills: %d in %lld s (%d before the child got to saving)\n", done, run.elapsed() / 1000, notStarted);
     for (int f = 0; f < SaveCycle::fileCount; ++f) {
         std::printf("%-16s state 0 whole: %6d  state 1 whole: %6d\n", SaveCycle::fileNames[f], fileStates[f][0],
                     fileStates[f][1]);
