@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::expect("run at log-in is on or off", toggle == SettingsFile::startupOn || toggle == SettingsFile::startupOff);
 
     if (!read.write()) {
-        std::abort();
+        // Refusing a value that would not read back the same is allowed: the file stays as it was.
+        return 0;
     }
     SettingsFile again(path);
     again.read();

@@ -1,10 +1,11 @@
 // The alarm time text and the repeat frequency. A text read as a time is exactly the text the
 // program writes for that time (so an alarm whose text reads can ring); every second of the day
-// written reads back as itself; a frequency of any text gives one of the steps; moving a time
-// text on by its step gives a time text again.
+// written reads back as itself; a frequency of any text gives one of the steps; the alarm's time
+// shows as the text it was read from and moves on by its step.
 #include "FuzzCheck.h"
 #include "alarm/AdvanceAlarmTime.h"
 #include "alarm/AlarmFrequency.h"
+#include "alarm/AlarmTime.h"
 #include "common/TextFile.h"
 #include "common/TimeText.h"
 
@@ -37,19 +38,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int step = alarmStepFor(text);
     fuzz::expect("a frequency gives one of the steps", steps.contains(step));
 
-    // The time text (first part) moved on by a step picked by the second part.
+    // The alarm's own time read from a text: it shows as the same text again, and a repeating
+    // alarm moves on by its step (picked by the byte after a zero) across noon and midnight.
     const auto [first, rest] = fuzz::splitAtZero(bytes);
-    const QString alarmTime = TextFile::decode(first);
-    const int by = rest.isEmpty() ? 1 : std::max(1, int(static_cast<unsigned char>(rest.at(0))) % 61);
-    if (const auto time = parseTimeText(alarmTime)) {
-        const QString suffix = time->hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM");
-        const AdvancedAlarmTime next = advanceAlarmTime(alarmTime, by, suffix);
-        const auto moved = parseTimeText(next.alarmTime);
-        if (!moved || *moved != time->addSecs(by * 60)) {
-            fuzz::fail("alarm time moved on", next.alarmTime, timeText(time->addSecs(by * 60)));
+    if (const auto alarm = AlarmTime::fromText(TextFile::decode(first))) {
+        const auto again = AlarmTime::fromText(alarm->text());
+        if (!again || !(*again == *alarm)) {
+            fuzz::fail("alarm time shown and read back", again ? again->text() : QString(), alarm->text());
         }
-    } else {
-        advanceAlarmTime(alarmTime, by, TextFile::decode(rest));
+        if (alarm->isSet()) {
+            const int by = rest.isEmpty() ? 1 : std::max(1, int(static_cast<unsigned char>(rest.at(0))) % 61);
+            const QTime moved = advanceAlarmTime(alarm->time(), by);
+            if (moved != alarm->time().addSecs(by * 60)) {
+                fuzz::fail("alarm time moved on", timeText(moved), timeText(alarm->time().addSecs(by * 60)));
+            }
+        }
     }
     return 0;
 }
