@@ -1,9 +1,9 @@
 // Registry paths, names and values, as a program of lines: the first character of a line is
 // the step ("c" cd, "m" make key, "s" set a value, "g" get it, "d" delete a value, "k" delete
 // a key, "l" list), the rest its path or name. Every step either works or raises a registry
-// error; a key that was made can be entered by the same path; a key entered can be entered
-// again by the absolute path it reports, and listed; a value set reads back, also by its name
-// in another ASCII letter case.
+// error; a key that was made can be entered by the same path (where both read it alike); a key
+// entered can be entered again by the absolute path it reports, and listed; a value set reads
+// back, also by its name in another ASCII letter case.
 #include "FuzzCheck.h"
 #include "common/TextFile.h"
 #include "registry/EasyRegistry.h"
@@ -79,7 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (op == QLatin1Char('c')) {
             attempt([&] { registry.cd(arg); });
         } else if (op == QLatin1Char('m')) {
-            if (attempt([&] { registry.makeKey(arg); })) {
+            // cd() reads a path as the user types one (blanks around it dropped, "\\" the top, ".."
+            // the parent) while makeKey() takes it as given: the same path means the same key for
+            // the paths both read alike.
+            const bool alike = arg == arg.trimmed() && !arg.startsWith(QLatin1Char('\\')) && arg != QLatin1String("..");
+            if (attempt([&] { registry.makeKey(arg); }) && alike) {
                 const QString here = registry.currentKey();
                 try {
                     registry.cd(arg);
