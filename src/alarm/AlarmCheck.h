@@ -18,11 +18,12 @@ struct TickerGap;
 // repeating alarm on by its step.
 //
 // Each occurrence of the alarm time fires once: the ticker reports every wall-clock second
-// once, so a "Once" alarm never fires twice in its second; a second skipped by a late tick or a
-// daylight-saving jump forward still fires; when the clocks go back, the repeated hour is
-// checked again and an alarm fires there unless it already fired at that wall time before the
-// change. Seconds that passed while the alarm was off, the machine was suspended or the clock
-// was set are not caught up: after such a gap in the ticker's report a repeating alarm moves on
+// once, so a "Once" alarm never fires twice in its second; a second skipped by a late tick (up
+// to the ticker's replay of a minute) or a daylight-saving jump forward still fires; when the
+// clocks go back, the repeated hour is checked again and an alarm fires there unless it already
+// fired at that wall time before the change. Seconds that passed while the alarm was off, the
+// machine was suspended, the clock was set or the program was held up for longer than the replay
+// are not caught up: after such a gap in the ticker's report a repeating alarm moves on
 // to its first time at or after the second the ticker resumed at, on its own grid (its time plus
 // a whole number of steps), without running its action for the times it missed; the times missed
 // while the alarm was on are reported by missed(). The alarm switched off is no gap: a repeating

@@ -173,6 +173,20 @@ private slots:
         const Run validMeta =
             run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
         QVERIFY2(validMeta.exitCode == 0, qPrintable(validMeta.output));
+
+        // The command line's manual page, its bash completion and the bus interface's description.
+        QFile manual(prefix.filePath(QStringLiteral("share/man/man1/AlarmClock.1")));
+        QVERIFY(manual.open(QIODevice::ReadOnly));
+        QVERIFY(manual.readLine().startsWith(".TH ALARMCLOCK 1 "));
+        const QString completion = prefix.filePath(QStringLiteral("share/bash-completion/completions/AlarmClock"));
+        const Run completes =
+            run(QStringLiteral("bash"), {QStringLiteral("-c"),
+                                         QStringLiteral("source \"$0\" && COMP_WORDS=(AlarmClock --al) "
+                                                        "COMP_CWORD=1 && _AlarmClock && "
+                                                        "echo \"${COMPREPLY[*]}\""),
+                                         completion});
+        QCOMPARE(completes.output.trimmed(), QStringLiteral("--alarm --alarm-on --alarm-off"));
+        QVERIFY(QFile::exists(prefix.filePath(QStringLiteral("share/dbus-1/interfaces/org.zorvane.AlarmClock1.xml"))));
     }
 
     // The program installed in a prefix finds its assets there and shows its main window.
