@@ -82,8 +82,8 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
     m_registry = std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(m_paths.configFolder()));
     m_runAtStartup = std::make_unique<RunAtStartup>(
         m_registry,
-        RunAtStartup::Program{m_paths.appFolder(), QCoreApplication::applicationFilePath(),
-                              QStringLiteral("Zorvane Alarm Clock"), m_paths.asset(QStringLiteral("images/icon.png"))},
+        RunAtStartup::Program{QCoreApplication::applicationFilePath(), QStringLiteral("Zorvane Alarm Clock"),
+                              m_paths.asset(QStringLiteral("images/icon.png"))},
         m_platform.autostartFolder);
     m_runAtStartupSwitch = new RunAtStartupSwitch(
         *m_runAtStartup, m_settings, [this] { return writeSettings(); }, this);
@@ -192,10 +192,12 @@ void Application::createWindows()
         if (m_tray) {
             m_tray->removeIcon();
         }
-        // The last save point: settings whose earlier save failed are tried once more.
+        // The last save point: settings and a reminder list whose earlier save failed are
+        // tried once more.
         if (m_settingsUnsaved) {
             writeSettings();
         }
+        m_reminders->save();
         QCoreApplication::exit(0);
     });
 }
