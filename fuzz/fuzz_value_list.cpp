@@ -1,10 +1,9 @@
 // The value-list reader behind settings.ini and alarm files: any text gives values (never a
-// crash), an unquoted value holds no comma or line end, and values quoted as the alarm file
-// writes them read back whole.
+// crash), and every value the writer of these files writes reads back whole.
 #include "FuzzCheck.h"
-#include "alarm/AlarmFile.h"
 #include "common/TextFile.h"
 #include "common/ValueListReader.h"
+#include "common/ValueListWriter.h"
 
 using namespace zac;
 
@@ -21,17 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList some = ValueListReader::read(text, 3);
     fuzz::expect("read stops at the count asked", some.size() <= 3);
 
-    // Values as the writer quotes them, one per CR LF line. A value holding a double quote is
-    // the alarm file's own business (its save escapes or refuses it; fuzz_alarm_file checks that).
+    // Values as the writer writes them, one per CR LF line: each that it writes reads back whole.
     QStringList values;
     QString written;
     for (const QByteArray &part : bytes.split('\0')) {
         const QString value = QString::fromUtf8(part);
-        if (value.contains(QLatin1Char('"'))) {
-            return 0;
+        const std::optional<QString> field = ValueListWriter::field(value);
+        if (!field) {
+            continue; // no form of it reads back the same: the writer refuses it
         }
         values << value;
-        written += AlarmFile::quoted(value) + QLatin1String("\r\n");
+        written += *field + QLatin1String("\r\n");
     }
     const QStringList back = ValueListReader::read(written, int(values.size()));
     if (back != values) {

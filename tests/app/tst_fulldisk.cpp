@@ -250,11 +250,15 @@ struct Rig
     }
 
     // Run at log-in as it really stands: the item's mark, the autostart entry and the store's
-    // record all say the same.
-    void expectRunAtStartupConsistent() const
+    // record all say the same. (A second reader of the store can't open it on a read-only
+    // mount, where its shared-memory file can't be written: there only the entry is compared.)
+    void expectRunAtStartupConsistent(bool readStore = true) const
     {
         const bool checked = app->runAtStartup().isChecked();
         QCOMPARE(QFile::exists(entry), checked);
+        if (!readStore) {
+            return;
+        }
         EasyRegistry registry(std::make_shared<SqliteRegistryStore>(storePath()));
         bool recorded = false;
         try {
@@ -323,7 +327,7 @@ private slots:
 
         // Run at log-in can't be switched either; what holds is shown, and nothing is half done.
         rig.app->runAtStartup().toggle();
-        rig.expectRunAtStartupConsistent();
+        rig.expectRunAtStartupConsistent(!readOnly);
         rig.takeReports();
 
         // Room again: the next save points and Exit save what the program kept in memory.
