@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QThread>
 
+#include <utility>
+
 namespace zac {
 
 namespace {
@@ -126,11 +128,17 @@ int CommandClient::run(const ClockRequest &request)
 
 bool CommandClient::reachable()
 {
-    if (m_useBus) {
-        return QDBusConnection::sessionBus().interface()->isServiceRegistered(
-            QString::fromLatin1(ClockBusObject::serviceName));
+    if (m_useBus && QDBusConnection::sessionBus().interface()->isServiceRegistered(
+                        QString::fromLatin1(ClockBusObject::serviceName))) {
+        return true;
     }
-    return call(QStringLiteral("Ping")).ok();
+    // A clock that is not on the bus (it started where none ran) still listens on its socket.
+    const bool useBus = std::exchange(m_useBus, false);
+    if (call(QStringLiteral("Ping")).ok()) {
+        return true;
+    }
+    m_useBus = useBus;
+    return false;
 }
 
 bool CommandClient::startClock()

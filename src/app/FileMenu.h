@@ -17,6 +17,10 @@ class FileMenu final : public PictureBox
 public:
     FileMenu(QWidget *owner, const Artwork &artwork);
 
+    // The items, top to bottom.
+    enum class Item { SetAlarm, Open, Save, Exit };
+    ClickLabel *item(Item item) const { return m_items[std::size_t(item)]; }
+
     // The highlighted item's object name, empty before the pointer has passed over one.
     QString highlighted() const;
 
