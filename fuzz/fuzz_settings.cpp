@@ -1,7 +1,7 @@
 // settings.ini: any bytes read as the program reads them at start-up; what it then writes reads
 // back as the same two values, and writing that again gives the same file.
 #include "FuzzCheck.h"
-#include "app/SettingsFile.h"
+#include "registry/SettingsFile.h"
 
 #include <QFile>
 

@@ -1,5 +1,7 @@
 // The real program on an X server of its own with no window manager and no tray: its main
 // window still appears, dressed in its skin, the program keeps running and ends cleanly.
+#include "support/RunningProgram.h"
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -91,21 +93,12 @@ private slots:
         BareXServer server;
         QVERIFY2(server.error().isEmpty(), qPrintable(server.error()));
 
-        QTemporaryDir config;
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), server.display());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(ZAC_APP_DIR "/AlarmClock"), {});
-        QVERIFY(program.waitForStarted());
+        zac::test::RunningProgram program({}, server.display());
+        QVERIFY(program.process().waitForStarted());
 
         // The main window (347 x 237) comes up after the splash, as on any desktop.
         const auto mainWindow = [&] {
-            return server.visibleWindows(program.processId())
+            return server.visibleWindows(program.pid())
                 .filter(QStringLiteral(" 347x237"))
                 .value(0)
                 .section(QLatin1Char(' '), 0, 0);
@@ -144,11 +137,11 @@ private slots:
 
         // Still running a while later: nothing waited for a window manager or a tray.
         QTest::qWait(1500);
-        QCOMPARE(program.state(), QProcess::Running);
+        QCOMPARE(program.process().state(), QProcess::Running);
         QVERIFY(!mainWindow().isEmpty());
 
-        program.terminate();
-        QVERIFY(program.waitForFinished(5000));
+        program.process().terminate();
+        QVERIFY(program.process().waitForFinished(5000));
     }
 };
 

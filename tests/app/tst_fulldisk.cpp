@@ -7,11 +7,11 @@
 // mode bits, so a read-only mount is the one way to refuse writes to every user.
 #include "app/Application.h"
 #include "app/MainWindow.h"
-#include "app/SettingsFile.h"
 #include "common/TimeText.h"
 #include "registry/EasyRegistry.h"
 #include "registry/RunAtStartup.h"
 #include "registry/RunAtStartupSwitch.h"
+#include "registry/SettingsFile.h"
 #include "registry/SqliteRegistryStore.h"
 #include "reminders/ReminderDates.h"
 #include "reminders/ReminderFile.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/SettingsFile.h"
 #include "registry/EasyRegistry.h"
+#include "registry/SettingsFile.h"
 #include "reminders/ReminderList.h"
 #include "reminders/ReminderStore.h"
 
