@@ -10,7 +10,6 @@
 #include "common/TimeText.h"
 #include "registry/EasyRegistry.h"
 #include "registry/RunAtStartup.h"
-#include "registry/RunAtStartupSwitch.h"
 #include "registry/SettingsFile.h"
 #include "registry/SqliteRegistryStore.h"
 #include "reminders/ReminderDates.h"
@@ -19,6 +18,7 @@
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -201,6 +201,10 @@ struct Rig
         entry = fakes->platform.autostartFolder + QStringLiteral("/ZorvaneAlarmClock.desktop");
         app = std::make_unique<Application>(clock, ticker, std::move(fakes->platform),
                                             AppPaths(QStringLiteral(ZAC_APP_DIR), config.path()));
+        // The tray menu's Run at Startup item, as the tray builds it.
+        item.setCheckable(true);
+        item.setEnabled(false);
+        app->connectRunAtStartupItem(&item);
         app->load();
         // The run-at-log-in record, written just after the main window is up, makes the store.
         QTest::qWait(50);
@@ -254,7 +258,7 @@ struct Rig
     // mount, where its shared-memory file can't be written: there only the entry is compared.)
     void expectRunAtStartupConsistent(bool readStore = true) const
     {
-        const bool checked = app->runAtStartup().isChecked();
+        const bool checked = item.isChecked();
         QCOMPARE(QFile::exists(entry), checked);
         if (!readStore) {
             return;
@@ -275,6 +279,7 @@ struct Rig
     FakeClock clock;
     SecondTicker ticker;
     std::unique_ptr<FakePlatform> fakes;
+    QAction item;
     std::unique_ptr<Application> app;
     QString entry;
 };
@@ -326,7 +331,7 @@ private slots:
         QCOMPARE(bytesOf(rig.reminderPath()), remindersBefore);
 
         // Run at log-in can't be switched either; what holds is shown, and nothing is half done.
-        rig.app->runAtStartup().toggle();
+        rig.item.trigger();
         rig.expectRunAtStartupConsistent(!readOnly);
         rig.takeReports();
 
