@@ -2,6 +2,7 @@
 
 #include "common/Twips.h"
 #include "skins/Artwork.h"
+#include "skins/ClickLabel.h"
 #include "skins/ImageButton.h"
 #include "skins/WindowBorder.h"
 
@@ -47,6 +48,12 @@ MessageWindow::MessageWindow(const Artwork &artwork)
         addImageButton(this, artwork, "Image4", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"),
                        QRect(width() - tw(1425) - tw(240), height() - 32, tw(1425), tw(330)));
     connect(button.image, &PictureBox::clicked, this, &MessageWindow::ok);
+    const ImageButton snooze =
+        addImageButton(this, artwork, "ImgSnooze", "lblSnooze", QStringLiteral("&Snooze"), QStringLiteral("Snooze"),
+                       QRect(width() - 2 * tw(1425) - tw(240) - 8, height() - 32, tw(1425), tw(330)));
+    connect(snooze.image, &PictureBox::clicked, this, &MessageWindow::snoozeRequested);
+    m_snoozeImage = snooze.image;
+    m_snoozeLabel = snooze.label;
 
     new WindowBorder(this, QColor(90, 90, 90));
 }
@@ -73,6 +80,13 @@ QString MessageWindow::text() const
 void MessageWindow::ok()
 {
     hide();
+    emit confirmed();
+}
+
+void MessageWindow::setSnoozable(bool snoozable)
+{
+    m_snoozeImage->setVisible(snoozable);
+    m_snoozeLabel->setVisible(snoozable);
 }
 
 } // namespace zac

@@ -10,7 +10,9 @@ class Artwork;
 
 // The window that shows the alarm's message. It has no owner, so it appears also while the
 // main window is hidden, and stays above other windows so a waking user sees it. It keeps its
-// text while hidden; OK hides it and leaves a playing media alarm playing.
+// text while hidden. OK hides it and says so (confirmed); Snooze asks for the ring to come back
+// later (snoozeRequested), and whoever rings hides the window. A window that only informs hides
+// its Snooze button.
 class MessageWindow final : public PictureBox
 {
     Q_OBJECT
@@ -23,8 +25,17 @@ public:
 
     void ok();
 
+    // Whether the Snooze button shows; it does unless switched off.
+    void setSnoozable(bool snoozable);
+
+signals:
+    void confirmed();
+    void snoozeRequested();
+
 private:
     QPlainTextEdit *m_text;
+    QWidget *m_snoozeImage;
+    QWidget *m_snoozeLabel;
     bool m_placed = false;
 };
 

@@ -48,6 +48,10 @@ ReminderWindow::ReminderWindow(const Artwork &artwork)
         addImageButton(this, artwork, "Image1", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"),
                        QRect(width() - tw(1425) - tw(240), height() - 32, tw(1425), tw(330)));
     connect(button.image, &PictureBox::clicked, this, &ReminderWindow::ok);
+    const ImageButton snooze =
+        addImageButton(this, artwork, "ImgSnooze", "lblSnooze", QStringLiteral("&Snooze"), QStringLiteral("Snooze"),
+                       QRect(width() - 2 * tw(1425) - tw(240) - 8, height() - 32, tw(1425), tw(330)));
+    connect(snooze.image, &PictureBox::clicked, this, &ReminderWindow::snoozeRequested);
 }
 
 void ReminderWindow::announce(const QStringList &notes)
@@ -76,6 +80,15 @@ void ReminderWindow::ok()
 {
     hide();
     m_notes.clear();
+    emit confirmed();
+    emit answered();
+}
+
+void ReminderWindow::putAway()
+{
+    hide();
+    m_notes.clear();
+    emit answered();
 }
 
 } // namespace zac

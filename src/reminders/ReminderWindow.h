@@ -13,7 +13,8 @@ class Artwork;
 // The window that announces due reminders. It has no owner, so it appears also while every
 // other window is hidden, and stays above other windows. Notes that fall due while it still
 // shows notes the user has not confirmed are added below them (newest last), so none vanishes
-// unseen; OK confirms them all and hides the window.
+// unseen; OK confirms them all and hides the window (confirmed). Snooze asks for them to come
+// back later (snoozeRequested); hiding the window by either button says answered.
 class ReminderWindow final : public PictureBox
 {
     Q_OBJECT
@@ -27,6 +28,13 @@ public:
     QString text() const;
 
     void ok();
+    // Hides the window without confirming the notes (they were snoozed).
+    void putAway();
+
+signals:
+    void confirmed();
+    void snoozeRequested();
+    void answered();
 
 private:
     QPlainTextEdit *m_text;
