@@ -225,7 +225,11 @@ void Application::createWindows()
         if (m_tray) {
             m_tray->removeIcon();
         }
-        // The last save point: also retries a list whose earlier save failed.
+        // The last save point: settings and a reminder list whose earlier save failed are
+        // tried once more.
+        if (m_settingsUnsaved) {
+            writeSettings();
+        }
         m_reminders->save();
         QCoreApplication::exit(0);
     });
@@ -464,9 +468,18 @@ bool Application::writeSettings()
 {
     QString error;
     if (m_settings.write(&error)) {
+        m_settingsUnsaved = false;
+        m_settingsFailing = false;
         return true;
     }
-    report(tr("Your settings could not be saved to %1: %2").arg(m_settings.path(), error));
+    m_settingsUnsaved = true;
+    // Once per trouble: while saves keep failing (a full disk), each new attempt says nothing new.
+    if (!m_settingsFailing) {
+        m_settingsFailing = true;
+        report(tr("Your settings could not be saved to %1: %2\n\nThey are kept while the program runs and "
+                  "saved again at your next change and when you exit.")
+                   .arg(m_settings.path(), error));
+    }
     return false;
 }
 
