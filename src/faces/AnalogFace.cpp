@@ -1,4 +1,5 @@
 #include "faces/AnalogFace.h"
+#include "common/ShownTime.h"
 
 #include "common/Clock.h"
 #include "common/TimeText.h"
@@ -64,7 +65,8 @@ void setColours(QWidget *widget, const QColor &text, const QColor &back = {})
 
 AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
     : PictureBox(parent), m_onScreen(new OnScreen(this)),
-      m_captions(new CaptionFeed(m_onScreen, [this](const QDateTime &now) { m_time->setText(timeText(now.time())); }))
+      m_captions(
+          new CaptionFeed(m_onScreen, [this](const QDateTime &now) { m_time->setText(ShownTime::text(now.time())); }))
 {
     setObjectName(QStringLiteral("analogFace"));
     setProperty("dragSurface", true);

@@ -1,4 +1,5 @@
 #include "faces/StopwatchFace.h"
+#include "common/ShownTime.h"
 
 #include "common/TimeText.h"
 #include "common/Twips.h"
@@ -226,7 +227,7 @@ void StopwatchFace::refresh()
 
 void StopwatchFace::showTimeAndDate(const QDateTime &now)
 {
-    m_time->setText(timeText(now.time()));
+    m_time->setText(ShownTime::text(now.time()));
     m_date->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
 }
 

@@ -4,7 +4,8 @@
 
 namespace zac {
 
-// The time of day in the program's time text form ("7:30:00 AM"), whatever the user's language.
+// The time of day with 12 hours ("7:30:00 AM", AM and PM whatever the user's language) or with 24
+// ("19:30:00"), as the other windows show times.
 // Typing A or P sets the half of the day, as in any time field; the arrow keys and digits work
 // as usual.
 class TimePicker final : public QTimeEdit
@@ -15,6 +16,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 };
 
 } // namespace zac

@@ -1,5 +1,7 @@
 #include "reminders/AddReminderWindow.h"
 
+#include "common/ShownTime.h"
+
 #include "common/TimeText.h"
 #include "common/Twips.h"
 #include "reminders/ReminderDates.h"
@@ -59,7 +61,7 @@ AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list,
     m_time = new QTimeEdit(this);
     m_time->setObjectName(QStringLiteral("text2"));
     m_time->setLocale(QLocale::c()); // AM and PM whatever the user's language
-    m_time->setDisplayFormat(QStringLiteral("h:mm:ss AP"));
+    m_time->setDisplayFormat(ShownTime::pickerFormat());
     m_time->setGeometry(fieldLeft, 42, 96, 22);
     addLabel(this, "lblTimeGuide", QStringLiteral("[ HH:MM:SS ]"), QPoint(fieldLeft + 102, 46));
 
@@ -93,6 +95,8 @@ AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list,
 
 void AddReminderWindow::open()
 {
+    // The field counts the hours as the other windows show them.
+    m_time->setDisplayFormat(ShownTime::pickerFormat());
     m_note->clear();
     if (const QWidget *owner = parentWidget()) {
         move(owner->window()->geometry().center() - rect().center());
