@@ -1,6 +1,7 @@
 #include "alarm/AlarmSettings.h"
 
 #include "alarm/AlarmFrequency.h"
+#include "common/ProductInfo.h"
 
 namespace zac {
 
@@ -20,7 +21,7 @@ template <typename T, typename Signal> void assign(AlarmSettings *settings, T &f
 } // namespace
 
 AlarmSettings::AlarmSettings(QObject *parent)
-    : QObject(parent), m_frequency(onceFrequency()), m_webAddress(QString::fromLatin1(makerWebAddress))
+    : QObject(parent), m_frequency(onceFrequency()), m_webAddress(ProductInfo::webSite())
 {
 }
 

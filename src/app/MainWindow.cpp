@@ -70,6 +70,9 @@ MainWindow::MainWindow(const Artwork &artwork, MediaPlayer &mediaPlayer, TrayIco
     setWindowIcon(m_artwork.appIcon());
     setFixedSize(tw(5205), tw(3555));
     setBackground(QColor(90, 90, 90)); // the thin border around the face
+    // A click on the window itself (its frame, or around a face) closes the drop-downs; a press
+    // that dragged the window by it is no click.
+    connect(this, &PictureBox::clicked, this, &MainWindow::menuClose);
 
     m_fileMenu = new FileMenu(this, m_artwork);
     connect(m_fileMenu, &FileMenu::setAlarmClicked, this, [this] {
@@ -418,12 +421,6 @@ void MainWindow::showSoundFile(const QString &text)
 void MainWindow::showMessage(const QString &text)
 {
     m_message->setText(text);
-}
-
-void MainWindow::mouseReleaseEvent(QMouseEvent *event)
-{
-    PictureBox::mouseReleaseEvent(event);
-    menuClose();
 }
 
 void MainWindow::connectNotify(const QMetaMethod &signal)

@@ -86,7 +86,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void connectNotify(const QMetaMethod &signal) override;
     void disconnectNotify(const QMetaMethod &signal) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // The normal view, built area by area.

@@ -1,9 +1,9 @@
 #include "info/AboutWindow.h"
 
+#include "common/ProductInfo.h"
 #include "common/Twips.h"
 #include "info/InfoLinks.h"
 #include "info/InfoStyle.h"
-#include "info/ProductInfo.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/ImageButton.h"

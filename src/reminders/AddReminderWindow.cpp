@@ -6,11 +6,11 @@
 #include "reminders/ReminderList.h"
 #include "skins/Artwork.h"
 #include "skins/ImageButton.h"
+#include "skins/TimePicker.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimeEdit>
 
 namespace zac {
 
@@ -48,10 +48,8 @@ AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list,
     connect(close, &PictureBox::clicked, this, &AddReminderWindow::cancel);
 
     addLabel(this, "Label2", QStringLiteral("Set Time :"), QPoint(16, 46));
-    m_time = new QTimeEdit(this);
+    m_time = new TimePicker(this);
     m_time->setObjectName(QStringLiteral("text2"));
-    m_time->setLocale(QLocale::c()); // AM and PM whatever the user's language
-    m_time->setDisplayFormat(QStringLiteral("h:mm:ss AP"));
     m_time->setGeometry(fieldLeft, 42, 96, 22);
     addLabel(this, "lblTimeGuide", QStringLiteral("[ HH:MM:SS ]"), QPoint(fieldLeft + 102, 46));
 

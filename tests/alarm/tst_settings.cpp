@@ -2,6 +2,7 @@
 
 #include "alarm/AlarmFrequency.h"
 #include "alarm/AlarmSettings.h"
+#include "common/ProductInfo.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>
@@ -62,7 +63,7 @@ void AlarmSettingsTest::firstValues()
     QCOMPARE(settings.displayedMessage(), QString());
     QCOMPARE(settings.actionFile(), QString());
     QCOMPARE(settings.soundFile(), QString());
-    QCOMPARE(settings.webAddress(), QStringLiteral("http://www.zorvane.com"));
+    QCOMPARE(settings.webAddress(), ProductInfo::webSite());
     QVERIFY(settings.alarmEnabled());
     QCOMPARE(settings.action(), AlarmAction::Beep);
 
