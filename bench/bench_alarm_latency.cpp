@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     SecondTicker ticker(clock);
     AlarmSettings alarm;
     std::vector<int> lateMs;
-    auto armNext = [&] { alarm.setAlarmTime(timeText(QDateTime::currentDateTime().addSecs(1).time())); };
+    auto armNext = [&] { alarm.setAlarmTime(AlarmTime(QDateTime::currentDateTime().addSecs(1).time())); };
     AlarmCheck check(alarm, ticker, [&] {
         lateMs.push_back(QDateTime::currentDateTime().time().msec());
         if (int(lateMs.size()) >= firings) {

@@ -1,80 +1,72 @@
 #include "alarm/AdvanceAlarmTime.h"
 
-#include "common/TimeText.h"
+#include <QTimeZone>
+#include <algorithm>
+#include <limits>
 
 namespace zac {
 
 namespace {
 
-const QString am = QStringLiteral(" AM");
-const QString pm = QStringLiteral(" PM");
+constexpr qint64 secondsPerDay = 24 * 60 * 60;
 
-QString twoDigits(const QString &part)
+// Wall readings as seconds on a linear scale: a wall reading's date and time taken as UTC, so
+// days are exactly secondsPerDay apart.
+qint64 wallSeconds(const QDateTime &wall)
 {
-    return part.size() < 2 ? QLatin1Char('0') + part : part;
+    return QDateTime(wall.date(), wall.time(), QTimeZone::utc()).toSecsSinceEpoch();
+}
+
+QDateTime wallReading(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
+}
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+qint64 firstAtOrAfter(const QTime &alarmTime, qint64 from)
+{
+    const qint64 time = alarmTime.msecsSinceStartOfDay() / 1000;
+    qint64 at = floorDiv(from, secondsPerDay) * secondsPerDay + time;
+    if (at < from) {
+        at += secondsPerDay;
+    }
+    return at;
 }
 
 } // namespace
 
-// The steps are kept as the alarm has always computed them, on texts, because alarm files and
-// the displayed alarm time depend on the exact results; the numbered comments follow those steps.
-AdvancedAlarmTime advanceAlarmTime(const QString &alarmTime, int step, const QString &timeSuffix)
+QTime advanceAlarmTime(const QTime &alarmTime, int stepMinutes)
 {
-    AdvancedAlarmTime next;
-    next.timeSuffix = timeSuffix;
-    next.alarmTime = alarmTime;
-    const auto time = parseTimeText(alarmTime);
-    if (!time) {
-        return next;
-    }
+    return alarmTime.addSecs(stepMinutes * 60);
+}
 
-    // 1. The hour on the 24-hour clock; midnight's hour 0 is written "12".
-    const int h = time->hour();
-    next.hourPart = QString::number(h);
-    if (next.hourPart == QLatin1String("0")) {
-        next.hourPart = QStringLiteral("12");
+QDateTime nextOccurrence(const QTime &alarmTime, const QDateTime &from)
+{
+    return wallReading(firstAtOrAfter(alarmTime, wallSeconds(from)));
+}
+
+MissedAlarms missedOccurrences(const QTime &alarmTime, int stepMinutes, const QDateTime &lastChecked,
+                               const QDateTime &resumed)
+{
+    MissedAlarms missed;
+    if (!alarmTime.isValid()) {
+        return missed;
     }
-    // 2. Remembered before the step, to tell below whether the step crossed noon or midnight.
-    const QString previousHour = next.hourPart;
-    // 3.
-    next.minutePart = QString::number(time->minute() + step);
-    next.secondPart = QString::number(time->second());
-    // 4. The carry starts from H itself, not from the "12" written for midnight, so 12:50 AM
-    //    plus 10 minutes gives hour 1.
-    if (next.minutePart.toInt() >= 60) {
-        next.hourPart = QString::number(h + 1);
-        next.minutePart = QString::number(next.minutePart.toInt() - 60);
+    const qint64 period = stepMinutes > 0 ? static_cast<qint64>(stepMinutes) * 60 : secondsPerDay;
+    const qint64 first = wallSeconds(nextOccurrence(alarmTime, lastChecked.addSecs(1)));
+    const qint64 end = wallSeconds(resumed); // not itself missed: it is checked as it is reported
+    if (first >= end) {
+        return missed;
     }
-    // 5.
-    next.minutePart = twoDigits(next.minutePart);
-    next.secondPart = twoDigits(next.secondPart);
-    // 6. Back to the 12-hour clock.
-    const int hour = next.hourPart.toInt();
-    if (hour >= 13 && hour <= 24) {
-        next.hourPart = QString::number(hour - 12);
-    }
-    // 7. Crossed midnight. The procedure stops after a flip from " AM"; that changes nothing,
-    //    since step 8 needs a previous hour of "11" and this one is "23".
-    bool stop = false;
-    if (previousHour == QLatin1String("23") && next.hourPart == QLatin1String("12")) {
-        if (next.timeSuffix == am) {
-            next.timeSuffix = pm;
-            stop = true;
-        } else if (next.timeSuffix == pm) {
-            next.timeSuffix = am;
-        }
-    }
-    // 8. Crossed noon.
-    if (!stop && previousHour == QLatin1String("11") && next.hourPart == QLatin1String("12")) {
-        if (next.timeSuffix == am) {
-            next.timeSuffix = pm;
-        } else if (next.timeSuffix == pm) {
-            next.timeSuffix = am;
-        }
-    }
-    next.alarmTime =
-        next.hourPart + QLatin1Char(':') + next.minutePart + QLatin1Char(':') + next.secondPart + next.timeSuffix;
-    return next;
+    const qint64 count = (end - 1 - first) / period + 1;
+    missed.count = static_cast<int>(std::min<qint64>(count, std::numeric_limits<int>::max()));
+    missed.first = wallReading(first);
+    missed.last = wallReading(first + (count - 1) * period);
+    return missed;
 }
 
 } // namespace zac

@@ -1,24 +1,25 @@
 #pragma once
 
-#include <QString>
+#include "alarm/MissedAlarms.h"
+
+#include <QDateTime>
+#include <QTime>
 
 namespace zac {
 
-// The next time of a repeating alarm, as the parts it is built from.
-struct AdvancedAlarmTime
-{
-    QString hourPart;   // "1" to "12", no leading zero
-    QString minutePart; // two digits
-    QString secondPart; // two digits
-    QString timeSuffix; // the suffix after the step: flipped at noon and midnight when " AM" or " PM"
-    QString alarmTime;  // hourPart ":" minutePart ":" secondPart, then timeSuffix with nothing between
-};
+// The time a repeating alarm moves on to after it rang: stepMinutes later, across noon and
+// midnight (11:59:00 PM plus a minute is 12:00:00 AM).
+QTime advanceAlarmTime(const QTime &alarmTime, int stepMinutes);
 
-// Moves an alarm time text on by step minutes (1 to 60), the way the alarm check does after a
-// repeating alarm fired. alarmTime must be a time text ("11:59:00 PM"): the check calls this only
-// right after alarmTime equalled the clock's text. The suffix is a separate input and is what
-// the result ends with, so a suffix that is neither " AM" nor " PM" passes through unchanged.
-// An alarm time that is not a time text comes back as it is, with the suffix untouched.
-AdvancedAlarmTime advanceAlarmTime(const QString &alarmTime, int step, const QString &timeSuffix);
+// The first wall second at or after from at which the wall clock shows alarmTime: today's, or
+// tomorrow's when today's has passed. from and the result are wall readings (their date() and
+// time() are what the wall clock shows), as the second ticker reports them.
+QDateTime nextOccurrence(const QTime &alarmTime, const QDateTime &from);
+
+// The occurrences of an alarm due after the wall second lastChecked and before the wall second
+// resumed. The alarm is due at alarmTime and then every stepMinutes after it (A + k x step), or
+// once a day when stepMinutes is 0. Nothing when resumed is not later than lastChecked.
+MissedAlarms missedOccurrences(const QTime &alarmTime, int stepMinutes, const QDateTime &lastChecked,
+                               const QDateTime &resumed);
 
 } // namespace zac

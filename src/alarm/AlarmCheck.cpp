@@ -4,7 +4,7 @@
 #include "alarm/AlarmFrequency.h"
 #include "alarm/AlarmSettings.h"
 #include "common/SecondTicker.h"
-#include "common/TimeText.h"
+#include "common/TickerGap.h"
 
 namespace zac {
 
@@ -20,6 +20,7 @@ AlarmCheck::AlarmCheck(AlarmSettings &settings, SecondTicker &ticker, std::funct
     : QObject(parent), m_settings(settings), m_runAction(std::move(runAction))
 {
     connect(&ticker, &SecondTicker::secondStarted, this, &AlarmCheck::checkSecond);
+    connect(&ticker, &SecondTicker::resumedAfterGap, this, &AlarmCheck::catchUp);
     // An alarm time the user sets (or an alarm file brings) is a new alarm: what the old one
     // did in the first pass of a repeated hour does not hold it back.
     connect(&settings, &AlarmSettings::alarmTimeChanged, this, [this] {
@@ -43,10 +44,8 @@ void AlarmCheck::checkSecond(const QDateTime &second, quint64 wakeUp, bool repea
     if (!m_settings.alarmEnabled()) {
         return;
     }
-    const QString clockText = timeText(second.time());
-    // An alarm time that was never set is empty and must not match anything (the clock's text
-    // never is empty, but the check says so rather than rely on it).
-    if (m_settings.alarmTime().isEmpty() || clockText != m_settings.alarmTime()) {
+    // An alarm time that was never set must not match anything.
+    if (!m_settings.alarmTime().isShownAt(second.time())) {
         return;
     }
 
@@ -67,17 +66,39 @@ void AlarmCheck::checkSecond(const QDateTime &second, quint64 wakeUp, bool repea
 
     // The action may have changed the alarm (a window it opened, say): only an alarm still at
     // this second is moved on, and the frequency counts as it stands now.
-    if (m_settings.alarmTime() != clockText) {
+    if (!m_settings.alarmTime().isShownAt(second.time())) {
         return;
     }
     const int step = alarmStepFor(m_settings.frequency());
     if (step == 0) {
         return;
     }
-    const AdvancedAlarmTime next = advanceAlarmTime(m_settings.alarmTime(), step, m_settings.timeSuffix());
+    moveOn(advanceAlarmTime(m_settings.alarmTime().time(), step));
+}
+
+void AlarmCheck::catchUp(const TickerGap &gap)
+{
+    if (!m_settings.alarmEnabled() || !m_settings.alarmTime().isSet()) {
+        return;
+    }
+    const int step = alarmStepFor(m_settings.frequency());
+    const MissedAlarms missedTimes =
+        missedOccurrences(m_settings.alarmTime().time(), step, gap.lastReported, gap.resumed);
+    if (missedTimes.count == 0) {
+        return;
+    }
+    // The next time after the last one missed is the first at or after the resumed second,
+    // which the ticker reports next: an alarm due right then still rings.
+    if (step > 0) {
+        moveOn(advanceAlarmTime(missedTimes.last.time(), step));
+    }
+    emit missed(missedTimes);
+}
+
+void AlarmCheck::moveOn(const QTime &alarmTime)
+{
     m_advancing = true;
-    m_settings.setTimeSuffix(next.timeSuffix);
-    m_settings.setAlarmTime(next.alarmTime);
+    m_settings.setAlarmTime(AlarmTime(alarmTime));
     m_advancing = false;
 }
 

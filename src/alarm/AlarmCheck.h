@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarm/MissedAlarms.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -9,17 +11,23 @@ namespace zac {
 
 class AlarmSettings;
 class SecondTicker;
+struct TickerGap;
 
 // Fires the alarm: for each second the ticker reports, while the alarm is on, it compares the
-// second's time text with the alarm time; on equality it runs the selected action and moves a
+// second's time of day with the alarm time; on equality it runs the selected action and moves a
 // repeating alarm on by its step.
 //
 // Each occurrence of the alarm time fires once: the ticker reports every wall-clock second
-// once, so a "Once" alarm never fires twice in its second; a second skipped by a late tick or a
-// daylight-saving jump forward still fires; when the clocks go back, the repeated hour is
-// checked again and an alarm fires there unless it already fired at that wall time before the
-// change. Seconds that passed while the alarm was off, the machine was suspended or the clock
-// was set are not caught up.
+// once, so a "Once" alarm never fires twice in its second; a second skipped by a late tick (up
+// to the ticker's replay of a minute) or a daylight-saving jump forward still fires; when the
+// clocks go back, the repeated hour is checked again and an alarm fires there unless it already
+// fired at that wall time before the change. Seconds that passed while the alarm was off, the
+// machine was suspended, the clock was set or the program was held up for longer than the replay
+// are not caught up: after such a gap in the ticker's report a repeating alarm moves on
+// to its first time at or after the second the ticker resumed at, on its own grid (its time plus
+// a whole number of steps), without running its action for the times it missed; the times missed
+// while the alarm was on are reported by missed(). The alarm switched off is no gap: a repeating
+// alarm waits at its time then, as a user who switched it off may expect.
 class AlarmCheck : public QObject
 {
     Q_OBJECT
@@ -31,13 +39,20 @@ public:
     // Checks one wall-clock second (a wall reading: only its date() and time() count), as the
     // ticker reports it.
     void checkSecond(const QDateTime &second, quint64 wakeUp, bool repeated);
+    // Moves the alarm past the times it missed in a gap of the ticker's report.
+    void catchUp(const TickerGap &gap);
 
 signals:
     // The alarm went off: its action has been started and a repeating alarm not yet moved on.
     void fired();
+    // The alarm was due while the ticker was not reporting seconds; its action did not run then.
+    // A repeating alarm has already moved on past them.
+    void missed(const zac::MissedAlarms &missed);
 
 private:
     void forgetFirings();
+    // Sets the alarm time as the check moving the alarm on, which is no new alarm.
+    void moveOn(const QTime &alarmTime);
 
     AlarmSettings &m_settings;
     std::function<void()> m_runAction;

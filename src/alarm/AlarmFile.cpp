@@ -1,9 +1,9 @@
 #include "alarm/AlarmFile.h"
 
+#include "alarm/ActionTypes.h"
 #include "common/TextFile.h"
 #include "common/TimeText.h"
 #include "common/ValueListReader.h"
-#include "options/ActionTypes.h"
 
 #include <QCoreApplication>
 

@@ -1,12 +1,8 @@
 #include "alarm/AlarmFileCommands.h"
 
+#include "alarm/ActionTypes.h"
 #include "alarm/AlarmSettings.h"
-#include "common/TimeText.h"
 #include "common/Twips.h"
-#include "options/ActionPage.h"
-#include "options/ActionTypes.h"
-#include "options/AlarmPage.h"
-#include "options/OptionsWindow.h"
 #include "platform/FileChooser.h"
 
 #include <QDir>
@@ -17,32 +13,21 @@ namespace zac {
 
 namespace {
 
-QString actionTextOf(AlarmAction action)
-{
-    for (const ActionType &type : actionTypes) {
-        if (type.action == action) {
-            return QLatin1String(type.text);
-        }
-    }
-    return {};
-}
-
 // The height of the main window in the normal view.
 constexpr int normalViewHeightTwips = 3555;
 
 } // namespace
 
-AlarmFileCommands::AlarmFileCommands(AlarmSettings &alarm, OptionsWindow &options, FileChooser &fileChooser,
-                                     QWidget *mainWindow, QObject *parent)
-    : QObject(parent), m_alarm(alarm), m_options(options), m_fileChooser(fileChooser), m_mainWindow(mainWindow)
+AlarmFileCommands::AlarmFileCommands(AlarmSettings &alarm, FileChooser &fileChooser, QWidget *mainWindow,
+                                     QObject *parent)
+    : QObject(parent), m_alarm(alarm), m_fileChooser(fileChooser), m_mainWindow(mainWindow)
 {
 }
 
 AlarmFileValues AlarmFileCommands::current() const
 {
-    return {m_alarm.alarmTime(),        m_alarm.soundFile(), m_alarm.actionFile(),
-            m_alarm.displayedMessage(), m_alarm.frequency(), m_options.actionPage()->actionText(),
-            m_alarm.webAddress()};
+    return {m_alarm.alarmTime().text(), m_alarm.soundFile(),  m_alarm.actionFile(), m_alarm.displayedMessage(),
+            m_alarm.frequency(),        m_alarm.actionText(), m_alarm.webAddress()};
 }
 
 void AlarmFileCommands::saveAlarmFile()
@@ -83,7 +68,9 @@ void AlarmFileCommands::openAlarmFile()
 // from a file; the alarm switch is left as it is.
 void AlarmFileCommands::apply(const AlarmFileValues &values)
 {
-    m_alarm.setAlarmTime(values.alarmTime);
+    // The reader accepts only what AlarmTime reads back; a time it could not read leaves none.
+    const AlarmTime alarmTime = AlarmTime::fromText(values.alarmTime).value_or(AlarmTime());
+    m_alarm.setAlarmTime(alarmTime);
     m_alarm.setSoundFile(values.soundFile);
     m_alarm.setDisplayedMessage(values.message);
     m_alarm.setFrequency(values.frequency);
@@ -91,30 +78,33 @@ void AlarmFileCommands::apply(const AlarmFileValues &values)
         m_mainWindow->setFixedHeight(tw(normalViewHeightTwips));
     }
     m_alarm.setAlarmMessage(values.message);
-    m_alarm.setTimeSuffix(values.alarmTime.right(3));
-    m_options.alarmPage()->setPickerTime(parseTimeText(values.alarmTime).value_or(QTime(0, 0)));
+    // The picker shows the file's time, ready for the next OK; a file without one shows midnight.
+    m_alarm.setPickedTime(alarmTime.isSet() ? alarmTime.time() : QTime(0, 0));
 
-    ActionPage *page = m_options.actionPage();
-    const QString media = actionTextOf(AlarmAction::Media);
-    if (values.actionText == QLatin1String("Play Mp3") || values.actionText == media) {
-        page->setActionText(media);
-        page->combo2Click();
-        m_alarm.setActionFile(values.soundFile);
-    } else if (values.actionText == actionTextOf(AlarmAction::Program)) {
-        page->setActionText(values.actionText);
-        page->combo2Click();
-        m_alarm.setActionFile(values.actionFile);
-    } else if (values.actionText == actionTextOf(AlarmAction::Browser)) {
-        page->setActionText(values.actionText);
-        page->combo2Click();
-        m_alarm.setWebAddress(values.webAddress);
-    } else if (values.actionText == actionTextOf(AlarmAction::Beep) ||
-               values.actionText == actionTextOf(AlarmAction::Shutdown)) {
-        page->setActionText(values.actionText);
-        page->combo2Click();
-    } else {
+    // Written without quotes, as files were before values were quoted, the media action's text
+    // ends at its first comma.
+    const bool shortMedia = values.actionText == QLatin1String("Play Mp3");
+    m_alarm.setActionText(shortMedia ? actionTypeText(AlarmAction::Media) : values.actionText);
+    const ActionType *type = actionTypeNamed(m_alarm.actionText());
+    if (!type) {
         // Not an action: shown as it stands, and the selected action stays.
-        page->setActionText(values.actionText);
+        return;
+    }
+    m_alarm.pickActionText();
+    switch (type->action) {
+    case AlarmAction::Media:
+        m_alarm.setActionFile(values.soundFile);
+        break;
+    case AlarmAction::Program:
+        m_alarm.setActionFile(values.actionFile);
+        break;
+    case AlarmAction::Browser:
+        m_alarm.setWebAddress(values.webAddress);
+        break;
+    case AlarmAction::None:
+    case AlarmAction::Beep:
+    case AlarmAction::Shutdown:
+        break;
     }
 }
 

@@ -11,18 +11,16 @@ namespace zac {
 
 class AlarmSettings;
 class FileChooser;
-class OptionsWindow;
 
-// Save Setting and Open File: the alarm of the main window and the Options window, saved to a
-// file the user chooses and opened again. A file that can't be read or is no alarm file, and a
-// save that fails, are reported to the user; the alarm and the old file stay as they were.
+// Save Setting and Open File: the alarm, as the main window and the Options window show it, saved
+// to a file the user chooses and opened again. A file that can't be read or is no alarm file, and
+// a save that fails, are reported to the user; the alarm and the old file stay as they were.
 class AlarmFileCommands final : public QObject
 {
     Q_OBJECT
 public:
     // The chooser and the reports belong to mainWindow.
-    AlarmFileCommands(AlarmSettings &alarm, OptionsWindow &options, FileChooser &fileChooser, QWidget *mainWindow,
-                      QObject *parent = nullptr);
+    AlarmFileCommands(AlarmSettings &alarm, FileChooser &fileChooser, QWidget *mainWindow, QObject *parent = nullptr);
 
     void saveAlarmFile();
     void openAlarmFile();
@@ -40,7 +38,6 @@ private:
     void report(const QString &text);
 
     AlarmSettings &m_alarm;
-    OptionsWindow &m_options;
     FileChooser &m_fileChooser;
     QPointer<QWidget> m_mainWindow;
     QString m_saveBuffer;

@@ -1,5 +1,6 @@
 #include "alarm/AlarmSettings.h"
 
+#include "alarm/ActionTypes.h"
 #include "alarm/AlarmFrequency.h"
 #include "common/ProductInfo.h"
 
@@ -21,18 +22,19 @@ template <typename T, typename Signal> void assign(AlarmSettings *settings, T &f
 } // namespace
 
 AlarmSettings::AlarmSettings(QObject *parent)
-    : QObject(parent), m_frequency(onceFrequency()), m_webAddress(ProductInfo::webSite())
+    : QObject(parent), m_frequency(onceFrequency()), m_webAddress(ProductInfo::webSite()),
+      m_actionText(actionTypeText(defaultAction))
 {
 }
 
-void AlarmSettings::setAlarmTime(const QString &alarmTime)
+void AlarmSettings::setAlarmTime(const AlarmTime &alarmTime)
 {
     assign(this, m_alarmTime, alarmTime, &AlarmSettings::alarmTimeChanged);
 }
 
-void AlarmSettings::setTimeSuffix(const QString &timeSuffix)
+void AlarmSettings::setPickedTime(const QTime &pickedTime)
 {
-    assign(this, m_timeSuffix, timeSuffix, &AlarmSettings::timeSuffixChanged);
+    assign(this, m_pickedTime, pickedTime, &AlarmSettings::pickedTimeChanged);
 }
 
 void AlarmSettings::setFrequency(const QString &frequency)
@@ -73,6 +75,24 @@ void AlarmSettings::setAlarmEnabled(bool alarmEnabled)
 void AlarmSettings::setAction(AlarmAction action)
 {
     assign(this, m_action, action, &AlarmSettings::actionChanged);
+}
+
+void AlarmSettings::setActionText(const QString &actionText)
+{
+    assign(this, m_actionText, actionText, &AlarmSettings::actionTextChanged);
+}
+
+void AlarmSettings::pickActionText()
+{
+    const ActionType *type = actionTypeNamed(m_actionText);
+    if (!type) {
+        return;
+    }
+    // Picked again, the same type empties the command line again.
+    if (type->action == AlarmAction::Media || type->action == AlarmAction::Program) {
+        setActionFile(QString());
+    }
+    setAction(type->action);
 }
 
 } // namespace zac

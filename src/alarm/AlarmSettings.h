@@ -1,7 +1,10 @@
 #pragma once
 
+#include "alarm/AlarmTime.h"
+
 #include <QObject>
 #include <QString>
+#include <QTime>
 
 namespace zac {
 
@@ -23,15 +26,15 @@ public:
 
     explicit AlarmSettings(QObject *parent = nullptr);
 
-    // A time text ("7:05:00 AM"); empty until an alarm time is first set, and an empty alarm time
-    // never fires.
-    QString alarmTime() const { return m_alarmTime; }
-    void setAlarmTime(const QString &alarmTime);
+    // None until an alarm time is first set (by OK or an alarm file); an alarm without a time
+    // never fires. The alarm check moves a repeating alarm on through this setter too.
+    AlarmTime alarmTime() const { return m_alarmTime; }
+    void setAlarmTime(const AlarmTime &alarmTime);
 
-    // " AM" or " PM" with its leading blank, kept apart from alarmTime because the advance of a
-    // repeating alarm rebuilds alarmTime from its parts followed by this suffix.
-    QString timeSuffix() const { return m_timeSuffix; }
-    void setTimeSuffix(const QString &timeSuffix);
+    // The time the Options window's picker shows: what OK makes the alarm time. An alarm file
+    // sets it with the alarm time; the alarm check moving the alarm on leaves it alone.
+    QTime pickedTime() const { return m_pickedTime; }
+    void setPickedTime(const QTime &pickedTime);
 
     // One of alarmFrequencies or whatever the user typed; only the exact repeating texts repeat.
     QString frequency() const { return m_frequency; }
@@ -65,9 +68,20 @@ public:
     AlarmAction action() const { return m_action; }
     void setAction(AlarmAction action);
 
+    // The action type box's text as shown and saved in alarm files. It may have been typed or
+    // come from a file and then names no type, or names one that is not the selected action:
+    // typing chooses nothing, only pickActionText() does.
+    QString actionText() const { return m_actionText; }
+    void setActionText(const QString &actionText);
+
+    // Acts on actionText as picking it from the type box does: a text that names an action type
+    // selects that action, and a media or program pick starts with an empty command line (the
+    // file box shows actionFile). A text that names no type changes nothing.
+    void pickActionText();
+
 signals:
-    void alarmTimeChanged(const QString &alarmTime);
-    void timeSuffixChanged(const QString &timeSuffix);
+    void alarmTimeChanged(const zac::AlarmTime &alarmTime);
+    void pickedTimeChanged(const QTime &pickedTime);
     void frequencyChanged(const QString &frequency);
     void alarmMessageChanged(const QString &alarmMessage);
     void displayedMessageChanged(const QString &displayedMessage);
@@ -76,10 +90,12 @@ signals:
     void webAddressChanged(const QString &webAddress);
     void alarmEnabledChanged(bool alarmEnabled);
     void actionChanged(zac::AlarmAction action);
+    void actionTextChanged(const QString &actionText);
 
 private:
-    QString m_alarmTime;
-    QString m_timeSuffix;
+    AlarmTime m_alarmTime;
+    // A time picker starts at midnight.
+    QTime m_pickedTime{0, 0};
     QString m_frequency;
     QString m_alarmMessage;
     QString m_displayedMessage;
@@ -88,6 +104,7 @@ private:
     QString m_webAddress;
     bool m_alarmEnabled = true;
     AlarmAction m_action = defaultAction;
+    QString m_actionText;
 };
 
 } // namespace zac

@@ -1,5 +1,6 @@
 list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AlarmSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AlarmTime.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmFrequency.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AdvanceAlarmTime.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmCheck.cpp

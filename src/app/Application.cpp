@@ -212,7 +212,8 @@ void Application::connectAlarm()
     MainWindow *main = m_mainWindow;
     connect(main, &MainWindow::alarmSwitched, m_alarm.get(), &AlarmSettings::setAlarmEnabled);
     connect(m_alarm.get(), &AlarmSettings::alarmEnabledChanged, main, &MainWindow::setAlarmOn);
-    connect(m_alarm.get(), &AlarmSettings::alarmTimeChanged, main, &MainWindow::showAlarmTime);
+    connect(m_alarm.get(), &AlarmSettings::alarmTimeChanged, main,
+            [main](const AlarmTime &alarmTime) { main->showAlarmTime(alarmTime.text()); });
     connect(m_alarm.get(), &AlarmSettings::soundFileChanged, main, &MainWindow::showSoundFile);
     connect(m_alarm.get(), &AlarmSettings::displayedMessageChanged, main, &MainWindow::showMessage);
     connect(main, &MainWindow::setAlarmRequested, m_options, &OptionsWindow::showOptions);
@@ -224,7 +225,7 @@ void Application::connectSkinsAndFiles()
     connect(m_skinChooser, &SkinChooser::skinSelected, this, &Application::selectSkin);
     connect(m_skinChooser, &SkinChooser::cancelled, this, [this] { m_skins.dropPrepared(); });
 
-    m_alarmFiles = std::make_unique<AlarmFileCommands>(*m_alarm, *m_options, *m_platform.fileChooser, m_mainWindow);
+    m_alarmFiles = std::make_unique<AlarmFileCommands>(*m_alarm, *m_platform.fileChooser, m_mainWindow);
     connect(m_mainWindow, &MainWindow::openFileRequested, m_alarmFiles.get(), &AlarmFileCommands::openAlarmFile);
     connect(m_mainWindow, &MainWindow::saveFileRequested, m_alarmFiles.get(), &AlarmFileCommands::saveAlarmFile);
 }

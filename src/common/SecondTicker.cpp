@@ -99,6 +99,11 @@ void SecondTicker::process()
         m_highWallKey = std::max(m_highWallKey, k);
         emit secondStarted(second, wakeUp, repeated);
     };
+    // Said before the first second after the gap is reported.
+    auto reportGap = [this](qint64 resumedKey, TickerGap::Cause cause) {
+        emit resumedAfterGap(
+            TickerGap{m_lastReported, QDateTime::fromSecsSinceEpoch(resumedKey, QTimeZone::utc()), cause});
+    };
 
     if (!m_lastReported.isValid()) {
         m_highWallKey = key - 1;
@@ -111,6 +116,7 @@ void SecondTicker::process()
             // Suspended, or the wall clock was set: what passed meanwhile is not caught up, and
             // wall seconds seen before the change count as new ones.
             if (key != m_lastWallKey) {
+                reportGap(key, TickerGap::Cause::ClockChanged);
                 m_highWallKey = key - 1;
                 report(key);
             }
@@ -123,7 +129,11 @@ void SecondTicker::process()
             const qint64 nowUtc = floorSeconds(utcMs);
             qint64 passLast = m_lastWallKey;
             int passOffset = m_lastOffset;
-            for (qint64 s = std::max(lastUtc + 1, nowUtc - maxReplaySeconds + 1); s <= nowUtc; ++s) {
+            const qint64 firstUtc = std::max(lastUtc + 1, nowUtc - maxReplaySeconds + 1);
+            if (firstUtc > lastUtc + 1) {
+                reportGap(wallKey(sameZoneAt(now, firstUtc)), TickerGap::Cause::Late);
+            }
+            for (qint64 s = firstUtc; s <= nowUtc; ++s) {
                 const QDateTime at = sameZoneAt(now, s);
                 if (at.offsetFromUtc() < passOffset) {
                     passLast = wallKey(at) - 1;
@@ -140,6 +150,9 @@ void SecondTicker::process()
             // replays the whole skipped stretch, so alarms inside it still fire.
             const qint64 offsetGain = std::max(0, offset - m_lastOffset);
             const qint64 first = std::max(m_lastWallKey + 1, key - maxReplaySeconds - offsetGain + 1);
+            if (first > m_lastWallKey + 1) {
+                reportGap(first, TickerGap::Cause::Late);
+            }
             for (qint64 k = first; k <= key; ++k) {
                 report(k);
             }

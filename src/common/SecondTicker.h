@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TickerGap.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QSet>
@@ -17,6 +19,9 @@ class Clock;
 //    the repeated hour is reported again second by second with `repeated` set, so a check can
 //    tell a second it has seen in the first pass from a new one; time spent suspended, or a
 //    change of the wall clock, is not caught up.
+//  - resumedAfterGap(gap) just before the first second reported after seconds that were not
+//    reported (a suspend, a change of the wall clock, a tick later than the replay), so a check
+//    can move on past what it missed.
 //  - ticked(now) once per wake-up, for captions that show the current time.
 class SecondTicker : public QObject
 {
@@ -50,6 +55,8 @@ signals:
     // seconds that really passed one by one. repeated: the wall clock went back (daylight saving
     // ended) and this wall second was already reported before the change.
     void secondStarted(const QDateTime &second, quint64 wakeUp, bool repeated);
+    // Reported before the secondStarted of gap.resumed.
+    void resumedAfterGap(const zac::TickerGap &gap);
     void ticked(const QDateTime &now);
 
 private:

@@ -1,7 +1,7 @@
 #include "options/ActionPage.h"
 
+#include "alarm/ActionTypes.h"
 #include "alarm/AlarmSettings.h"
-#include "options/ActionTypes.h"
 #include "options/OptionsStyle.h"
 #include "options/PickComboBox.h"
 #include "platform/FileChooser.h"
@@ -13,6 +13,30 @@
 #include <QPushButton>
 
 namespace zac {
+
+namespace {
+
+// What each type's row of the page says it does.
+const char *explanationOf(AlarmAction action)
+{
+    switch (action) {
+    case AlarmAction::Beep:
+        return "Beep sound will be played";
+    case AlarmAction::Media:
+        return "MP3, Midi, or Wav will be played";
+    case AlarmAction::Program:
+        return "Please browse for a program to execute";
+    case AlarmAction::Browser:
+        return "Enter the Web Destination URL";
+    case AlarmAction::Shutdown:
+        return "This action will shut down your PC automatically";
+    case AlarmAction::None:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChooser &fileChooser, QWidget *parent)
     : PictureBox(parent), m_alarm(alarm), m_mediaPlayer(mediaPlayer), m_fileChooser(fileChooser)
@@ -62,12 +86,19 @@ ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChoos
     for (const ActionType &type : actionTypes) {
         m_type->addItem(QLatin1String(type.text));
     }
+    m_type->setEditText(m_alarm.actionText());
     m_file->setText(m_alarm.actionFile());
     m_url->setText(m_alarm.webAddress());
     showAction(m_alarm.action());
 
-    // Picking an item runs the choice; typing does not.
+    // Picking an item runs the choice; typing does not, but what is typed is the action text.
     connect(m_type, &PickComboBox::picked, this, [this] { combo2Click(); });
+    connect(m_type, &QComboBox::editTextChanged, &m_alarm, &AlarmSettings::setActionText);
+    connect(&m_alarm, &AlarmSettings::actionTextChanged, this, [this](const QString &text) {
+        if (m_type->currentText() != text) {
+            m_type->setEditText(text);
+        }
+    });
     connect(&m_alarm, &AlarmSettings::actionChanged, this, &ActionPage::showAction);
     connect(m_file, &QLineEdit::textChanged, &m_alarm, &AlarmSettings::setActionFile);
     connect(m_url, &QLineEdit::textChanged, &m_alarm, &AlarmSettings::setWebAddress);
@@ -87,48 +118,28 @@ ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChoos
 
 QString ActionPage::actionText() const
 {
-    return m_type->currentText();
+    return m_alarm.actionText();
 }
 
 void ActionPage::setActionText(const QString &text)
 {
-    m_type->setEditText(text);
-}
-
-const ActionType *ActionPage::typeFor(AlarmAction action)
-{
-    for (const ActionType &type : actionTypes) {
-        if (type.action == action) {
-            return &type;
-        }
-    }
-    return nullptr;
+    m_alarm.setActionText(text);
 }
 
 void ActionPage::combo2Click()
 {
-    const QString text = m_type->currentText();
-    const ActionType *chosen = nullptr;
-    for (const ActionType &type : actionTypes) {
-        if (text == QLatin1String(type.text)) {
-            chosen = &type;
-        }
-    }
-    if (!chosen) {
+    if (!actionTypeNamed(m_alarm.actionText())) {
         return;
     }
-    if (chosen->action == AlarmAction::Media || chosen->action == AlarmAction::Program) {
-        m_file->clear();
-    }
-    m_alarm.setAction(chosen->action);
+    m_alarm.pickActionText();
     // Picking the same type again lays the page out again, as a first pick would.
-    showAction(chosen->action);
+    showAction(m_alarm.action());
 }
 
 void ActionPage::showAction(AlarmAction action)
 {
-    const ActionType *type = typeFor(action);
-    if (!type) {
+    const char *explanation = explanationOf(action);
+    if (!explanation) {
         return;
     }
     const bool fileBox = action == AlarmAction::Media || action == AlarmAction::Program;
@@ -138,9 +149,11 @@ void ActionPage::showAction(AlarmAction action)
     m_programBrowse->setVisible(action == AlarmAction::Program);
     m_urlCaption->setVisible(action == AlarmAction::Browser);
     m_url->setVisible(action == AlarmAction::Browser);
-    m_explanation->setText(QLatin1String(type->explanation));
-    if (m_type->currentText() != QLatin1String(type->text)) {
-        m_type->setCurrentIndex(m_type->findText(QLatin1String(type->text)));
+    m_explanation->setText(QLatin1String(explanation));
+    // The box shows the selected type; the alarm's action text follows it from the box.
+    const QString text = actionTypeText(action);
+    if (m_type->currentText() != text) {
+        m_type->setCurrentIndex(m_type->findText(text));
     }
 }
 

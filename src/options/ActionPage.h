@@ -12,11 +12,11 @@ class AlarmSettings;
 class FileChooser;
 class MediaPlayer;
 class PickComboBox;
-struct ActionType;
 enum class AlarmAction;
 
-// The Options window's second page: what the alarm does. Choosing a type selects the action at
-// once and lays the page out for it; the Browse buttons fill the file box.
+// The Options window's second page: what the alarm does. It shows and edits the alarm's action
+// fields: choosing a type selects the action at once and lays the page out for it; the Browse
+// buttons fill the file box.
 class ActionPage final : public PictureBox
 {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
     // an item does.
     void combo2Click();
 
-    // The type box's text, as shown (it may have been typed).
+    // The type box's text, as shown (it may have been typed): the alarm's action text.
     QString actionText() const;
     void setActionText(const QString &text);
 
@@ -43,7 +43,6 @@ public:
     static QString mediaFilter();
 
 private:
-    static const ActionType *typeFor(AlarmAction action);
     // Lays the page out for an action and shows its type, without touching the file box.
     void showAction(AlarmAction action);
 

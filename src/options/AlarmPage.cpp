@@ -40,15 +40,22 @@ AlarmPage::AlarmPage(AlarmSettings &alarm, QWidget *parent) : PictureBox(parent)
 
     m_frequency->addItems(alarmFrequencies);
     m_frequency->setEditText(m_alarm.frequency());
+    m_time->setTime(m_alarm.pickedTime());
     m_message->setText(m_alarm.alarmMessage());
 
     // Edits take effect at once: the alarm check and the actions read the model.
     connect(m_frequency, &QComboBox::editTextChanged, &m_alarm, &AlarmSettings::setFrequency);
     connect(m_message, &QLineEdit::textChanged, &m_alarm, &AlarmSettings::setAlarmMessage);
+    connect(m_time, &QTimeEdit::timeChanged, &m_alarm, &AlarmSettings::setPickedTime);
     // The model may change from elsewhere (an alarm file); the page follows.
     connect(&m_alarm, &AlarmSettings::frequencyChanged, this, [this](const QString &text) {
         if (m_frequency->currentText() != text) {
             m_frequency->setEditText(text);
+        }
+    });
+    connect(&m_alarm, &AlarmSettings::pickedTimeChanged, this, [this](const QTime &time) {
+        if (m_time->time() != time) {
+            m_time->setTime(time);
         }
     });
     connect(&m_alarm, &AlarmSettings::alarmMessageChanged, this, [this](const QString &text) {

@@ -12,7 +12,8 @@ class PickComboBox;
 class TimePicker;
 
 // The Options window's first page: how often the alarm repeats, its time and its message.
-// The frequency and the message take effect as they are edited; the time waits for OK.
+// The frequency and the message take effect as they are edited; the time picked here is the
+// alarm's picked time, which OK makes its alarm time.
 class AlarmPage final : public PictureBox
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
 
     // The time picker's text, in the program's time text form.
     QString pickerText() const;
+    // Sets the picker as the user would.
     void setPickerTime(const QTime &time);
     // The current time shown on the page.
     void showCurrentTime(const QString &text);

@@ -120,11 +120,9 @@ void OptionsWindow::showPage(int index)
 
 void OptionsWindow::ok()
 {
-    const QString picked = m_alarmPage->pickerText();
-    m_alarm.setAlarmTime(picked);
+    m_alarm.setAlarmTime(AlarmTime(m_alarm.pickedTime()));
     hide();
     m_alarm.setDisplayedMessage(m_alarm.alarmMessage());
-    m_alarm.setTimeSuffix(picked.right(3));
     emit left();
 }
 

@@ -15,7 +15,7 @@ class MediaPlayer;
 
 // The Options window: four pages behind four tabs, OK, Cancel and Close. It is made once,
 // hidden, at start-up and afterwards only shown and hidden, so its pages keep their values.
-// Only OK commits the alarm time, its AM/PM suffix and the message shown in the main window;
+// Only OK commits the picked time as the alarm time, and the message shown in the main window;
 // every other field takes effect as it is edited.
 class OptionsWindow final : public PictureBox
 {

@@ -1,5 +1,6 @@
 // The repeat frequencies and the advance of a repeating alarm, both as pure functions and as the
-// alarm check applies them when the clock reaches the alarm time.
+// alarm check applies them when the clock reaches the alarm time; the times of an alarm missed in
+// a gap.
 
 #include "alarm/AdvanceAlarmTime.h"
 #include "alarm/AlarmCheck.h"
@@ -10,6 +11,7 @@
 #include "support/FakeClock.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 using namespace zac;
 
@@ -23,8 +25,11 @@ private slots:
 
     void advanceAfterMatch_data();
     void advanceAfterMatch();
-    void partsAreTwoDigitsAndJoinWithSuffix();
-    void timeThatIsNotATimeTextIsKept();
+    void minutesCarryIntoTheHour();
+    void nextOccurrenceIsTodayOrTomorrow_data();
+    void nextOccurrenceIsTodayOrTomorrow();
+    void missedOccurrencesOnTheAlarmsGrid_data();
+    void missedOccurrencesOnTheAlarmsGrid();
 };
 
 void AlarmAdvanceTest::stepOfEachFrequency_data()
@@ -160,40 +165,6 @@ void AlarmAdvanceTest::advanceAfterMatch_data()
                                  << " PM"
                                  << "1:00:59 PM"
                                  << " PM";
-
-    // A suffix other than " AM" or " PM" is never changed, and it is what the new time ends with.
-    QTest::newRow("suffix without blank") << "11:59:00 PM"
-                                          << "Every Minute"
-                                          << "PM"
-                                          << "12:00:00PM"
-                                          << "PM";
-    QTest::newRow("suffix in small letters") << "11:50:00 AM"
-                                             << "Every 10 Minute"
-                                             << " am"
-                                             << "12:00:00 am"
-                                             << " am";
-    QTest::newRow("empty suffix") << "11:59:00 PM"
-                                  << "Every Minute"
-                                  << ""
-                                  << "12:00:00"
-                                  << "";
-    QTest::newRow("odd suffix, no crossing") << "6:00:05 PM"
-                                             << "Every Minute"
-                                             << " x"
-                                             << "6:01:05 x"
-                                             << " x";
-    // A suffix that disagrees with the alarm time (possible after opening an alarm file) is still
-    // flipped at the crossing: the advance trusts the suffix.
-    QTest::newRow("disagreeing suffix at noon") << "11:50:00 AM"
-                                                << "Every 10 Minute"
-                                                << " PM"
-                                                << "12:00:00 AM"
-                                                << " AM";
-    QTest::newRow("disagreeing suffix at midnight") << "11:59:00 PM"
-                                                    << "Every Minute"
-                                                    << " AM"
-                                                    << "12:00:00 PM"
-                                                    << " PM";
 }
 
 void AlarmAdvanceTest::advanceAfterMatch()
@@ -204,54 +175,119 @@ void AlarmAdvanceTest::advanceAfterMatch()
     QFETCH(QString, after);
     QFETCH(QString, suffixAfter);
 
+    // The suffix is the one the time text ends with.
+    QCOMPARE(before.right(3), suffix);
+
     // The pure advance, for the repeating frequencies.
+    const QTime time = *parseTimeText(before);
     const int step = alarmStepFor(frequency);
     if (step > 0) {
-        const AdvancedAlarmTime next = advanceAlarmTime(before, step, suffix);
-        QCOMPARE(next.alarmTime, after);
-        QCOMPARE(next.timeSuffix, suffixAfter);
+        const QString next = timeText(advanceAlarmTime(time, step));
+        QCOMPARE(next, after);
+        QCOMPARE(next.right(3), suffixAfter);
     }
 
     // The same through the alarm check, at the second the clock shows the alarm time.
-    const QTime time = *parseTimeText(before);
     test::FakeClock clock(QDate(2026, 1, 5), time);
     SecondTicker ticker(clock);
     AlarmSettings settings;
-    settings.setAlarmTime(before);
-    settings.setTimeSuffix(suffix);
+    settings.setAlarmTime(AlarmTime(time));
     settings.setFrequency(frequency);
     int actions = 0;
     AlarmCheck check(settings, ticker, [&actions] { ++actions; });
 
     ticker.process();
     QCOMPARE(actions, 1);
-    QCOMPARE(settings.alarmTime(), after);
-    QCOMPARE(settings.timeSuffix(), suffixAfter);
+    QCOMPARE(settings.alarmTime().text(), after);
+    QCOMPARE(settings.alarmTime().text().right(3), suffixAfter);
 }
 
-void AlarmAdvanceTest::partsAreTwoDigitsAndJoinWithSuffix()
+void AlarmAdvanceTest::minutesCarryIntoTheHour()
 {
-    const AdvancedAlarmTime next = advanceAlarmTime(QStringLiteral("9:05:07 AM"), 1, QStringLiteral(" AM"));
-    QCOMPARE(next.hourPart, QStringLiteral("9"));
-    QCOMPARE(next.minutePart, QStringLiteral("06"));
-    QCOMPARE(next.secondPart, QStringLiteral("07"));
-    QCOMPARE(next.timeSuffix, QStringLiteral(" AM"));
-    QCOMPARE(next.alarmTime, QStringLiteral("9:06:07 AM"));
-
-    const AdvancedAlarmTime carried = advanceAlarmTime(QStringLiteral("10:59:00 PM"), 50, QStringLiteral(" PM"));
-    QCOMPARE(carried.hourPart, QStringLiteral("11"));
-    QCOMPARE(carried.minutePart, QStringLiteral("49"));
-    QCOMPARE(carried.secondPart, QStringLiteral("00"));
-    QCOMPARE(carried.alarmTime, QStringLiteral("11:49:00 PM"));
+    QCOMPARE(timeText(advanceAlarmTime(QTime(9, 5, 7), 1)), QStringLiteral("9:06:07 AM"));
+    QCOMPARE(timeText(advanceAlarmTime(QTime(22, 59, 0), 50)), QStringLiteral("11:49:00 PM"));
 }
 
-void AlarmAdvanceTest::timeThatIsNotATimeTextIsKept()
+void AlarmAdvanceTest::nextOccurrenceIsTodayOrTomorrow_data()
 {
-    for (const QString &text : {QStringLiteral("0:00:00 AM"), QStringLiteral("07:00:00 AM"), QString()}) {
-        const AdvancedAlarmTime next = advanceAlarmTime(text, 10, QStringLiteral(" AM"));
-        QCOMPARE(next.alarmTime, text);
-        QCOMPARE(next.timeSuffix, QStringLiteral(" AM"));
-    }
+    QTest::addColumn<QTime>("alarmTime");
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("next");
+
+    const QDate day(2026, 1, 5);
+    const auto wall = [](const QDate &date, const QTime &time) { return QDateTime(date, time, QTimeZone::utc()); };
+    QTest::newRow("later today") << QTime(9, 0) << wall(day, QTime(8, 0)) << wall(day, QTime(9, 0));
+    QTest::newRow("right now") << QTime(9, 0) << wall(day, QTime(9, 0)) << wall(day, QTime(9, 0));
+    QTest::newRow("a second ago") << QTime(9, 0) << wall(day, QTime(9, 0, 1)) << wall(day.addDays(1), QTime(9, 0));
+    QTest::newRow("midnight from the evening")
+        << QTime(0, 0) << wall(day, QTime(23, 59, 59)) << wall(day.addDays(1), QTime(0, 0));
+    QTest::newRow("into a new year") << QTime(0, 0, 30) << wall(QDate(2026, 12, 31), QTime(23, 0))
+                                     << wall(QDate(2027, 1, 1), QTime(0, 0, 30));
+}
+
+void AlarmAdvanceTest::nextOccurrenceIsTodayOrTomorrow()
+{
+    QFETCH(QTime, alarmTime);
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, next);
+    QCOMPARE(nextOccurrence(alarmTime, from), next);
+}
+
+void AlarmAdvanceTest::missedOccurrencesOnTheAlarmsGrid_data()
+{
+    QTest::addColumn<QTime>("alarmTime");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QDateTime>("lastChecked");
+    QTest::addColumn<QDateTime>("resumed");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QDateTime>("first");
+    QTest::addColumn<QDateTime>("last");
+
+    const QDate day(2026, 1, 5);
+    const auto wall = [](const QDate &date, const QTime &time) { return QDateTime(date, time, QTimeZone::utc()); };
+    const QDateTime none;
+    QTest::newRow("every minute, 5 minutes away")
+        << QTime(9, 11, 32) << 1 << wall(day, QTime(9, 10, 32)) << wall(day, QTime(9, 15, 40)) << 5
+        << wall(day, QTime(9, 11, 32)) << wall(day, QTime(9, 15, 32));
+    // The second the ticker resumes at is checked as it is reported: it is not missed.
+    QTest::newRow("resumed on an occurrence")
+        << QTime(9, 11, 32) << 1 << wall(day, QTime(9, 10, 32)) << wall(day, QTime(9, 15, 32)) << 4
+        << wall(day, QTime(9, 11, 32)) << wall(day, QTime(9, 14, 32));
+    QTest::newRow("gap before the alarm time")
+        << QTime(9, 30) << 10 << wall(day, QTime(9, 0)) << wall(day, QTime(9, 29, 59)) << 0 << none << none;
+    QTest::newRow("every 50 minutes over midnight")
+        << QTime(23, 20) << 50 << wall(day, QTime(23, 0)) << wall(day.addDays(1), QTime(1, 0, 1)) << 3
+        << wall(day, QTime(23, 20)) << wall(day.addDays(1), QTime(1, 0));
+    QTest::newRow("every hour over noon") << QTime(10, 15) << 60 << wall(day, QTime(10, 0)) << wall(day, QTime(13, 0))
+                                          << 3 << wall(day, QTime(10, 15)) << wall(day, QTime(12, 15));
+    // The alarm time is the next time the clock shows it: tomorrow's, when today's had passed.
+    QTest::newRow("alarm time earlier than the last check")
+        << QTime(7, 0) << 30 << wall(day, QTime(22, 0)) << wall(day.addDays(1), QTime(8, 10)) << 3
+        << wall(day.addDays(1), QTime(7, 0)) << wall(day.addDays(1), QTime(8, 0));
+    QTest::newRow("once, over two nights")
+        << QTime(7, 0) << 0 << wall(day, QTime(22, 0)) << wall(day.addDays(2), QTime(7, 0, 1)) << 2
+        << wall(day.addDays(1), QTime(7, 0)) << wall(day.addDays(2), QTime(7, 0));
+    QTest::newRow("every minute, a week asleep")
+        << QTime(9, 11) << 1 << wall(day, QTime(9, 10)) << wall(day.addDays(7), QTime(9, 10, 30)) << 7 * 24 * 60
+        << wall(day, QTime(9, 11)) << wall(day.addDays(7), QTime(9, 10));
+    QTest::newRow("clock set back") << QTime(9, 11) << 1 << wall(day, QTime(9, 10)) << wall(day, QTime(8, 0)) << 0
+                                    << none << none;
+}
+
+void AlarmAdvanceTest::missedOccurrencesOnTheAlarmsGrid()
+{
+    QFETCH(QTime, alarmTime);
+    QFETCH(int, step);
+    QFETCH(QDateTime, lastChecked);
+    QFETCH(QDateTime, resumed);
+    QFETCH(int, count);
+    QFETCH(QDateTime, first);
+    QFETCH(QDateTime, last);
+
+    const MissedAlarms missed = missedOccurrences(alarmTime, step, lastChecked, resumed);
+    QCOMPARE(missed.count, count);
+    QCOMPARE(missed.first, first);
+    QCOMPARE(missed.last, last);
 }
 
 QTEST_GUILESS_MAIN(AlarmAdvanceTest)

@@ -3,6 +3,7 @@
 
 #include "alarm/AlarmCheck.h"
 #include "alarm/AlarmSettings.h"
+#include "alarm/AlarmTime.h"
 #include "common/SecondTicker.h"
 #include "common/TimeText.h"
 #include "support/FakeClock.h"
@@ -23,8 +24,7 @@ struct AlarmRig
 
     void set(const QString &alarmTime, const QString &frequency)
     {
-        settings.setAlarmTime(alarmTime);
-        settings.setTimeSuffix(alarmTime.right(3));
+        settings.setAlarmTime(AlarmTime::fromText(alarmTime).value_or(AlarmTime()));
         settings.setFrequency(frequency);
     }
 
@@ -45,7 +45,7 @@ struct AlarmRig
     QList<int> offsetAtFiring;
     AlarmCheck check{settings, ticker, [this] {
                          firedAt << ticker.lastReported();
-                         alarmTimeSeen << settings.alarmTime();
+                         alarmTimeSeen << settings.alarmTime().text();
                          offsetAtFiring << clock.now().offsetFromUtc();
                      }};
 };
@@ -76,7 +76,8 @@ private slots:
     void onceAlarmInTheRepeatedHourFiresOnce();
     void eachOccurrenceInTheRepeatedHourFiresOnce_data();
     void eachOccurrenceInTheRepeatedHourFiresOnce();
-    void suspendOverTheAlarmDoesNotFire();
+    void repeatingAlarmMovesOnAfterAGap_data();
+    void repeatingAlarmMovesOnAfterAGap();
     void alarmTimesTheClockNeverShowsNeverFire_data();
     void alarmTimesTheClockNeverShowsNeverFire();
     void alarmChangedByItsActionIsNotAdvanced();
@@ -100,8 +101,8 @@ void AlarmCheckTest::repeatingAlarmFiresOnceAtEachTimeForAWeek()
         QCOMPARE(rig.firedAt.at(i), first.addSecs(600LL * i));
         QCOMPARE(rig.alarmTimeSeen.at(i), timeText(rig.firedAt.at(i).time()));
     }
-    QCOMPARE(rig.settings.alarmTime(), QStringLiteral("11:50:00 PM"));
-    QCOMPARE(rig.settings.timeSuffix(), QStringLiteral(" PM"));
+    QCOMPARE(rig.settings.alarmTime().text(), QStringLiteral("11:50:00 PM"));
+    QCOMPARE(rig.settings.alarmTime().text().right(3), QStringLiteral(" PM"));
 }
 
 void AlarmCheckTest::onceAlarmFiresOnceADay()
@@ -116,7 +117,7 @@ void AlarmCheckTest::onceAlarmFiresOnceADay()
     for (int day = 0; day < 7; ++day) {
         QCOMPARE(rig.firedAt.at(day), wall(monday.addDays(day), QTime(7, 0, 0)));
     }
-    QCOMPARE(rig.settings.alarmTime(), QStringLiteral("7:00:00 AM"));
+    QCOMPARE(rig.settings.alarmTime().text(), QStringLiteral("7:00:00 AM"));
 }
 
 void AlarmCheckTest::eachSecondIsCheckedOnceWhateverTheTickRhythm_data()
@@ -162,7 +163,7 @@ void AlarmCheckTest::eachSecondIsCheckedOnceWhateverTheTickRhythm()
     QCOMPARE(rig.firedAt.size(), 1);
     QCOMPARE(fired.size(), 1);
     QCOMPARE(rig.firedAt.first(), wall(monday, QTime(7, 0, 0)));
-    QCOMPARE(rig.settings.alarmTime(), alarmTimeAfter);
+    QCOMPARE(rig.settings.alarmTime().text(), alarmTimeAfter);
 }
 
 void AlarmCheckTest::switchedOffOverTheAlarmIsNotCaughtUp_data()
@@ -193,13 +194,13 @@ void AlarmCheckTest::switchedOffOverTheAlarmIsNotCaughtUp()
 
     QVERIFY(rig.firedAt.isEmpty());
     // A repeating alarm waits at the missed time rather than moving on to the next step.
-    QCOMPARE(rig.settings.alarmTime(), QStringLiteral("7:00:00 AM"));
+    QCOMPARE(rig.settings.alarmTime().text(), QStringLiteral("7:00:00 AM"));
 
     // The next day the clock shows it again.
     rig.tickSeconds(24 * 60 * 60 - 60);
     QCOMPARE(rig.firedAt.size(), 1);
     QCOMPARE(rig.firedAt.first(), wall(monday.addDays(1), QTime(7, 0, 0)));
-    QCOMPARE(rig.settings.alarmTime(), alarmTimeAfterNextDay);
+    QCOMPARE(rig.settings.alarmTime().text(), alarmTimeAfterNextDay);
 }
 
 void AlarmCheckTest::alarmInTheSkippedHourFiresAtTheJump()
@@ -240,7 +241,7 @@ void AlarmCheckTest::repeatingAlarmInTheSkippedHourRunsOnceAtTheJump()
     rig.tickSeconds(30); // 1:59:59 AM -> 3:00:00 AM
     QCOMPARE(rig.clock.now().time(), QTime(3, 0, 0));
     QCOMPARE(rig.firedAt.size(), 1);
-    QCOMPARE(rig.settings.alarmTime(), QStringLiteral("3:10:00 AM"));
+    QCOMPARE(rig.settings.alarmTime().text(), QStringLiteral("3:10:00 AM"));
 
     rig.tickSeconds(10 * 60);
     QCOMPARE(rig.firedAt.size(), 2);
@@ -332,19 +333,117 @@ void AlarmCheckTest::eachOccurrenceInTheRepeatedHourFiresOnce()
     QCOMPARE(actual, firings);
 }
 
-void AlarmCheckTest::suspendOverTheAlarmDoesNotFire()
+void AlarmCheckTest::repeatingAlarmMovesOnAfterAGap_data()
 {
-    AlarmRig rig(QDateTime(monday, QTime(6, 58, 0), QTimeZone::utc()));
-    rig.set(QStringLiteral("7:00:00 AM"), QStringLiteral("Every Minute"));
-    rig.ticker.process();
+    QTest::addColumn<QTime>("start"); // on a Monday
+    QTest::addColumn<QString>("alarmTime");
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<int>("before");  // seconds ticked one by one before the gap
+    QTest::addColumn<QString>("gap"); // "suspend", "clock set" or "late tick"
+    QTest::addColumn<int>("gapSeconds");
+    QTest::addColumn<bool>("switchedOff");   // the alarm is off over the gap
+    QTest::addColumn<QStringList>("missed"); // count, first, last; empty: no report
+    QTest::addColumn<QString>("alarmTimeAfterGap");
+    QTest::addColumn<int>("after"); // seconds ticked one by one after the gap
+    QTest::addColumn<QStringList>("firings");
+    QTest::addColumn<QString>("alarmTimeAtEnd");
 
-    rig.tickSeconds(60);            // 6:59:00
-    rig.clock.suspend(2 * 60 * 60); // wakes at 8:59:00
-    rig.ticker.process();
-    rig.tickSeconds(30);
+    // The machine sleeps (or the clock is set on) right after the alarm rang at 9:10:32: the
+    // alarm moves on to its first time after the wake-up and rings there.
+    for (const char *gap : {"suspend", "clock set"}) {
+        QTest::addRow("every minute, %s", gap)
+            << QTime(9, 10, 30) << "9:10:32 AM"
+            << "Every Minute" << 3 << gap << 300 << false << QStringList{"5", "9:11:32 AM", "9:15:32 AM"}
+            << "9:16:32 AM" << 60 << QStringList{"9:10:32 AM", "9:16:32 AM"} << "9:17:32 AM";
+    }
+    QTest::newRow("every 10 minutes, over midnight")
+        << QTime(23, 49, 58) << "11:50:00 PM"
+        << "Every 10 Minute" << 3 << "suspend" << 45 * 60 << false << QStringList{"4", "12:00:00 AM", "12:30:00 AM"}
+        << "12:40:00 AM" << 10 * 60 << QStringList{"11:50:00 PM", "12:40:00 AM"} << "12:50:00 AM";
+    QTest::newRow("every 30 minutes, over noon")
+        << QTime(11, 29, 59) << "11:30:00 AM"
+        << "Every 30 Minute" << 2 << "suspend" << 74 * 60 << false << QStringList{"2", "12:00:00 PM", "12:30:00 PM"}
+        << "1:00:00 PM" << 20 * 60 << QStringList{"11:30:00 AM", "1:00:00 PM"} << "1:30:00 PM";
+    // Woken at the very second of an occurrence: that one is not missed, it rings.
+    QTest::newRow("every hour, woken on an occurrence")
+        << QTime(10, 14, 59) << "10:15:00 AM"
+        << "Every Hour" << 1 << "clock set" << 2 * 60 * 60 << false << QStringList{"1", "11:15:00 AM", "11:15:00 AM"}
+        << "1:15:00 PM" << 60 << QStringList{"10:15:00 AM", "12:15:00 PM"} << "1:15:00 PM";
+    // Held up for longer than the ticker replays: the replayed last minute is checked as usual.
+    QTest::newRow("every minute, late tick")
+        << QTime(9, 10, 30) << "9:10:32 AM"
+        << "Every Minute" << 3 << "late tick" << 300 << false << QStringList{"4", "9:11:32 AM", "9:14:32 AM"}
+        << "9:16:32 AM" << 60 << QStringList{"9:10:32 AM", "9:15:32 AM", "9:16:32 AM"} << "9:17:32 AM";
+    // A "Once" alarm has nothing to move on to; it rings the next day.
+    QTest::newRow("once") << QTime(6, 58, 0) << "7:00:00 AM"
+                          << "Once" << 60 << "suspend" << 2 * 60 * 60 << false
+                          << QStringList{"1", "7:00:00 AM", "7:00:00 AM"} << "7:00:00 AM" << 30 << QStringList{}
+                          << "7:00:00 AM";
+    QTest::newRow("every minute, a suspend of a day") << QTime(6, 58, 0) << "7:00:00 AM"
+                                                      << "Every Minute" << 60 << "suspend" << 24 * 60 * 60 + 30 << false
+                                                      << QStringList{"1440", "7:00:00 AM", "6:59:00 AM"} << "7:00:00 AM"
+                                                      << 60 << QStringList{"7:00:00 AM"} << "7:01:00 AM";
+    // Set back, the clock skipped nothing: the alarm waits for its time.
+    QTest::newRow("clock set back") << QTime(9, 10, 30) << "9:10:32 AM"
+                                    << "Every Minute" << 3 << "clock set" << -600 << false << QStringList{}
+                                    << "9:11:32 AM" << 60 << QStringList{"9:10:32 AM"} << "9:11:32 AM";
+    // Switched off, the alarm missed nothing and waits at its time, as over any other stretch.
+    QTest::newRow("switched off") << QTime(9, 10, 30) << "9:10:32 AM"
+                                  << "Every Minute" << 3 << "suspend" << 300 << true << QStringList{} << "9:11:32 AM"
+                                  << 60 << QStringList{"9:10:32 AM"} << "9:11:32 AM";
+}
 
-    QVERIFY(rig.firedAt.isEmpty());
-    QCOMPARE(rig.settings.alarmTime(), QStringLiteral("7:00:00 AM"));
+// After any gap in the ticker's report the seconds are not replayed: a repeating alarm moves on
+// to its first time at or after the wake-up, on its own grid, without running for what it missed,
+// and the missed times are reported.
+void AlarmCheckTest::repeatingAlarmMovesOnAfterAGap()
+{
+    QFETCH(QTime, start);
+    QFETCH(QString, alarmTime);
+    QFETCH(QString, frequency);
+    QFETCH(int, before);
+    QFETCH(QString, gap);
+    QFETCH(int, gapSeconds);
+    QFETCH(bool, switchedOff);
+    QFETCH(QStringList, missed);
+    QFETCH(QString, alarmTimeAfterGap);
+    QFETCH(int, after);
+    QFETCH(QStringList, firings);
+    QFETCH(QString, alarmTimeAtEnd);
+
+    AlarmRig rig(QDateTime(monday, start, QTimeZone::utc()));
+    rig.set(alarmTime, frequency);
+    QList<MissedAlarms> reports;
+    connect(&rig.check, &AlarmCheck::missed, this, [&reports](const MissedAlarms &m) { reports << m; });
+    rig.ticker.process();
+    rig.tickSeconds(before);
+
+    rig.settings.setAlarmEnabled(!switchedOff);
+    if (gap == "suspend") {
+        rig.clock.suspend(gapSeconds);
+    } else if (gap == "clock set") {
+        rig.clock.setWall(rig.clock.now().addSecs(gapSeconds));
+    } else {
+        rig.clock.advance(gapSeconds);
+    }
+    rig.ticker.process();
+    rig.settings.setAlarmEnabled(true);
+    QCOMPARE(rig.settings.alarmTime().text(), alarmTimeAfterGap);
+    QCOMPARE(reports.size(), missed.isEmpty() ? 0 : 1);
+    if (!missed.isEmpty()) {
+        QCOMPARE(QString::number(reports.first().count), missed.at(0));
+        QCOMPARE(timeText(reports.first().first.time()), missed.at(1));
+        QCOMPARE(timeText(reports.first().last.time()), missed.at(2));
+        QVERIFY(reports.first().first <= reports.first().last);
+    }
+
+    rig.tickSeconds(after);
+    QStringList actual;
+    for (const QDateTime &firedAt : std::as_const(rig.firedAt)) {
+        actual << timeText(firedAt.time());
+    }
+    QCOMPARE(actual, firings);
+    QCOMPARE(rig.settings.alarmTime().text(), alarmTimeAtEnd);
 }
 
 void AlarmCheckTest::alarmTimesTheClockNeverShowsNeverFire_data()
@@ -355,12 +454,9 @@ void AlarmCheckTest::alarmTimesTheClockNeverShowsNeverFire_data()
     // Checked from the very first tick, when an unset alarm time and an empty clock text would
     // otherwise be two equal empty texts.
     QTest::newRow("empty") << "" << QTime(7, 0, 0);
-    // Midnight is shown as 12:00:00 AM.
+    // Midnight is shown as 12:00:00 AM; "0:00:00 AM" is what a file saved without a time holds.
+    // (Texts the clock never shows, such as "07:00:00 AM", can't be an alarm time at all.)
     QTest::newRow("hour 0") << "0:00:00 AM" << QTime(23, 59, 50);
-    QTest::newRow("leading zero") << "07:00:00 AM" << QTime(6, 59, 50);
-    QTest::newRow("small letters") << "7:00:00 am" << QTime(6, 59, 50);
-    QTest::newRow("no seconds") << "7:00 AM" << QTime(6, 59, 50);
-    QTest::newRow("24-hour") << "19:00:00" << QTime(18, 59, 50);
 }
 
 void AlarmCheckTest::alarmTimesTheClockNeverShowsNeverFire()
@@ -369,13 +465,17 @@ void AlarmCheckTest::alarmTimesTheClockNeverShowsNeverFire()
     QFETCH(QTime, start);
 
     AlarmRig rig(QDateTime(monday, start, QTimeZone::utc()));
-    rig.settings.setAlarmTime(alarmTime);
+    const std::optional<AlarmTime> time = AlarmTime::fromText(alarmTime);
+    QVERIFY(time && !time->isSet());
+    rig.settings.setAlarmTime(*time);
     rig.settings.setFrequency(QStringLiteral("Every Minute"));
     rig.ticker.process();
     rig.tickSeconds(20);
+    rig.clock.suspend(60 * 60);
+    rig.ticker.process();
 
     QVERIFY(rig.firedAt.isEmpty());
-    QCOMPARE(rig.settings.alarmTime(), alarmTime);
+    QCOMPARE(rig.settings.alarmTime().text(), alarmTime);
 }
 
 void AlarmCheckTest::alarmChangedByItsActionIsNotAdvanced()
@@ -383,15 +483,14 @@ void AlarmCheckTest::alarmChangedByItsActionIsNotAdvanced()
     test::FakeClock clock(monday, QTime(7, 0, 0));
     SecondTicker ticker(clock);
     AlarmSettings settings;
-    settings.setAlarmTime(QStringLiteral("7:00:00 AM"));
-    settings.setTimeSuffix(QStringLiteral(" AM"));
+    settings.setAlarmTime(AlarmTime(QTime(7, 0, 0)));
     settings.setFrequency(QStringLiteral("Every 10 Minute"));
-    AlarmCheck check(settings, ticker, [&settings] { settings.setAlarmTime(QStringLiteral("9:00:00 AM")); });
+    AlarmCheck check(settings, ticker, [&settings] { settings.setAlarmTime(AlarmTime(QTime(9, 0, 0))); });
 
     ticker.process();
 
-    QCOMPARE(settings.alarmTime(), QStringLiteral("9:00:00 AM"));
-    QCOMPARE(settings.timeSuffix(), QStringLiteral(" AM"));
+    QCOMPARE(settings.alarmTime().text(), QStringLiteral("9:00:00 AM"));
+    QCOMPARE(settings.alarmTime().text().right(3), QStringLiteral(" AM"));
 }
 
 void AlarmCheckTest::frequencyCountsAsItStandsAtTheMatch()
@@ -405,8 +504,8 @@ void AlarmCheckTest::frequencyCountsAsItStandsAtTheMatch()
     rig.tickSeconds(1);
 
     QCOMPARE(rig.firedAt.size(), 1);
-    QCOMPARE(rig.settings.alarmTime(), QStringLiteral("7:20:00 AM"));
-    QCOMPARE(rig.settings.timeSuffix(), QStringLiteral(" AM"));
+    QCOMPARE(rig.settings.alarmTime().text(), QStringLiteral("7:20:00 AM"));
+    QCOMPARE(rig.settings.alarmTime().text().right(3), QStringLiteral(" AM"));
 }
 
 QTEST_GUILESS_MAIN(AlarmCheckTest)

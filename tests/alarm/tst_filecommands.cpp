@@ -79,12 +79,12 @@ class TestAlarmFileCommands : public QObject
 
     Shown shown() const
     {
-        return {m_alarm->alarmTime(),
+        return {m_alarm->alarmTime().text(),
                 m_alarm->soundFile(),
                 m_alarm->displayedMessage(),
                 combo("Combo1")->currentText(),
                 edit("Text1")->text(),
-                m_alarm->timeSuffix(),
+                m_alarm->alarmTime().text().right(3),
                 m_alarm->actionFile(),
                 edit("Text4")->text(),
                 combo("Combo2")->currentText(),
@@ -148,7 +148,7 @@ private slots:
         m_main->setFixedSize(347, 146); // as the stopwatch would leave it
         m_artwork = std::make_unique<Artwork>(QStringLiteral(ZAC_APP_DIR));
         m_options = new OptionsWindow(*m_artwork, *m_alarm, *m_fakes->mediaPlayer, *m_fakes->fileChooser, m_main.get());
-        m_commands = std::make_unique<AlarmFileCommands>(*m_alarm, *m_options, *m_fakes->fileChooser, m_main.get());
+        m_commands = std::make_unique<AlarmFileCommands>(*m_alarm, *m_fakes->fileChooser, m_main.get());
     }
     void cleanup()
     {
@@ -208,7 +208,7 @@ private slots:
                  QByteArray("0:00:00 AM\r\nN/A\r\nNOEXE\r\nMessage\r\nOnce\r\nPlay Beep Sound\r\nNOURL\r\n"));
         QCOMPARE(m_commands->saveBuffer().toUtf8(), bytesOf(empty));
         open(empty);
-        QCOMPARE(m_alarm->alarmTime(), QString("0:00:00 AM"));
+        QCOMPARE(m_alarm->alarmTime().text(), QString("0:00:00 AM"));
         QCOMPARE(m_alarm->alarmMessage(), QString("Message"));
         QCOMPARE(m_alarm->displayedMessage(), QString("Message"));
         QCOMPARE(m_alarm->soundFile(), QString("N/A"));
@@ -306,9 +306,9 @@ private slots:
     void pmFileSetsPmSuffix()
     {
         setAlarm("9:00:00 AM", "m", beep);
-        QCOMPARE(m_alarm->timeSuffix(), QString(" AM"));
+        QCOMPARE(m_alarm->alarmTime().text().right(3), QString(" AM"));
         openBytes("11:59:58 PM\r\nN/A\r\nNOEXE\r\nm\r\nEvery 1 Minute\r\nPlay Beep Sound\r\nNOURL\r\n");
-        QCOMPARE(m_alarm->timeSuffix(), QString(" PM"));
+        QCOMPARE(m_alarm->alarmTime().text().right(3), QString(" PM"));
         QCOMPARE(m_options->alarmPage()->pickerText(), QString("11:59:58 PM"));
         QCOMPARE(m_main->height(), 237); // the normal view's height
     }
@@ -325,16 +325,47 @@ private slots:
         connect(m_alarm.get(), &AlarmSettings::displayedMessageChanged, this, record("shown message"));
         connect(m_alarm.get(), &AlarmSettings::frequencyChanged, this, record("frequency"));
         connect(m_alarm.get(), &AlarmSettings::alarmMessageChanged, this, record("message"));
-        connect(m_alarm.get(), &AlarmSettings::timeSuffixChanged, this, record("suffix"));
+        connect(m_alarm.get(), &AlarmSettings::pickedTimeChanged, this, record("picked time"));
         connect(m_alarm.get(), &AlarmSettings::actionChanged, this, record("action"));
         connect(m_alarm.get(), &AlarmSettings::actionFileChanged, this, record("program"));
         connect(m_alarm.get(), &AlarmSettings::alarmEnabledChanged, this, record("switch"));
         openBytes(
             "7:15:00 PM\r\nN/A\r\n/bin/date\r\nHi\r\nEvery 20 Minute\r\nLaunch An Application Program\r\nNOURL\r\n");
         order.removeDuplicates();
-        QCOMPARE(order, QStringList(
-                            {"time", "sound", "shown message", "frequency", "message", "suffix", "action", "program"}));
+        QCOMPARE(order, QStringList({"time", "sound", "shown message", "frequency", "message", "picked time", "action",
+                                     "program"}));
         QVERIFY(!m_alarm->alarmEnabled());
+    }
+
+    // Files read and write the alarm itself; the Options window only shows it.
+    void filesAndTheWindowShareTheAlarm()
+    {
+        m_alarm->setActionText(browser);
+        m_alarm->pickActionText();
+        m_alarm->setWebAddress("https://example.org/");
+        m_alarm->setAlarmTime(AlarmTime(QTime(18, 5, 0)));
+        QCOMPARE(combo("Combo2")->currentText(), browser);
+        QVERIFY(!edit("Text4")->isHidden());
+        const QString path = save("shared.dat");
+        QCOMPARE(bytesOf(path),
+                 QByteArray("6:05:00 PM\r\nN/A\r\nNOEXE\r\nMessage\r\nOnce\r\nLaunch Browser To A Website\r\n"
+                            "https://example.org/\r\n"));
+
+        // Typed into the box, a text is saved as shown, though it chooses nothing.
+        combo("Combo2")->lineEdit()->clear();
+        QTest::keyClicks(combo("Combo2")->lineEdit(), "Ring twice");
+        QCOMPARE(m_alarm->actionText(), QString("Ring twice"));
+        QCOMPARE(m_alarm->action(), AlarmAction::Browser);
+        QVERIFY(bytesOf(save("typed.dat")).contains("\r\nRing twice\r\nNOURL\r\n"));
+
+        openBytes("7:45:00 AM\r\nN/A\r\n/bin/date\r\nm\r\nOnce\r\nLaunch An Application Program\r\nNOURL\r\n");
+        QCOMPARE(m_alarm->actionText(), program);
+        QCOMPARE(m_alarm->action(), AlarmAction::Program);
+        QCOMPARE(m_alarm->actionFile(), QString("/bin/date"));
+        QCOMPARE(m_alarm->pickedTime(), QTime(7, 45, 0));
+        QCOMPARE(m_options->alarmPage()->pickerText(), QString("7:45:00 AM"));
+        QCOMPARE(combo("Combo2")->currentText(), program);
+        QCOMPARE(edit("Text5")->text(), QString("/bin/date"));
     }
 
     void badFilesChangeNothing_data()

@@ -230,6 +230,59 @@ private slots:
         QVERIFY(!seconds.at(1).at(2).toBool());
     }
 
+    void tickerReportsAGapBeforeTheSecondItResumesAt_data()
+    {
+        QTest::addColumn<QString>("kind"); // "late", "suspend" or "set"
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QStringList>("events"); // the first ones
+        QTest::addColumn<int>("count");          // of all events
+
+        // Nothing is skipped while ticks replay what they missed.
+        QTest::newRow("on time") << "late" << 1 << QStringList{"9:00:01 AM"} << 1;
+        QTest::newRow("late, replayed") << "late" << 3 << QStringList{"9:00:01 AM", "9:00:02 AM", "9:00:03 AM"} << 3;
+        QTest::newRow("later than the replay")
+            << "late" << 300 << QStringList{"gap 9:00:00 AM to 9:04:01 AM late", "9:04:01 AM", "9:04:02 AM"}
+            << 1 + SecondTicker::maxReplaySeconds;
+        QTest::newRow("suspend") << "suspend" << 8 * 3600
+                                 << QStringList{"gap 9:00:00 AM to 5:00:00 PM clock changed", "5:00:00 PM"} << 2;
+        QTest::newRow("clock set on") << "set" << 20 * 60
+                                      << QStringList{"gap 9:00:00 AM to 9:20:00 AM clock changed", "9:20:00 AM"} << 2;
+        QTest::newRow("clock set back") << "set" << -3600
+                                        << QStringList{"gap 9:00:00 AM to 8:00:00 AM clock changed", "8:00:00 AM"} << 2;
+    }
+    void tickerReportsAGapBeforeTheSecondItResumesAt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, seconds);
+        QFETCH(QStringList, events);
+        QFETCH(int, count);
+
+        FakeClock clock(QDate(2026, 6, 1), QTime(9, 0, 0, 2));
+        SecondTicker ticker(clock);
+        ticker.process();
+        QStringList actual;
+        connect(&ticker, &SecondTicker::secondStarted, this,
+                [&actual](const QDateTime &second) { actual << zac::timeText(second.time()); });
+        connect(&ticker, &SecondTicker::resumedAfterGap, this, [&actual](const TickerGap &gap) {
+            actual << QStringLiteral("gap %1 to %2 %3")
+                          .arg(zac::timeText(gap.lastReported.time()), zac::timeText(gap.resumed.time()),
+                               gap.cause == TickerGap::Cause::Late ? QStringLiteral("late")
+                                                                   : QStringLiteral("clock changed"));
+        });
+        if (kind == "late") {
+            clock.advance(seconds);
+        } else if (kind == "suspend") {
+            clock.suspend(seconds);
+            clock.advanceMs(5);
+        } else {
+            clock.setWall(clock.now().addSecs(seconds));
+            clock.advanceMs(5);
+        }
+        ticker.process();
+        QCOMPARE(actual.mid(0, events.size()), events);
+        QCOMPARE(actual.size(), count);
+    }
+
     // Under the real clock the ticker wakes just after each turn of the second.
     void realTickerWakesAfterTheTurnOfTheSecond()
     {

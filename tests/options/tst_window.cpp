@@ -153,8 +153,8 @@ private slots:
 
         click(child(m_window, "Label26"));
         QVERIFY(!m_window->isVisible());
-        QCOMPARE(m_alarm->alarmTime(), QString("7:30:00 PM"));
-        QCOMPARE(m_alarm->timeSuffix(), QString(" PM"));
+        QCOMPARE(m_alarm->alarmTime().text(), QString("7:30:00 PM"));
+        QCOMPARE(m_alarm->alarmTime().text().right(3), QString(" PM"));
         QCOMPARE(m_alarm->displayedMessage(), QString("Wake up"));
         QCOMPARE(left.size(), 1);
 
@@ -165,16 +165,16 @@ private slots:
             pick(child<QComboBox>(m_window, "Combo1"), "Every 10 Minute");
             click(child(m_window, leave));
             QVERIFY(!m_window->isVisible());
-            QCOMPARE(m_alarm->alarmTime(), QString("7:30:00 PM"));
-            QCOMPARE(m_alarm->timeSuffix(), QString(" PM"));
+            QCOMPARE(m_alarm->alarmTime().text(), QString("7:30:00 PM"));
+            QCOMPARE(m_alarm->alarmTime().text().right(3), QString(" PM"));
             QCOMPARE(m_alarm->displayedMessage(), QString("Wake up"));
             QCOMPARE(m_alarm->alarmMessage(), QString("Changed ") + leave);
             QCOMPARE(m_alarm->frequency(), QString("Every 10 Minute"));
         }
         QCOMPARE(left.size(), 4);
         click(child(m_window, "Image4"));
-        QCOMPARE(m_alarm->alarmTime(), QString("6:00:00 AM"));
-        QCOMPARE(m_alarm->timeSuffix(), QString(" AM"));
+        QCOMPARE(m_alarm->alarmTime().text(), QString("6:00:00 AM"));
+        QCOMPARE(m_alarm->alarmTime().text().right(3), QString(" AM"));
     }
 
     void typedFrequencyTakesEffectAtOnce()
@@ -377,7 +377,7 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_O, Qt::AltModifier);
         QCOMPARE(left.size(), 1);
         QVERIFY(!m_window->isVisible());
-        QCOMPARE(m_alarm->alarmTime(), QString("9:15:00 PM"));
+        QCOMPARE(m_alarm->alarmTime().text(), QString("9:15:00 PM"));
 
         m_window->showOptions();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
@@ -385,7 +385,7 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_C, Qt::AltModifier);
         QCOMPARE(left.size(), 2);
         QVERIFY(!m_window->isVisible());
-        QCOMPARE(m_alarm->alarmTime(), QString("9:15:00 PM"));
+        QCOMPARE(m_alarm->alarmTime().text(), QString("9:15:00 PM"));
     }
 
     void typingIntoCombo2RunsNothing()
