@@ -130,7 +130,7 @@ int main(int argc, char *argv[])
         std::vector<double> again;
         for (int i = 0; i < 15; ++i) {
             QTemporaryDir runDir;
-            const RunAtStartup::Program program{QStringLiteral("/opt/zac"), QStringLiteral("/opt/zac/AlarmClock"),
+            const RunAtStartup::Program program{QStringLiteral("/opt/zac/AlarmClock"),
                                                 QStringLiteral("Zorvane Alarm Clock"), QString()};
             for (std::vector<double> *into : {&first, &again}) {
                 auto runStore = std::make_shared<SqliteRegistryStore>(runDir.filePath(QStringLiteral("r.sqlite")));

@@ -32,6 +32,26 @@ install(DIRECTORY ${ZAC_APP_DIR}/default ${ZAC_APP_DIR}/skin1 ${ZAC_APP_DIR}/ski
 install(FILES ${ZAC_APP_DIR}/beep.wav ${ZAC_APP_DIR}/notify.wav DESTINATION ${ZAC_ASSET_DIR})
 install(DIRECTORY ${ZAC_APP_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${ZAC_PACKAGING_DIR}/${ZAC_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The command line: its manual page, its bash completion (bash-completion loads it by the command's
+# name) and the session bus interface's description, for programs that talk to the clock.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/AlarmClock.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/AlarmClock.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME AlarmClock)
+install(FILES ${CMAKE_SOURCE_DIR}/src/remote/org.zorvane.AlarmClock1.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/interfaces)
+# The session bus starts the clock, in the tray, for a program that calls it while none runs. Like
+# the desktop entry, it names the installed executable by its absolute path (quoted, the bus reads
+# the line as a shell would).
+install(CODE "
+    set(ZAC_BUS_EXEC \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/AlarmClock\")
+    if(ZAC_BUS_EXEC MATCHES \"[ \\t]\")
+        set(ZAC_BUS_EXEC \"\\\"\${ZAC_BUS_EXEC}\\\"\")
+    endif()
+    configure_file(\"${CMAKE_CURRENT_LIST_DIR}/org.zorvane.AlarmClock.service.in\"
+                   \"${ZAC_PACKAGING_DIR}/install/org.zorvane.AlarmClock.service\" @ONLY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/dbus-1/services\" TYPE FILE
+         FILES \"${ZAC_PACKAGING_DIR}/install/org.zorvane.AlarmClock.service\")
+")
 
 # The Debian package. Library dependencies come from dpkg-shlibdeps; the rest are what the program
 # needs at run time but does not link: the sound backend's plugins for wav and mp3, the desktop's

@@ -1,28 +1,88 @@
 #include "app/Application.h"
+#include "app/CommandClient.h"
 #include "app/SingleInstance.h"
 #include "common/Clock.h"
+#include "info/ProductInfo.h"
+#include "remote/ClockCommandLine.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Zorvane Alarm Clock"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Zorvane"));
+    QCoreApplication::setApplicationVersion(zac::ProductInfo::version());
+}
+
+// --help, --version, bad input and the commands for the running clock: no window and no display
+// are needed, so the toolkit's windowing part is never started.
+int answerWithoutWindows(int argc, char *argv[], const zac::ClockCommandLine &commandLine,
+                         zac::ClockCommandLine::Outcome outcome)
+{
+    QCoreApplication app(argc, argv);
+    nameApplication();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    switch (outcome) {
+    case zac::ClockCommandLine::Outcome::Help:
+        out << commandLine.helpText();
+        return 0;
+    case zac::ClockCommandLine::Outcome::Version:
+        out << zac::ProductInfo::productLine() << Qt::endl;
+        return 0;
+    case zac::ClockCommandLine::Outcome::Error:
+        err << QStringLiteral("AlarmClock: ") << commandLine.error() << Qt::endl
+            << QStringLiteral("Try \"AlarmClock --help\".") << Qt::endl;
+        return zac::ClockCommandLine::badInputStatus;
+    case zac::ClockCommandLine::Outcome::Run:
+        break;
+    }
+    zac::CommandClient client(QCoreApplication::applicationFilePath(),
+                              zac::AppPaths::forRunningProgram().configFolder(), out, err);
+    return client.run(commandLine.request());
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     zac::Platform::prepareProcess();
+    zac::SystemClock clock;
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    zac::ClockCommandLine commandLine;
+    const auto outcome = commandLine.parse(arguments, clock.now());
+    if (outcome != zac::ClockCommandLine::Outcome::Run || commandLine.request().hasCommands()) {
+        return answerWithoutWindows(argc, argv, commandLine, outcome);
+    }
+
     QApplication qtApp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zorvane Alarm Clock"));
-    QApplication::setOrganizationName(QStringLiteral("Zorvane"));
+    nameApplication();
     // The program lives on in the tray while no window is shown.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    const bool inTray = commandLine.request().startInTray;
     zac::AppPaths paths = zac::AppPaths::forRunningProgram();
-    // One clock at a time: a second start shows the running clock and ends.
+    // One clock at a time: a second start shows the running clock and ends (one started in the
+    // tray for a command just ends: the command goes to the running clock).
     zac::SingleInstance instance(paths.configFolder());
-    if (instance.claim() == zac::SingleInstance::Claim::AlreadyRuns) {
+    if (instance.claim(3000, inTray ? zac::SingleInstance::Greeting::None : zac::SingleInstance::Greeting::Activate) ==
+        zac::SingleInstance::Claim::AlreadyRuns) {
         return 0;
     }
-    zac::SystemClock clock;
     zac::SecondTicker ticker(clock);
     zac::Application app(clock, ticker, zac::Platform::createNative(paths.asset(QStringLiteral("beep.wav"))), paths);
     QObject::connect(&instance, &zac::SingleInstance::activationRequested, &app, &zac::Application::bringForward);
-    app.start();
+    instance.setCommandHandler([&app](const QByteArray &command) { return app.answerCommand(command); });
+    app.setPublishing(true);
+    app.start(inTray ? zac::Application::StartMode::InTray : zac::Application::StartMode::Shown);
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "alarm/AlarmSettings.h"
 #include "alarm/CommandLine.h"
 #include "alarm/WebAddress.h"
+#include "common/TextFile.h"
 #include "platform/Launcher.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Power.h"
@@ -54,7 +55,7 @@ QString AlarmActions::refusedWebAddressText(const QString &webAddress)
 {
     return QStringLiteral("The alarm's web address \"%1\" was not opened: only web addresses (http or https) can be "
                           "opened.")
-        .arg(webAddress);
+        .arg(TextFile::excerpt(webAddress));
 }
 
 void AlarmActions::runBeep()

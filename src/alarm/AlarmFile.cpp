@@ -4,8 +4,10 @@
 #include "common/TextFile.h"
 #include "common/TimeText.h"
 #include "common/ValueListReader.h"
+#include "common/ValueListWriter.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 namespace zac {
 
@@ -56,28 +58,35 @@ AlarmFileValues AlarmFile::linesFor(const AlarmFileValues &current)
     return lines;
 }
 
-QString AlarmFile::quoted(const QString &value)
-{
-    if (value.contains(QLatin1Char('"'))) {
-        return value;
-    }
-    const bool splits =
-        value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'));
-    const bool trimmed = value.isEmpty() || value.front() == QLatin1Char(' ') || value.front() == QLatin1Char('\t');
-    if (!splits && !trimmed) {
-        return value;
-    }
-    return QLatin1Char('"') + value + QLatin1Char('"');
-}
-
 QString AlarmFile::text(const AlarmFileValues &lines)
 {
     QString text;
     for (const QString *value : {&lines.alarmTime, &lines.soundFile, &lines.actionFile, &lines.message,
                                  &lines.frequency, &lines.actionText, &lines.webAddress}) {
-        text += quoted(*value) + crlf;
+        text += ValueListWriter::field(*value).value_or(*value) + crlf;
     }
     return text;
+}
+
+std::optional<QString> AlarmFile::unsavable(const AlarmFileValues &lines)
+{
+    const std::pair<const char *, const QString *> named[] = {
+        {QT_TRANSLATE_NOOP("zac::AlarmFile", "alarm time"), &lines.alarmTime},
+        {QT_TRANSLATE_NOOP("zac::AlarmFile", "media file"), &lines.soundFile},
+        {QT_TRANSLATE_NOOP("zac::AlarmFile", "program"), &lines.actionFile},
+        {QT_TRANSLATE_NOOP("zac::AlarmFile", "message"), &lines.message},
+        {QT_TRANSLATE_NOOP("zac::AlarmFile", "frequency"), &lines.frequency},
+        {QT_TRANSLATE_NOOP("zac::AlarmFile", "action"), &lines.actionText},
+        {QT_TRANSLATE_NOOP("zac::AlarmFile", "web address"), &lines.webAddress},
+    };
+    for (const auto &[name, value] : named) {
+        if (!ValueListWriter::field(*value)) {
+            return tr("The %1 \"%2\" cannot be kept in an alarm file: a value with a double quote must not begin "
+                      "with one, nor hold a comma, a line break or leading blanks. Change it and save again.")
+                .arg(tr(name), TextFile::excerpt(*value));
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<AlarmFileValues> AlarmFile::parse(const QString &text, QString *error)
@@ -92,7 +101,8 @@ std::optional<AlarmFileValues> AlarmFile::parse(const QString &text, QString *er
     // The word for "no alarm time" is no time of day, but it is what a file saved without one holds.
     if (values[0] != QLatin1String(noAlarmTime) && !parseTimeText(values[0])) {
         if (error) {
-            *error = tr("Its first value, \"%1\", is not an alarm time such as 7:30:00 AM.").arg(values[0]);
+            *error = tr("Its first value, \"%1\", is not an alarm time such as 7:30:00 AM.")
+                         .arg(TextFile::excerpt(values[0]));
         }
         return std::nullopt;
     }
@@ -101,6 +111,12 @@ std::optional<AlarmFileValues> AlarmFile::parse(const QString &text, QString *er
 
 bool AlarmFile::save(const QString &path, const AlarmFileValues &lines, QString *error)
 {
+    if (const std::optional<QString> why = unsavable(lines)) {
+        if (error) {
+            *error = *why;
+        }
+        return false;
+    }
     return TextFile::write(path, text(lines), error);
 }
 

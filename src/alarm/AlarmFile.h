@@ -45,19 +45,22 @@ public:
     // their words.
     static AlarmFileValues linesFor(const AlarmFileValues &current);
 
-    // The file's text: each line, quoted where it must be, followed by CR LF.
+    // The file's text: each line, quoted where it must be, followed by CR LF. A line that no
+    // form can carry (see unsavable) is written as it is.
     static QString text(const AlarmFileValues &lines);
 
-    // A value as written. Quotes keep a value whole that the reader would otherwise split or
-    // trim (a comma, a line end, an empty value, leading blanks); a value holding a double quote
-    // can't be quoted and is written as it is.
-    static QString quoted(const QString &value);
+    // Why the lines cannot be saved, naming the value, or nothing when they can. The file format
+    // has no escape for a double quote: a value holding one is written bare, and reads back whole
+    // only when it does not begin with the quote and holds no comma, line end or leading blank.
+    // Such a value is refused rather than saved in a file that would open differently.
+    static std::optional<QString> unsavable(const AlarmFileValues &lines);
 
     // Reads the seven values. Nothing when the text is not an alarm file: fewer than seven
     // values, or a first value that is no alarm time. error says why.
     static std::optional<AlarmFileValues> parse(const QString &text, QString *error = nullptr);
 
-    // Writes the lines to path, atomically: a failed write keeps the old file. error says why.
+    // Writes the lines to path, atomically: a failed write keeps the old file, and lines that
+    // are unsavable are not written at all. error says why.
     static bool save(const QString &path, const AlarmFileValues &lines, QString *error = nullptr);
     // Reads and parses path. error says why nothing came back.
     static std::optional<AlarmFileValues> open(const QString &path, QString *error = nullptr);

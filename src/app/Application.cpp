@@ -10,6 +10,7 @@
 #include "app/SplashWindow.h"
 #include "app/TrayController.h"
 #include "app/TrayMenu.h"
+#include "calendar/CalendarCommands.h"
 #include "common/Clock.h"
 #include "common/ProductInfo.h"
 #include "common/TimeText.h"
@@ -25,15 +26,27 @@
 #include "registry/RunAtStartup.h"
 #include "registry/RunAtStartupSwitch.h"
 #include "registry/SqliteRegistryStore.h"
+#include "reminders/ReminderList.h"
 #include "reminders/Reminders.h"
+#include "remote/ClockBusObject.h"
+#include "remote/ClockService.h"
+#include "remote/SocketCommands.h"
 #include "skins/SkinChooser.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTimer>
 
 namespace zac {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcApplication, "zac.app")
+
+} // namespace
 
 Application::Application(const Clock &clock, SecondTicker &ticker, Platform platform, AppPaths paths)
     : m_clock(clock), m_platform(std::move(platform)), m_paths(std::move(paths)), m_ticker(ticker),
@@ -47,7 +60,10 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
                                                        m_messageWindow->showMessage(text);
                                                    }
                                                });
-    m_check = std::make_unique<AlarmCheck>(*m_alarm, m_ticker, [this] { m_actions->run(); });
+    m_check = std::make_unique<AlarmCheck>(*m_alarm, m_ticker, [this] {
+        m_actions->run();
+        m_service->announceAlarm(m_alarm->alarmMessage());
+    });
     // Every window's marked surfaces drag it, the windows made later included.
     if (m_platform.windowDrag) {
         m_surfaceDrag = std::make_unique<SurfaceDrag>(*m_platform.windowDrag);
@@ -56,12 +72,18 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
     m_reminders = std::make_unique<Reminders>(m_ticker, *m_platform.sounds, m_paths.userFile(QStringLiteral("rmd.ini")),
                                               m_paths.asset(QStringLiteral("notify.wav")));
     connect(m_reminders.get(), &Reminders::problem, this, &Application::report);
+    m_service = std::make_unique<ClockService>(*m_alarm, m_reminders->list(), m_clock);
+    connect(m_reminders.get(), &Reminders::announced, m_service.get(), [this](const QList<Reminder> &due) {
+        for (const Reminder &reminder : due) {
+            m_service->announceReminder(reminder.remindMessage);
+        }
+    });
 
     m_registry = std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(m_paths.configFolder()));
     m_runAtStartup = std::make_unique<RunAtStartup>(
         m_registry,
-        RunAtStartup::Program{m_paths.appFolder(), QCoreApplication::applicationFilePath(),
-                              QStringLiteral("Zorvane Alarm Clock"), m_paths.asset(QStringLiteral("images/icon.png"))},
+        RunAtStartup::Program{QCoreApplication::applicationFilePath(), QStringLiteral("Zorvane Alarm Clock"),
+                              m_paths.asset(QStringLiteral("images/icon.png"))},
         m_platform.autostartFolder);
     m_runAtStartupSwitch = new RunAtStartupSwitch(
         *m_runAtStartup, m_settings, [this] { return writeSettings(); }, this);
@@ -72,14 +94,21 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
 Application::~Application()
 {
     m_ticker.stop();
+    delete m_busObject;
+    m_busObject = nullptr;
     delete m_messageWindow;
     m_messageWindow = nullptr;
     delete m_mainWindow; // and the windows it owns
     delete m_splash;
 }
 
-void Application::start()
+void Application::start(StartMode mode)
 {
+    m_startInTray = mode == StartMode::InTray;
+    if (m_startInTray) {
+        load();
+        return;
+    }
     m_splash = new SplashWindow(m_artwork, [this] { load(); });
     m_splash->show();
 }
@@ -94,20 +123,31 @@ void Application::load()
     createWindows();
     readSettings();
     m_mainWindow->centre();
-    m_mainWindow->show();
-    m_mainWindow->raise();
-    m_mainWindow->activateWindow();
+    if (!m_startInTray) {
+        m_mainWindow->show();
+        m_mainWindow->raise();
+        m_mainWindow->activateWindow();
+    }
     if (m_tray) {
         m_tray->addIcon();
+    }
+    if (m_startInTray) {
+        m_mainWindow->minimize(); // into the tray, or the taskbar where there is no tray
     }
     m_options->alarmPage()->setPickerTime(m_clock.now().time());
     m_reminders->primePickers(m_clock.now());
     m_reminders->load();
     m_ticker.start();
-    // The advertisement page loads in the background once the main window is up.
-    QTimer::singleShot(0, this, [this] {
-        m_info->startAdvertisement(QUrl(ProductInfo::advertisementPage()), NetworkState::mayBeOnline());
-    });
+    // The advertisement page loads in the background once the main window is up; a clock started
+    // in the tray for a command shows nothing of its own accord.
+    if (!m_startInTray) {
+        QTimer::singleShot(0, this, [this] {
+            m_info->startAdvertisement(QUrl(ProductInfo::advertisementPage()), NetworkState::mayBeOnline());
+        });
+    }
+    if (m_publishing) {
+        publish();
+    }
     emit loaded();
 }
 
@@ -146,11 +186,14 @@ void Application::createWindows()
     connectInfo();
     connectTray();
     connectSkinsAndFiles();
+    connectService();
 
     connect(m_mainWindow, &MainWindow::unloaded, this, [this] {
         if (m_tray) {
             m_tray->removeIcon();
         }
+        // The last save point: also retries a list whose earlier save failed.
+        m_reminders->save();
         QCoreApplication::exit(0);
     });
 }
@@ -228,6 +271,43 @@ void Application::connectSkinsAndFiles()
     m_alarmFiles = std::make_unique<AlarmFileCommands>(*m_alarm, *m_platform.fileChooser, m_mainWindow);
     connect(m_mainWindow, &MainWindow::openFileRequested, m_alarmFiles.get(), &AlarmFileCommands::openAlarmFile);
     connect(m_mainWindow, &MainWindow::saveFileRequested, m_alarmFiles.get(), &AlarmFileCommands::saveAlarmFile);
+
+    m_calendar =
+        std::make_unique<CalendarCommands>(m_reminders->list(), m_clock, *m_platform.fileChooser, m_mainWindow);
+    connect(m_calendar.get(), &CalendarCommands::imported, m_reminders.get(), &Reminders::save);
+}
+
+// The commands of other programs act on the windows as the user would.
+void Application::connectService()
+{
+    connect(m_service.get(), &ClockService::showRequested, this, &Application::bringForward);
+    connect(m_service.get(), &ClockService::hideRequested, m_mainWindow, &MainWindow::minimize);
+    connect(m_service.get(), &ClockService::quitRequested, m_mainWindow, &MainWindow::exitProgram);
+    connect(m_service.get(), &ClockService::reminderAdded, m_reminders.get(), &Reminders::save);
+}
+
+void Application::publish()
+{
+    m_busObject = new ClockBusObject(*m_service, *m_alarm, m_reminders->list(), this);
+    QString error;
+    if (!m_busObject->registerOn(QDBusConnection::sessionBus(), &error)) {
+        // The local socket still carries the commands.
+        qCWarning(lcApplication, "Not on the session bus (%s): commands come over the local socket", qPrintable(error));
+    }
+}
+
+QByteArray Application::answerCommand(const QByteArray &command)
+{
+    if (!m_mainWindow) {
+        return {};
+    }
+    const SocketCommands::Call call = SocketCommands::decodeCall(command);
+    if (call.method == QLatin1String("Quit")) {
+        // The answer goes out before the windows close and the program ends.
+        QMetaObject::invokeMethod(m_service.get(), &ClockService::quit, Qt::QueuedConnection);
+        return SocketCommands::encodeReply(ServiceReply::done());
+    }
+    return SocketCommands::encodeReply(m_service->dispatch(call.method, call.arguments));
 }
 
 void Application::connectSkinsItem(QAction *item)

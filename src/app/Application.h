@@ -18,7 +18,10 @@ class AlarmActions;
 class AlarmCheck;
 class AlarmFileCommands;
 class AlarmSettings;
+class CalendarCommands;
 class Clock;
+class ClockBusObject;
+class ClockService;
 class MainWindow;
 class InfoWindows;
 class MessageWindow;
@@ -45,10 +48,25 @@ public:
     Application(const Clock &clock, SecondTicker &ticker, Platform platform, AppPaths paths);
     ~Application() override;
 
-    void start();
+    enum class StartMode {
+        Shown,  // the splash, then the main window
+        InTray, // started for a command: no splash, the main window waits in the tray
+    };
+    void start(StartMode mode = StartMode::Shown);
     // The main window's start-up: closes the splash, reads settings.ini and dresses the windows
-    // in the skin it names, shows the main window.
+    // in the skin it names, shows the main window (unless started in the tray).
     void load();
+
+    // Once loaded, offer the commands on the session bus (the program does; tests of the windows
+    // leave the bus alone).
+    void setPublishing(bool publishing) { m_publishing = publishing; }
+    // The commands other programs give: the session bus's object and the local socket's handler.
+    ClockService &service() { return *m_service; }
+    ClockBusObject *busObject() const { return m_busObject; }
+    // File > Export Reminders and File > Import Reminders.
+    CalendarCommands *calendarCommands() const { return m_calendar.get(); }
+    // One command from the local socket, answered; empty while the windows are not there yet.
+    QByteArray answerCommand(const QByteArray &command);
 
     // A later start of the program asked this one to show itself: the main window comes back
     // from the tray or from behind other windows, in the face it had.
@@ -83,6 +101,8 @@ private:
     void connectInfo();
     void connectTray();
     void connectSkinsAndFiles();
+    void connectService();
+    void publish();
     void prepareSkins();
     void readSettings();
     void applySkin(const QString &setting);
@@ -112,6 +132,11 @@ private:
     std::unique_ptr<TrayController> m_tray;
     SkinChooser *m_skinChooser = nullptr;
     std::unique_ptr<AlarmFileCommands> m_alarmFiles;
+    std::unique_ptr<CalendarCommands> m_calendar;
+    std::unique_ptr<ClockService> m_service;
+    ClockBusObject *m_busObject = nullptr;
+    bool m_startInTray = false;
+    bool m_publishing = false;
 };
 
 } // namespace zac

@@ -2,6 +2,7 @@
 
 #include "common/TextFile.h"
 #include "common/ValueListReader.h"
+#include "common/ValueListWriter.h"
 
 #include <utility>
 
@@ -44,10 +45,23 @@ bool SettingsFile::read()
     return complete;
 }
 
+// Values kept as read are written in the form the reader needs to read them back the same
+// (quoted where a comma, a line end or a leading blank would otherwise split or trim them).
 bool SettingsFile::write(QString *error) const
 {
-    const QString crlf = QStringLiteral("\r\n");
-    return TextFile::write(m_path, m_startupSetting + crlf + m_skinSetting + crlf, error);
+    QString text;
+    for (const QString &value : {m_startupSetting, m_skinSetting}) {
+        const std::optional<QString> field = ValueListWriter::field(value);
+        if (!field) {
+            if (error) {
+                *error = QStringLiteral("the value \"%1\" cannot be written so that it reads back the same")
+                             .arg(TextFile::excerpt(value));
+            }
+            return false;
+        }
+        text += *field + QStringLiteral("\r\n");
+    }
+    return TextFile::write(m_path, text, error);
 }
 
 int SettingsFile::startupToggle() const

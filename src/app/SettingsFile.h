@@ -20,8 +20,8 @@ public:
 
     // Reads both values. Returns false when a value was missing or unusable and its default applies.
     bool read();
-    // Writes both values, replacing the file atomically. Returns false (and keeps the old file)
-    // when it cannot be written; error says why.
+    // Writes both values, replacing the file atomically, each in the form that reads back as the
+    // same value. Returns false (and keeps the old file) when it cannot be written; error says why.
     bool write(QString *error = nullptr) const;
 
     const QString &startupSetting() const { return m_startupSetting; }

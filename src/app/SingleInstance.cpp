@@ -16,6 +16,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcInstance, "zac.app.instance")
 
 constexpr char activateMessage[] = "activate\n";
+constexpr char commandPrefix[] = "command ";
 
 QString socketPath(const QString &configFolder)
 {
@@ -49,7 +50,7 @@ SingleInstance::~SingleInstance()
     }
 }
 
-SingleInstance::Claim SingleInstance::claim(int waitMs)
+SingleInstance::Claim SingleInstance::claim(int waitMs, Greeting greeting)
 {
     const QDeadlineTimer deadline(waitMs);
     while (true) {
@@ -65,7 +66,7 @@ SingleInstance::Claim SingleInstance::claim(int waitMs)
             qCWarning(lcInstance, "Cannot use the lock file %s; running without it", qPrintable(m_lockPath));
             return Claim::First;
         }
-        if (askRunningClock(int(qMax<qint64>(0, deadline.remainingTime())))) {
+        if (askRunningClock(int(qMax<qint64>(0, deadline.remainingTime())), greeting)) {
             return Claim::AlreadyRuns;
         }
         if (deadline.hasExpired()) {
@@ -87,27 +88,56 @@ bool SingleInstance::listen()
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                while (socket->canReadLine()) {
-                    if (socket->readLine() == activateMessage) {
-                        emit activationRequested();
-                    }
-                }
-            });
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });
         }
     });
     return m_server->listen(m_serverName);
 }
 
-bool SingleInstance::askRunningClock(int waitMs)
+void SingleInstance::answer(QLocalSocket *socket)
+{
+    while (socket->canReadLine()) {
+        const QByteArray line = socket->readLine();
+        if (line == activateMessage) {
+            emit activationRequested();
+        } else if (line.startsWith(commandPrefix)) {
+            const QByteArray command = QByteArray::fromBase64(line.mid(qsizetype(sizeof commandPrefix) - 1).trimmed());
+            const QByteArray reply = m_handler ? m_handler(command) : QByteArray();
+            socket->write(reply.toBase64() + '\n');
+        }
+    }
+}
+
+std::optional<QByteArray> SingleInstance::sendCommand(const QString &configFolder, const QByteArray &command,
+                                                      int waitMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath(configFolder));
+    if (!socket.waitForConnected(qMin(waitMs, 1000))) {
+        return std::nullopt;
+    }
+    socket.write(commandPrefix + command.toBase64() + '\n');
+    const QDeadlineTimer deadline(waitMs);
+    while (!socket.canReadLine()) {
+        if (deadline.hasExpired() || !socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())))) {
+            return std::nullopt;
+        }
+    }
+    return QByteArray::fromBase64(socket.readLine().trimmed());
+}
+
+bool SingleInstance::askRunningClock(int waitMs, Greeting greeting)
 {
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(qMin(waitMs, 1000))) {
         return false;
     }
-    socket.write(activateMessage);
-    const bool sent = socket.waitForBytesWritten(1000);
+    bool sent = true;
+    if (greeting == Greeting::Activate) {
+        socket.write(activateMessage);
+        sent = socket.waitForBytesWritten(1000);
+    }
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState) {
         socket.waitForDisconnected(500);

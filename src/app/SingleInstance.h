@@ -4,9 +4,12 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace zac {
 
@@ -17,6 +20,9 @@ namespace zac {
 // The first program to claim the config folder holds a lock file there and listens on a local
 // socket; a later start finds the lock taken, asks the first program to come forward and ends.
 // A lock left by a program that crashed names a process that no longer runs, and is taken over.
+//
+// Where no session bus runs, the same socket carries the command line's commands: one line each
+// way, the command and its answer (what they hold is the command handler's business).
 class SingleInstance final : public QObject
 {
     Q_OBJECT
@@ -29,9 +35,23 @@ public:
         First,       // this program is the clock; it listens for later starts
         AlreadyRuns, // another clock runs and was asked to come forward: end this program
     };
+    // What a later start says to the running clock.
+    enum class Greeting {
+        Activate, // come forward
+        None,     // nothing: a clock started for a command stays in the tray
+    };
     // waitMs: how long to keep trying to reach a clock that holds the lock but is not yet
     // listening (it may be starting up at this very moment).
-    Claim claim(int waitMs = 3000);
+    Claim claim(int waitMs = 3000, Greeting greeting = Greeting::Activate);
+
+    // Answers the commands that come over the socket. Until one is set, a command gets an empty
+    // answer: the clock is still starting.
+    using CommandHandler = std::function<QByteArray(const QByteArray &command)>;
+    void setCommandHandler(CommandHandler handler) { m_handler = std::move(handler); }
+
+    // Sends one command to the clock that owns configFolder and returns its answer; no value when
+    // no clock answered within waitMs.
+    static std::optional<QByteArray> sendCommand(const QString &configFolder, const QByteArray &command, int waitMs);
 
     QString lockPath() const { return m_lockPath; }
     QString serverName() const { return m_serverName; }
@@ -42,12 +62,14 @@ signals:
 
 private:
     bool listen();
-    bool askRunningClock(int waitMs);
+    bool askRunningClock(int waitMs, Greeting greeting);
+    void answer(QLocalSocket *socket);
 
     QString m_lockPath;
     QString m_serverName;
     QLockFile m_lock;
     QLocalServer *m_server = nullptr;
+    CommandHandler m_handler;
 };
 
 } // namespace zac

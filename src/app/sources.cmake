@@ -3,6 +3,7 @@ list(APPEND ZAC_CORE_SOURCES
 )
 list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Application.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommandClient.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.cpp

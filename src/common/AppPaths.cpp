@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <utility>
 
@@ -39,6 +40,7 @@ QString AppPaths::asset(const QString &name) const
 QString AppPaths::userFile(const QString &name) const
 {
     QDir().mkpath(m_configFolder);
+    removeStaleTemporaries(name);
     const QString path = m_configFolder + QLatin1Char('/') + name;
     if (!QFile::exists(path)) {
         const QString old = asset(name);
@@ -47,6 +49,22 @@ QString AppPaths::userFile(const QString &name) const
         }
     }
     return path;
+}
+
+// An atomic save writes "<name>.XXXXXX" beside the file and renames it over the file; a process
+// killed in between leaves it behind. Only that exact form is removed (six letters or digits after
+// the name and a dot), only in the config folder, so nothing else there is touched.
+void AppPaths::removeStaleTemporaries(const QString &name) const
+{
+    static const QRegularExpression suffix(QRegularExpression::anchoredPattern(QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDir folder(m_configFolder);
+    const QStringList candidates = folder.entryList({name + QStringLiteral(".??????")},
+                                                    QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    for (const QString &candidate : candidates) {
+        if (candidate.startsWith(name) && suffix.match(QStringView(candidate).mid(name.size())).hasMatch()) {
+            QFile::remove(folder.filePath(candidate));
+        }
+    }
 }
 
 } // namespace zac

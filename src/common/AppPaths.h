@@ -27,10 +27,14 @@ public:
 
     // A file the program writes, in the config folder (created when missing). A file of that
     // name found beside the executable while the config folder has none is copied over once,
-    // so settings kept by an older copy of the program are not lost.
+    // so settings kept by an older copy of the program are not lost. Temporary files that an
+    // interrupted save of that file left in the config folder are removed (the program asks for
+    // its files at start-up, when no save of its own can be under way).
     QString userFile(const QString &name) const;
 
 private:
+    void removeStaleTemporaries(const QString &name) const;
+
     QString m_appFolder;
     QString m_configFolder;
 };

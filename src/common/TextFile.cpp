@@ -42,6 +42,23 @@ QString decode(const QByteArray &bytes)
     return text;
 }
 
+QString excerpt(const QString &text, qsizetype length)
+{
+    QString shown = text.left(length);
+    if (shown.size() < text.size() && !shown.isEmpty() && shown.back().isHighSurrogate()) {
+        shown.chop(1); // never half a character
+    }
+    for (QChar &c : shown) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            c = QLatin1Char(' ');
+        }
+    }
+    if (shown.size() < text.size()) {
+        shown += QStringLiteral("...");
+    }
+    return shown;
+}
+
 std::optional<QString> read(const QString &path, QString *error)
 {
     QFile file(path);

@@ -19,6 +19,11 @@ bool write(const QString &path, const QString &text, QString *error = nullptr);
 // Decodes bytes by the rule above.
 QString decode(const QByteArray &bytes);
 
+// What a message may quote of a file's content: at most the first `length` characters, on one
+// line (line ends and other control characters become blanks), with "..." when more follows.
+// A message quoting a whole value of megabytes would take seconds to lay out.
+QString excerpt(const QString &text, qsizetype length = 60);
+
 } // namespace TextFile
 
 } // namespace zac

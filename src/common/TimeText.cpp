@@ -20,7 +20,10 @@ QString timeText(const QTime &time)
 
 std::optional<QTime> parseTimeText(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^(1[0-2]|[1-9]):([0-5][0-9]):([0-5][0-9]) (AM|PM)$"));
+    // Anchored at both ends of the whole text: "$" alone would also match before a final line
+    // feed, and an alarm time with one never equals the clock's text.
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("(1[0-2]|[1-9]):([0-5][0-9]):([0-5][0-9]) (AM|PM)")));
     const auto match = form.match(text);
     if (!match.hasMatch()) {
         return std::nullopt;

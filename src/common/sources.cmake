@@ -17,4 +17,5 @@ list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TextFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TimeText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueListReader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ValueListWriter.cpp
 )

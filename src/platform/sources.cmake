@@ -15,6 +15,7 @@ if(UNIX AND NOT APPLE)
         ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxLauncher.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxPower.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxPower.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/ProcessProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/QtFileChooser.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/QtMediaPlayer.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/QtSounds.cpp

@@ -94,9 +94,11 @@ QString AutostartEntry::execValue(const QString &program)
 
 QByteArray AutostartEntry::contents(const QString &program, const QString &name, const QString &icon)
 {
+    // 1.4: the newest version of the desktop entry format that the validators of current
+    // distributions know (Debian 12's refuses 1.5); the entry uses nothing newer.
     QString text = QStringLiteral("[Desktop Entry]\n"
                                   "Type=Application\n"
-                                  "Version=1.5\n");
+                                  "Version=1.4\n");
     text += QStringLiteral("Name=") + escapeString(name) + QLatin1Char('\n');
     text += QStringLiteral("Comment=Starts the alarm clock in the notification area when you log in\n");
     text += QStringLiteral("Exec=") + execValue(program) + QLatin1Char('\n');

@@ -2,6 +2,7 @@
 
 #include "registry/ByteArrayValue.h"
 #include "registry/RegistryError.h"
+#include "registry/RegistryName.h"
 
 #include <QtGlobal>
 #include <cmath>
@@ -133,7 +134,7 @@ void EasyRegistry::cd(const QString &directory)
 // where it was, with its key still open.
 void EasyRegistry::openKeyPath(const QString &path, quint32 access)
 {
-    QString p = trimBlanks(path).toUpper();
+    const QString p = trimBlanks(path);
     if (p == separator) {
         if (!m_currentPath.isEmpty()) {
             const RegistryKey old = std::exchange(m_key, 0);
@@ -146,39 +147,57 @@ void EasyRegistry::openKeyPath(const QString &path, quint32 access)
         if (m_currentPath.isEmpty()) {
             throw RegistryError::classError(RegistryError::NoCurrentKey);
         }
-        // The parent with a trailing "\", or "\" itself for a root.
-        openKeyPath(m_currentPath.left(m_currentPath.lastIndexOf(separator) + 1), access);
+        // The parent, or "\" itself for a root.
+        const qsizetype cut = m_currentPath.lastIndexOf(separator);
+        openKeyPath(cut > 0 ? m_currentPath.left(cut) : QString(separator), access);
         return;
     }
-    if (p.size() > 1 && p.endsWith(separator)) {
-        p.chop(1);
-    }
-    if (m_currentPath.isEmpty() && !p.startsWith(separator)) {
-        p.prepend(separator);
-    }
 
-    RegistryKey opened = 0;
-    QString newPath;
-    if (p.startsWith(separator)) {
-        const qsizetype next = p.indexOf(separator, 1);
-        const QString root = next < 0 ? p.mid(1) : p.mid(1, next - 1);
-        const QString subPath = next < 0 ? QString() : p.mid(next + 1);
-        const qsizetype index = rootNames().indexOf(root);
-        if (index < 0) {
-            throw RegistryError::classError(RegistryError::InvalidKeyRoot);
-        }
-        check(m_backend->openKey(rootHandles[size_t(index)], subPath, access, &opened));
-        newPath = p;
-    } else {
-        check(m_backend->openKey(m_key, p, access, &opened));
-        newPath = m_currentPath + separator + p;
+    const QStringList parts = absoluteParts(p);
+    const qsizetype index = rootIndex(parts.first());
+    if (index < 0) {
+        throw RegistryError::classError(RegistryError::InvalidKeyRoot);
     }
+    if (parts.contains(QString())) {
+        check(RegistryResult::badKeyName);
+    }
+    RegistryKey opened = 0;
+    check(m_backend->openKey(rootHandles[size_t(index)], parts.mid(1).join(separator), access, &opened));
     const bool hadKey = !m_currentPath.isEmpty();
     const RegistryKey old = std::exchange(m_key, opened);
-    m_currentPath = newPath;
+    m_currentPath = separator + rootNames().at(index);
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        m_currentPath += separator + RegistryName::upper(parts.at(i));
+    }
     if (hadKey) {
         check(m_backend->closeKey(old));
     }
+}
+
+// Every path comes to one form here: the components of the absolute path, the root first. A
+// path not starting with "\" lies below the current key (or names a root at the top level);
+// one trailing "\" is allowed, any other empty component is left in for the caller to refuse.
+QStringList EasyRegistry::absoluteParts(const QString &path) const
+{
+    QString p = path;
+    if (p.size() > 1 && p.endsWith(separator)) {
+        p.chop(1);
+    }
+    if (!p.startsWith(separator)) {
+        p = (m_currentPath.isEmpty() ? QString() : m_currentPath) + separator + p;
+    }
+    return p.mid(1).split(separator);
+}
+
+qsizetype EasyRegistry::rootIndex(const QString &name)
+{
+    const QString folded = RegistryName::folded(name);
+    for (qsizetype i = 0; i < rootNames().size(); ++i) {
+        if (RegistryName::folded(rootNames().at(i)) == folded) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 std::optional<QStringList> EasyRegistry::dirKey()

@@ -26,8 +26,9 @@ using RegistryListing = std::array<QStringList, 3>;
 
 // Works with the registry by path, the way a shell works with folders: cd() moves between keys,
 // dirKey() and dirValue() list the current key, valueOf() reads and writes its values.
-// Paths are trimmed and upper-cased; "\" is the top level, ".." the parent, "\ROOT\A\B" an
-// absolute path and "A\B" a path below the current key. Every failure is thrown as a
+// Paths are trimmed; "\" is the top level, ".." the parent, "\ROOT\A\B" an absolute path and
+// "A\B" a path below the current key, with one trailing "\" allowed. Names are matched by the
+// rule of RegistryName, and the current key is shown upper-cased by the same rule. Every failure is thrown as a
 // RegistryError and leaves the member at once. After a failed cd() the object stays at the key
 // it was at. Objects are independent and hold at most one open key.
 class EasyRegistry
@@ -46,7 +47,8 @@ public:
     // The root names in listing order.
     static const QStringList &rootNames();
 
-    // The absolute path of the current key in upper case; empty at the top level.
+    // The absolute path of the current key in upper case (RegistryName::upper); empty at the top
+    // level. Given to cd(), it names the same key.
     QString currentKey() const { return m_currentPath; }
     void cd(const QString &directory);
     // The subkeys of the current key (the six roots at the top level); nothing when there are none.
@@ -68,6 +70,8 @@ public:
 
 private:
     void openKeyPath(const QString &path, quint32 access);
+    QStringList absoluteParts(const QString &path) const;
+    static qsizetype rootIndex(const QString &name);
     void check(long result) const;
     void keepFullAccess(const std::function<void()> &read);
 

@@ -22,7 +22,8 @@ RunAtStartup::RunAtStartup(std::shared_ptr<RegistryBackend> registry, Program pr
 
 QString RunAtStartup::runValueData() const
 {
-    return m_program.appFolder + QDir::separator() + QFileInfo(m_program.executablePath).fileName();
+    const QFileInfo executable(m_program.executablePath);
+    return QDir::toNativeSeparators(executable.absolutePath()) + QDir::separator() + executable.fileName();
 }
 
 bool RunAtStartup::hasRunValue(EasyRegistry &registry)

@@ -19,7 +19,6 @@ class RunAtStartup
 public:
     struct Program
     {
-        QString appFolder;      // the executable's folder
         QString executablePath; // absolute path of the running executable
         QString name;           // shown by the desktop's session settings
         QString iconPath;       // absolute path of the program's icon
@@ -34,8 +33,8 @@ public:
     RunAtStartup(std::shared_ptr<RegistryBackend> registry, Program program,
                  QString autostartFolder = AutostartEntry::defaultFolder());
 
-    // The Run value's data: the program's folder, the platform's separator and the
-    // executable's file name.
+    // The Run value's data: the executable's own folder (not the data folder of an installed
+    // program), the platform's separator and the executable's file name.
     QString runValueData() const;
 
     // Writes the Run value and the autostart entry. On failure nothing is left half done where

@@ -1,5 +1,7 @@
 #include "registry/SqliteRegistryStore.h"
 
+#include "registry/RegistryName.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <array>
@@ -32,7 +34,7 @@ constexpr int schemaVersion = 1;
 // Names are compared in their case-folded form; the name itself keeps the case it was given.
 QByteArray folded(const QString &name)
 {
-    return name.toCaseFolded().toUtf8();
+    return RegistryName::folded(name).toUtf8();
 }
 
 void bindText(sqlite3_stmt *stmt, int index, const QByteArray &utf8)
@@ -184,7 +186,8 @@ long SqliteRegistryStore::ensureOpen()
         QDir().mkpath(QFileInfo(m_path).absolutePath());
         const QByteArray file = QFile::encodeName(m_path);
         int rc = sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        m_readOnly = false;
+        // A write-protected file opens for reading only, with success all the same.
+        m_readOnly = rc == SQLITE_OK && sqlite3_db_readonly(m_db, "main") == 1;
         if (rc != SQLITE_OK) {
             sqlite3_close(m_db);
             m_db = nullptr;
@@ -204,6 +207,21 @@ long SqliteRegistryStore::ensureOpen()
     const long result = createSchema();
     m_ready = result == RegistryResult::success;
     return result;
+}
+
+// A store that could only be opened for reading is opened anew when a write is asked for: the
+// file or its folder may have become writable since, and the session should not need a restart.
+long SqliteRegistryStore::ensureWritable()
+{
+    const long opened = ensureOpen();
+    if (!m_readOnly) {
+        return opened;
+    }
+    closeDatabase(); // the handles stay valid: they stand for key rows, not for the connection
+    if (const long rc = ensureOpen()) {
+        return rc;
+    }
+    return m_readOnly ? RegistryResult::accessDenied : RegistryResult::success;
 }
 
 long SqliteRegistryStore::createSchema()
@@ -363,10 +381,10 @@ long SqliteRegistryStore::findChild(qint64 parent, const QString &name, qint64 *
 
 long SqliteRegistryStore::openKey(RegistryKey parent, const QString &subPath, quint32 access, RegistryKey *key)
 {
-    if (const long rc = ensureOpen()) {
+    const bool writing = (access & RegistryAccess::writeBits) != 0;
+    if (const long rc = writing ? ensureWritable() : ensureOpen()) {
         return rc;
     }
-    const bool writing = (access & RegistryAccess::writeBits) != 0;
     qint64 id = 0;
     if (const long rc = resolve(parent, false, &id)) {
         return rc;
@@ -495,7 +513,7 @@ long SqliteRegistryStore::queryValue(RegistryKey key, const QString &name, quint
 
 long SqliteRegistryStore::setValue(RegistryKey key, const QString &name, quint32 type, const QByteArray &data)
 {
-    if (const long rc = ensureOpen()) {
+    if (const long rc = ensureWritable()) {
         return rc;
     }
     qint64 id = 0;
@@ -534,7 +552,7 @@ long SqliteRegistryStore::setValue(RegistryKey key, const QString &name, quint32
 
 long SqliteRegistryStore::createKey(RegistryKey parent, const QString &subPath, RegistryKey *key)
 {
-    if (const long rc = ensureOpen()) {
+    if (const long rc = ensureWritable()) {
         return rc;
     }
     qint64 id = 0;
@@ -584,7 +602,7 @@ long SqliteRegistryStore::createKey(RegistryKey parent, const QString &subPath, 
 
 long SqliteRegistryStore::deleteKey(RegistryKey parent, const QString &name)
 {
-    if (const long rc = ensureOpen()) {
+    if (const long rc = ensureWritable()) {
         return rc;
     }
     qint64 id = 0;
@@ -638,7 +656,7 @@ long SqliteRegistryStore::deleteKey(RegistryKey parent, const QString &name)
 
 long SqliteRegistryStore::deleteValue(RegistryKey key, const QString &name)
 {
-    if (const long rc = ensureOpen()) {
+    if (const long rc = ensureWritable()) {
         return rc;
     }
     qint64 id = 0;

@@ -15,6 +15,7 @@ namespace zac {
 // change is one immediate transaction, and a process that finds the file locked waits up to
 // the busy timeout before the call fails with "Cannot Read Key." or "Cannot Write Key.".
 // A file that is not a database makes every call fail with "Corrupt Registry Database!".
+// A file that can only be read serves reads; each write tries to open it for writing again.
 // Key handles belong to this object; all SQL uses bound parameters.
 class SqliteRegistryStore final : public RegistryBackend
 {
@@ -50,6 +51,7 @@ private:
     class Transaction;
 
     long ensureOpen();
+    long ensureWritable();
     long createSchema();
     void closeDatabase();
     // The key a handle stands for; fails for unknown handles and for write access on a

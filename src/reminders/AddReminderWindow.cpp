@@ -4,6 +4,7 @@
 #include "common/Twips.h"
 #include "reminders/ReminderDates.h"
 #include "reminders/ReminderList.h"
+#include "reminders/SingleLineValidator.h"
 #include "skins/Artwork.h"
 #include "skins/ImageButton.h"
 #include "skins/TimePicker.h"
@@ -64,6 +65,7 @@ AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list,
     addLabel(this, "Label4", QStringLiteral("Reminder Note:"), QPoint(16, 114));
     m_note = new QLineEdit(this);
     m_note->setObjectName(QStringLiteral("Text1"));
+    m_note->setValidator(new SingleLineValidator(m_note));
     m_note->setGeometry(fieldLeft, 110, width() - fieldLeft - 16, 22);
 
     addLabel(this, "Label5", QStringLiteral("Time :"), QPoint(16, 150));

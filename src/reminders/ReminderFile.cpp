@@ -1,8 +1,22 @@
 #include "reminders/ReminderFile.h"
 
+#include <algorithm>
+
 namespace zac::ReminderFile {
 
 namespace {
+
+bool breaksLine(QChar c)
+{
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// A reminder line whose note was cut by a raw line break: it opens with the quote and does not
+// close with one.
+bool isOpen(QStringView line)
+{
+    return line.size() >= 2 && line.front() == QLatin1Char('"') && line.back() != QLatin1Char('"');
+}
 
 Reminder parseLine(QStringView line)
 {
@@ -27,6 +41,23 @@ Reminder parseLine(QStringView line)
 
 } // namespace
 
+QString singleLine(const QString &text)
+{
+    if (std::none_of(text.cbegin(), text.cend(), breaksLine)) {
+        return text;
+    }
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+            continue; // the LF that follows stands for the pair
+        }
+        line += breaksLine(c) ? QLatin1Char(' ') : c;
+    }
+    return line;
+}
+
 QString format(const QList<Reminder> &reminders)
 {
     qsizetype size = 0;
@@ -37,11 +68,11 @@ QString format(const QList<Reminder> &reminders)
     text.reserve(size);
     for (const Reminder &r : reminders) {
         text += QLatin1Char('"');
-        text += r.remindTime;
+        text += singleLine(r.remindTime);
         text += QLatin1Char('|');
-        text += r.remindDate;
+        text += singleLine(r.remindDate);
         text += QLatin1Char('|');
-        text += r.remindMessage;
+        text += singleLine(r.remindMessage);
         text += QLatin1String("\"\r\n");
     }
     return text;
@@ -50,6 +81,18 @@ QString format(const QList<Reminder> &reminders)
 QList<Reminder> parse(const QString &text)
 {
     QList<Reminder> reminders;
+    QString pending;    // an open line waiting for the rest of its note
+    int blankLines = 0; // empty lines seen since, kept as blanks only when more of the note follows
+    const auto flush = [&] {
+        if (!pending.isEmpty()) {
+            if (isOpen(pending)) {
+                pending += QLatin1Char('"'); // never closed: nothing of the note is dropped
+            }
+            reminders.append(parseLine(pending));
+            pending.clear();
+        }
+        blankLines = 0;
+    };
     const QStringView all(text);
     qsizetype start = 0;
     while (start < all.size()) {
@@ -63,11 +106,31 @@ QList<Reminder> parse(const QString &text)
             ++end;
         }
         start = end + 1;
+        if (!pending.isEmpty() && line.isEmpty()) {
+            ++blankLines;
+            continue;
+        }
+        if (!pending.isEmpty() && !line.startsWith(QLatin1Char('"'))) {
+            // The rest of a note that held line breaks: one blank for each, as a save now writes.
+            pending += QString(blankLines + 1, QLatin1Char(' '));
+            pending += line;
+            blankLines = 0;
+            if (!isOpen(pending)) {
+                flush();
+            }
+            continue;
+        }
+        flush();
         if (line.isEmpty()) {
+            continue;
+        }
+        if (isOpen(line)) {
+            pending = line.toString();
             continue;
         }
         reminders.append(parseLine(line));
     }
+    flush();
     return reminders;
 }
 

@@ -56,15 +56,26 @@ bool ReminderStore::isSaved() const
     return m_list.revision() == m_savedRevision;
 }
 
+bool ReminderStore::save()
+{
+    return isSaved() || write();
+}
+
 bool ReminderStore::saveIfChanged()
 {
     const quint64 revision = m_list.revision();
     if (revision == m_savedRevision) {
         return true;
     }
-    if (m_failing && revision == m_failedRevision) {
-        return false; // tried already; the next change tries again
+    if (m_failing && revision == m_failedRevision && ++m_ticksSinceFailure < retryTicks) {
+        return false; // tried already: a failing disk is not hit every second
     }
+    return write();
+}
+
+bool ReminderStore::write()
+{
+    const quint64 revision = m_list.revision();
     QString error;
     if (m_unreadable && !setAside(&error)) {
         saveFailed(tr("the unreadable file could not be renamed: %1").arg(error));
@@ -105,11 +116,12 @@ bool ReminderStore::setAside(QString *error)
 void ReminderStore::saveFailed(const QString &error)
 {
     m_failedRevision = m_list.revision();
+    m_ticksSinceFailure = 0;
     qWarning("Reminders could not be saved to %s: %s", qPrintable(m_path), qPrintable(error));
     if (!m_failing) {
         m_failing = true;
         emit problem(tr("Your reminders could not be saved to %1: %2\n\nThey are kept while the program runs, "
-                        "and saving is tried again when you change them.")
+                        "and saving them is tried again until it succeeds.")
                          .arg(QDir::toNativeSeparators(m_path), error));
     }
 }

@@ -11,8 +11,9 @@ class ReminderList;
 //
 // The file is written only when the list changed since the last successful save, so a clock
 // that merely waits never touches the disk. A save that fails keeps the list in memory and the
-// old file as it was (writes are atomic); it is reported once and tried again at the next change
-// of the list, not every second.
+// old file as it was (writes are atomic); it is reported once, and the unsaved list is tried
+// again at every save point (the Options window left, the program ending) and once a minute of
+// ticks, until a save succeeds: a change is never dropped because one save failed.
 //
 // A file that exists but cannot be read (no permission, not text, a folder) is never replaced by
 // the empty list that loading it gave: it stays where it is until the user changes the list, and
@@ -29,9 +30,14 @@ public:
     // Appends the reminders of the file to the list. A missing file is an empty list.
     void load();
 
-    // Writes the file when the list changed since the last save. Returns false only when a save
-    // was needed and could not be made.
+    // A save point: writes the file when the list is not saved, also when the same list failed
+    // to save before. Returns false only when a save was needed and could not be made.
+    bool save();
+    // The once-a-second save: as save(), but a list that failed to save is tried again only
+    // every retryTicks calls, not every second.
     bool saveIfChanged();
+
+    static constexpr int retryTicks = 60;
 
     // True when the file holds the list as it stands.
     bool isSaved() const;
@@ -46,6 +52,7 @@ signals:
     void problem(const QString &text);
 
 private:
+    bool write();
     bool setAside(QString *error);
     void saveFailed(const QString &error);
 
@@ -54,6 +61,7 @@ private:
     quint64 m_savedRevision = 0;
     quint64 m_failedRevision = 0;
     bool m_failing = false;
+    int m_ticksSinceFailure = 0;
     bool m_unreadable = false;
     int m_writes = 0;
     QString m_setAsidePath;

@@ -129,7 +129,7 @@ void Reminders::load()
 
 bool Reminders::save()
 {
-    return m_store->saveIfChanged();
+    return m_store->save();
 }
 
 void Reminders::announce(const QList<Reminder> &due)

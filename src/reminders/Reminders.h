@@ -43,7 +43,7 @@ public:
     void primePickers(const QDateTime &now);
     // Fills the list from rmd.ini.
     void load();
-    // Writes rmd.ini if the list changed since the last save.
+    // A save point: writes rmd.ini when the list is not saved, retrying a list whose save failed.
     bool save();
 
     ReminderList &list() { return *m_list; }

@@ -11,4 +11,5 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Reminders.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReminderTableModel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReminderWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SingleLineValidator.cpp
 )

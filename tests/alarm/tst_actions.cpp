@@ -222,6 +222,12 @@ void AlarmActionsTest::refusalSentence()
     QCOMPARE(AlarmActions::refusedWebAddressText(QStringLiteral("/usr/bin/xterm")),
              QStringLiteral("The alarm's web address \"/usr/bin/xterm\" was not opened: only web addresses (http or "
                             "https) can be opened."));
+    // An address from a file may be megabytes long: the sentence quotes its start only.
+    const QString huge = QStringLiteral("file:///") + QString(1024 * 1024, QLatin1Char('a'));
+    QCOMPARE(AlarmActions::refusedWebAddressText(huge),
+             QStringLiteral("The alarm's web address \"%1...\" was not opened: only web addresses (http or "
+                            "https) can be opened.")
+                 .arg(huge.left(60)));
 }
 
 QTEST_GUILESS_MAIN(AlarmActionsTest)

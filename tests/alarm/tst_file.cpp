@@ -66,19 +66,15 @@ private slots:
         QTest::newRow("message with a comma is quoted")
             << values("7:30:00 AM", "", "", "Up, now", "Once", beep, "")
             << QByteArray("7:30:00 AM\r\nN/A\r\nNOEXE\r\n\"Up, now\"\r\nOnce\r\nPlay Beep Sound\r\nNOURL\r\n");
-        QTest::newRow("comma and double quote: written as it is")
-            << values("7:30:00 AM", "", "", "Say \"hi\", then go", "Once", beep, "")
-            << QByteArray("7:30:00 AM\r\nN/A\r\nNOEXE\r\nSay \"hi\", then go\r\nOnce\r\nPlay Beep Sound\r\nNOURL\r\n");
+        QTest::newRow("double quote inside: written as it is")
+            << values("7:30:00 AM", "", "", "Say \"hi\" then go", "Once", beep, "")
+            << QByteArray("7:30:00 AM\r\nN/A\r\nNOEXE\r\nSay \"hi\" then go\r\nOnce\r\nPlay Beep Sound\r\nNOURL\r\n");
         QTest::newRow("empty media file and frequency are quoted")
             << values("7:30:00 AM", "", "", "m", "", media, "")
             << QByteArray("7:30:00 AM\r\n\"\"\r\nNOEXE\r\nm\r\n\"\"\r\n\"Play Mp3, Midi, Wav\"\r\nNOURL\r\n");
         QTest::newRow("leading blanks are quoted, trailing kept")
             << values("7:30:00 AM", "", "", "  indented ", "Once ", beep, "")
             << QByteArray("7:30:00 AM\r\nN/A\r\nNOEXE\r\n\"  indented \"\r\nOnce \r\nPlay Beep Sound\r\nNOURL\r\n");
-        QTest::newRow("leading double quote: written as it is")
-            << values("7:30:00 AM", "", "\"/opt/my tools/run\" -q", "m", "Once", program, "")
-            << QByteArray("7:30:00 AM\r\nN/A\r\n\"/opt/my tools/run\" -q\r\nm\r\nOnce\r\n"
-                          "Launch An Application Program\r\nNOURL\r\n");
         QTest::newRow("typed action text keeps every placeholder")
             << values("1:00:00 AM", "a", "b", "c", "Sometimes", "play beep sound", "d")
             << QByteArray("1:00:00 AM\r\nN/A\r\nNOEXE\r\nc\r\nSometimes\r\nplay beep sound\r\nNOURL\r\n");
@@ -96,8 +92,7 @@ private slots:
         QCOMPARE(bytesOf(path), bytes);
     }
 
-    // Whatever this program writes reads back as it was written, unless a value begins with a
-    // double quote or holds both a comma and a double quote: no form of the file can carry those.
+    // Whatever this program saves reads back as it was written.
     void roundTrip_data()
     {
         QTest::addColumn<AlarmFileValues>("current");
@@ -110,15 +105,62 @@ private slots:
         QTest::newRow("empty program, blank message") << values("8:00:00 AM", "", "", " ", "Once", program, "");
         QTest::newRow("message across lines") << values("8:00:00 AM", "", "", "one\r\ntwo", "Once", beep, "");
         QTest::newRow("typed frequency with a comma") << values("8:00:00 AM", "", "", "m", "Now, then", beep, "");
+        QTest::newRow("message with quotes") << values("8:00:00 AM", "", "", "Remember \"the milk\"", "Once", beep, "");
+        QTest::newRow("leading blanks, line ends") << values("8:00:00 AM", "", "", "  one\ntwo\r", "Once", beep, "");
+        QTest::newRow("leading tab in a program") << values("8:00:00 AM", "", "\t/bin/x", "m", "Once", program, "");
     }
     void roundTrip()
     {
         QFETCH(AlarmFileValues, current);
         const AlarmFileValues lines = AlarmFile::linesFor(current);
+        QCOMPARE(AlarmFile::unsavable(lines), std::nullopt);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.DAT");
         QString error;
-        const auto read = AlarmFile::parse(AlarmFile::text(lines), &error);
+        QVERIFY2(AlarmFile::save(path, lines, &error), qPrintable(error));
+        const auto read = AlarmFile::open(path, &error);
         QVERIFY2(read, qPrintable(error));
         QCOMPARE(*read, lines);
+    }
+
+    // A value the format cannot carry is not saved: the message names it, and an existing file
+    // is left as it was.
+    void unsavableIsRefused_data()
+    {
+        QTest::addColumn<AlarmFileValues>("current");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("message beginning with a quote")
+            << values("7:30:00 AM", "", "", "\"Remember the milk", "Once", beep, "")
+            << "message \"\"Remember the milk\"";
+        QTest::newRow("quote and comma") << values("7:30:00 AM", "", "", "Say \"hi\", then go", "Once", beep, "")
+                                         << "message \"Say \"hi\", then go\"";
+        QTest::newRow("program beginning with a quote")
+            << values("7:30:00 AM", "", "\"/opt/my tools/run\" -q", "m", "Once", program, "")
+            << "program \"\"/opt/my tools/run\" -q\"";
+        QTest::newRow("quote after a leading blank")
+            << values("7:30:00 AM", "", "", " a \"b\"", "Once", beep, "") << "message \" a \"b\"\"";
+        QTest::newRow("quote and a line end, long: a short prefix")
+            << values("7:30:00 AM", (QByteArray("/m/\"x\"\n") + QByteArray(5000, 'y')).constData(), "", "m", "Once",
+                      media, "")
+            << "media file \"/m/\"x\" yyy";
+    }
+    void unsavableIsRefused()
+    {
+        QFETCH(AlarmFileValues, current);
+        QFETCH(QString, named);
+        const AlarmFileValues lines = AlarmFile::linesFor(current);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.DAT");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QString error;
+        QVERIFY(!AlarmFile::save(path, lines, &error));
+        QVERIFY2(error.contains(named), qPrintable(error));
+        QVERIFY2(error.size() < 400, qPrintable(error));
+        QCOMPARE(AlarmFile::unsavable(lines), error);
+        QCOMPARE(bytesOf(path), QByteArray("old"));
     }
 
     void readBack_data()
@@ -180,6 +222,12 @@ private slots:
         QTest::newRow("no seconds") << QByteArray("7:30 AM\r\nN/A\r\nNOEXE\r\nm\r\nOnce\r\nx\r\nNOURL\r\n")
                                     << "\"7:30 AM\"";
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR,,,,,,,,", 24) << "is not an alarm time";
+        QTest::newRow("time with a line end after it")
+            << QByteArray("\"7:30:00 AM\n\"\r\nN/A\r\nNOEXE\r\nm\r\nOnce\r\nx\r\nNOURL\r\n") << "is not an alarm time";
+        // A message quotes only the start of a long value: laying out megabytes froze the program.
+        QTest::newRow("two megabyte first value")
+            << QByteArray(2 * 1024 * 1024, 'x') + "\r\nN/A\r\nNOEXE\r\nm\r\nOnce\r\nx\r\nNOURL\r\n"
+            << "\"" + QString(60, QLatin1Char('x')) + "...\"";
     }
     void refused()
     {
@@ -194,6 +242,7 @@ private slots:
         QString error;
         QVERIFY(!AlarmFile::open(path, &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
+        QVERIFY2(error.size() < 200, qPrintable(error.left(200)));
     }
 
     void unreadableFileIsRefused()

@@ -10,9 +10,11 @@
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -306,6 +308,36 @@ private slots:
         options->ok();
         rig.advance(5);
         QCOMPARE(rig.fakes->sounds->beepCount(), 1);
+    }
+
+    // A reminder whose save failed while the program ran is saved when the program ends, with no
+    // change made after the failure.
+    void exitSavesRemindersThatFailedToSave()
+    {
+        Rig rig;
+        rig.app->load();
+        const QString rmd = rig.config.filePath("rmd.ini");
+        QVERIFY(QDir().mkpath(rmd + "/in-the-way")); // where the file goes: no save can succeed
+        OptionsWindow *options = rig.options();
+        options->showOptions();
+        options->showPage(3);
+        QWidget *add = control(options, "lblAdd");
+        QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+        QWidget *form8 = topLevel<QWidget>("Form8");
+        QVERIFY(form8 && form8->isVisible());
+        form8->findChild<QDateEdit *>("dtpReminder")->setDate(QDate(2026, 12, 15));
+        QTest::keyClicks(form8->findChild<QLineEdit *>("Text1"), "Dentist");
+        QWidget *ok = form8->findChild<QWidget *>("Label1");
+        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+        rig.advance(2); // the saves of these seconds fail
+        QVERIFY(QFileInfo(rmd).isDir());
+
+        QVERIFY(QDir(rmd).removeRecursively()); // room again; nothing changes
+        rig.main()->exitProgram();
+        QFile file(rmd);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.startsWith("\"6:59:58 AM|") && bytes.endsWith("|Dentist\"\r\n"), bytes.constData());
     }
 
     // The windows as a user sees them in each skin: the background shows the skin's picture,

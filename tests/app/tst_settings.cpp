@@ -100,6 +100,15 @@ private slots:
         QTest::newRow("absent file created with defaults") << QByteArray("<absent>") << "1" << QByteArray("2\r\n1\r\n");
         QTest::newRow("garbled file replaced") << QByteArray("zz") << "0" << QByteArray("2\r\n0\r\n");
         QTest::newRow("one-line 3 keeps 3") << QByteArray("3\r\n") << "1" << QByteArray("3\r\n1\r\n");
+        // A hand-edited value keeps the quotes it needs to read back the same.
+        QTest::newRow("startup with a comma, quoted")
+            << QByteArray("\"3,x\"\r\n0\r\n") << "1" << QByteArray("2\r\n1\r\n"); // not a number: default
+        QTest::newRow("startup quoted with a blank before it")
+            << QByteArray("\" 3\"\r\n0\r\n") << "2" << QByteArray("\" 3\"\r\n2\r\n");
+        QTest::newRow("startup across a line end")
+            << QByteArray("\"\r\n2\"\r\n1\r\n") << "1" << QByteArray("\"\r\n2\"\r\n1\r\n");
+        QTest::newRow("empty startup value is not a number")
+            << QByteArray("\"\"\r\n1\r\n") << "1" << QByteArray("2\r\n1\r\n");
     }
     void writeIsByteExact()
     {
@@ -114,6 +123,48 @@ private slots:
         settings.setSkinSetting(newSkin);
         QVERIFY(settings.write());
         QCOMPARE(bytesOf(path), written);
+    }
+
+    // What is written reads back as the values that were kept, for any file that was read.
+    void keptValuesReadBackTheSame_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("skin with a comma") << QByteArray("3\r\n\"1,x\"\r\n");
+        QTest::newRow("empty skin") << QByteArray("2\r\n\"\"\r\n");
+        QTest::newRow("skin with a leading blank") << QByteArray("3\r\n\" 1\"\r\n");
+        QTest::newRow("skin across lines") << QByteArray("2\r\n\"1\r\n3\"\r\n");
+        QTest::newRow("off, then a comma in the skin") << QByteArray("\"2\",\"0,3\"");
+        QTest::newRow("skin with a quote inside") << QByteArray("3\r\n1\"x\r\n");
+        QTest::newRow("startup with a blank and a comma after it") << QByteArray("\" 2\r\n\",\",\"\r\n");
+    }
+    void keptValuesReadBackTheSame()
+    {
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.ini");
+        placeFile(path, file);
+        SettingsFile first(path);
+        first.read();
+        QVERIFY(first.write());
+        SettingsFile second(path);
+        second.read();
+        QCOMPARE(second.startupSetting(), first.startupSetting());
+        QCOMPARE(second.skinSetting(), first.skinSetting());
+        QCOMPARE(second.startupToggle(), first.startupToggle());
+    }
+
+    void unwritableValueIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.ini");
+        placeFile(path, "3\r\n1\r\n");
+        SettingsFile settings(path);
+        settings.read();
+        settings.setSkinSetting(QStringLiteral("\"1,2"));
+        QString error;
+        QVERIFY(!settings.write(&error));
+        QVERIFY2(error.contains(QStringLiteral("\"\"1,2\"")), qPrintable(error));
+        QCOMPARE(bytesOf(path), QByteArray("3\r\n1\r\n"));
     }
 
     void failedWriteReportsAndKeepsFile()

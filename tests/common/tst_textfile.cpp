@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <csignal>
@@ -137,6 +138,42 @@ private slots:
         QCOMPARE(bytesOf(paths.userFile("settings.ini")), QByteArray("2\r\n0\r\n"));
         QVERIFY(!QFile::exists(paths.userFile("rmd.ini")));
         QCOMPARE(paths.asset("default"), app.path() + "/default");
+    }
+
+    // Temporaries that a killed save left beside a file of ours are removed when the program
+    // asks for that file; nothing else is.
+    void userFileRemovesStaleTemporaries()
+    {
+        QTemporaryDir app;
+        QTemporaryDir config;
+        QTemporaryFile left(config.filePath("rmd.ini.XXXXXX")); // the name an atomic save uses
+        left.setAutoRemove(false);
+        QVERIFY(left.open());
+        left.write("\"9:00:00 AM|1/1/2027|half");
+        left.close();
+        const QString leftName = left.fileName();
+        QVERIFY(QFile::exists(leftName));
+        const QStringList kept{"rmd.ini",         "rmd.ini.unreadable", "rmd.ini.unreadable-2", "rmd.ini.abc",
+                               "rmd.ini.FzoOji7", "rmd.ini.Fzo-ji",     "settings.ini.AbCdEf",  "other.ini.AbCdEf",
+                               "xrmd.ini.AbCdEf"};
+        for (const QString &name : kept) {
+            put(config.filePath(name), "keep");
+        }
+        put(config.filePath("rmd.ini.FzoOji"), "stale");
+        put(app.filePath("rmd.ini.QwErTy"), "not our folder");
+
+        AppPaths paths(app.path(), config.path());
+        QCOMPARE(paths.userFile("rmd.ini"), config.filePath("rmd.ini"));
+        QVERIFY2(!QFile::exists(leftName), qPrintable(leftName));
+        QVERIFY(!QFile::exists(config.filePath("rmd.ini.FzoOji")));
+        for (const QString &name : kept) {
+            QVERIFY2(QFile::exists(config.filePath(name)), qPrintable(name));
+        }
+        QVERIFY(QFile::exists(app.filePath("rmd.ini.QwErTy")));
+
+        paths.userFile("settings.ini");
+        QVERIFY(!QFile::exists(config.filePath("settings.ini.AbCdEf")));
+        QVERIFY(QFile::exists(config.filePath("other.ini.AbCdEf")));
     }
 };
 

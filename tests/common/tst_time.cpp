@@ -53,6 +53,10 @@ private slots:
                                 "19:30:00", "7:60:00 AM", " 7:05:00 AM", "7:05:00 AM "}) {
             QTest::newRow(bad) << QString(bad);
         }
+        // Nothing may follow the time, not even a line end.
+        QTest::newRow("LF after") << QStringLiteral("7:05:00 AM\n");
+        QTest::newRow("CR LF after") << QStringLiteral("7:05:00 AM\r\n");
+        QTest::newRow("LF before") << QStringLiteral("\n7:05:00 AM");
     }
     void parseRejects()
     {

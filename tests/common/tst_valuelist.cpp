@@ -1,8 +1,10 @@
 #include "common/ValueListReader.h"
+#include "common/ValueListWriter.h"
 
 #include <QTest>
 
 using zac::ValueListReader;
+using zac::ValueListWriter;
 
 class TestValueList : public QObject
 {
@@ -36,6 +38,49 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, values);
         QCOMPARE(ValueListReader::read(text, 100), values);
+    }
+
+    // Every value is written in a form that reads back whole, or refused when the format has none.
+    void writtenReadsBack_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("field"); // as written; a null string: refused
+
+        QTest::newRow("plain") << "3"
+                               << "3";
+        QTest::newRow("comma") << "1,x"
+                               << "\"1,x\"";
+        QTest::newRow("empty") << ""
+                               << "\"\"";
+        QTest::newRow("leading blank") << " 1"
+                                       << "\" 1\"";
+        QTest::newRow("leading tab") << "\tx"
+                                     << "\"\tx\"";
+        QTest::newRow("trailing blank kept bare") << "x "
+                                                  << "x ";
+        QTest::newRow("line end") << "a\r\nb"
+                                  << "\"a\r\nb\"";
+        QTest::newRow("bare CR") << "a\rb"
+                                 << "\"a\rb\"";
+        QTest::newRow("quote inside, nothing else") << "say \"hi\""
+                                                    << "say \"hi\"";
+        QTest::newRow("leading quote") << "\"Remember the milk" << QString();
+        QTest::newRow("quote and comma") << "say \"hi\", go" << QString();
+        QTest::newRow("quote and leading blank") << " say \"hi\"" << QString();
+        QTest::newRow("quote and line end") << "a\"\nb" << QString();
+    }
+    void writtenReadsBack()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, field);
+        const std::optional<QString> written = ValueListWriter::field(value);
+        QCOMPARE(written.has_value(), !field.isNull());
+        if (written) {
+            QCOMPARE(*written, field);
+            // Followed by more values, on the next line and after a comma.
+            QCOMPARE(ValueListReader::read(*written + "\r\nnext", 3), (QStringList{value, "next"}));
+            QCOMPARE(ValueListReader::read(*written + ",next", 3), (QStringList{value, "next"}));
+        }
     }
 
     void readStopsAtCount()

@@ -173,6 +173,25 @@ private slots:
         const Run validMeta =
             run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
         QVERIFY2(validMeta.exitCode == 0, qPrintable(validMeta.output));
+
+        // The command line's manual page, its bash completion and the bus interface's description.
+        QFile manPage(prefix.filePath(QStringLiteral("share/man/man1/AlarmClock.1")));
+        QVERIFY(manPage.open(QIODevice::ReadOnly));
+        QVERIFY(manPage.readLine().startsWith(".TH ALARMCLOCK 1 "));
+        const QString completion = prefix.filePath(QStringLiteral("share/bash-completion/completions/AlarmClock"));
+        const Run completes =
+            run(QStringLiteral("bash"), {QStringLiteral("-c"),
+                                         QStringLiteral("source \"$0\" && COMP_WORDS=(AlarmClock --al) "
+                                                        "COMP_CWORD=1 && _AlarmClock && "
+                                                        "echo \"${COMPREPLY[*]}\""),
+                                         completion});
+        QCOMPARE(completes.output.trimmed(), QStringLiteral("--alarm --alarm-on --alarm-off"));
+        QVERIFY(QFile::exists(prefix.filePath(QStringLiteral("share/dbus-1/interfaces/org.zorvane.AlarmClock1.xml"))));
+        QFile activation(prefix.filePath(QStringLiteral("share/dbus-1/services/org.zorvane.AlarmClock.service")));
+        QVERIFY(activation.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(activation.readAll())
+                    .contains(QStringLiteral("\nExec=\"") + prefix.filePath(QStringLiteral("bin/AlarmClock")) +
+                              QStringLiteral("\" --tray\n")));
     }
 
     // The program installed in a prefix finds its assets there and shows its main window.

@@ -47,6 +47,45 @@ Caught attempt(const std::function<void()> &call)
         QCOMPARE(caught.source, QString(src));                                                                         \
     } while (false)
 
+// While it lives, store files open for reading only, as a write-protected file or folder makes
+// them (a test running as root could write any file): the default file system of SQLite is
+// wrapped so that a main database asked for reading and writing is opened for reading.
+class WriteProtection
+{
+public:
+    WriteProtection()
+    {
+        s_base = sqlite3_vfs_find(nullptr);
+        m_vfs = *s_base;
+        m_vfs.zName = "zac-write-protection";
+        m_vfs.xOpen = &open;
+        sqlite3_vfs_register(&m_vfs, 1);
+    }
+    ~WriteProtection()
+    {
+        sqlite3_vfs_unregister(&m_vfs);
+        sqlite3_vfs_register(s_base, 1);
+    }
+    WriteProtection(const WriteProtection &) = delete;
+    WriteProtection &operator=(const WriteProtection &) = delete;
+
+    // Whether files opened from now on are protected.
+    void setOn(bool on) { s_on = on; }
+
+private:
+    static int open(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags, int *outFlags)
+    {
+        if (s_on && (flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READWRITE)) {
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+        }
+        return s_base->xOpen(s_base, name, file, flags, outFlags);
+    }
+
+    static inline sqlite3_vfs *s_base = nullptr;
+    static inline bool s_on = true;
+    sqlite3_vfs m_vfs{};
+};
+
 ByteArrayValue bytesWithBounds(QList<QPair<int, int>> bounds, QByteArray elements)
 {
     return ByteArrayValue{std::move(bounds), std::move(elements)};
@@ -186,6 +225,21 @@ private slots:
             << 0x80040100u << apiSource << notThere;
         QTest::newRow("empty component") << QStringList{"\\HKEY_CURRENT_USER\\\\TEST"} << "" << 0x80040100u << apiSource
                                          << "Key name is bad.";
+        QTest::newRow("relative with a trailing backslash")
+            << QStringList{"\\HKEY_LOCAL_MACHINE\\SOFTWARE", "a\\"} << "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\A" << 0u << ""
+            << "";
+        QTest::newRow("relative with a trailing backslash, then its parent")
+            << QStringList{"\\HKEY_LOCAL_MACHINE\\SOFTWARE", "a\\", ".."} << "\\HKEY_LOCAL_MACHINE\\SOFTWARE" << 0u
+            << ""
+            << "";
+        QTest::newRow("relative with two trailing backslashes: bad, stays")
+            << QStringList{"\\HKEY_LOCAL_MACHINE\\SOFTWARE", "A\\\\"} << "\\HKEY_LOCAL_MACHINE\\SOFTWARE" << 0x80040100u
+            << apiSource << "Key name is bad.";
+        QTest::newRow("absolute with two trailing backslashes: bad")
+            << QStringList{"\\HKEY_CURRENT_USER\\TEST\\\\"} << "" << 0x80040100u << apiSource << "Key name is bad.";
+        QTest::newRow("empty path below a key: bad, stays")
+            << QStringList{"\\HKEY_CURRENT_USER\\TEST", ""} << "\\HKEY_CURRENT_USER\\TEST" << 0x80040100u << apiSource
+            << "Key name is bad.";
         QTest::newRow(".. only as the whole path")
             << QStringList{"\\HKEY_LOCAL_MACHINE\\SOFTWARE\\A", "B\\.."} << "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\A"
             << 0x80040100u << apiSource << notThere;
@@ -451,6 +505,52 @@ private slots:
         EXPECT_ERROR(registry.valueOf(QStringLiteral("ZorvaneAlarmClock"), type), 0x80040100u, apiSource, notThere);
     }
 
+    // One rule for every name, in cd() as in the store: simple case folding, so a key made as
+    // "Straße" is entered by any case of it, and the path shown names the same key again.
+    void pathsFollowTheNamesRule_data()
+    {
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("sharp s") << "Straße"
+                                 << "straße"
+                                 << "\\HKEY_CURRENT_USER\\TEST\\STRAßE";
+        QTest::newRow("sharp s, upper case") << "Straße"
+                                             << "STRAßE"
+                                             << "\\HKEY_CURRENT_USER\\TEST\\STRAßE";
+        QTest::newRow("dotless i keeps its letter") << "Kırmızı"
+                                                    << "kırmızı"
+                                                    << "\\HKEY_CURRENT_USER\\TEST\\KıRMıZı";
+        QTest::newRow("Greek final sigma") << "Λόγος"
+                                           << "λόγος"
+                                           << "\\HKEY_CURRENT_USER\\TEST\\ΛΌΓΟΣ";
+        QTest::newRow("root in lower case") << "Ä"
+                                            << "\\hkey_current_user\\test\\ä"
+                                            << "\\HKEY_CURRENT_USER\\TEST\\Ä";
+    }
+    void pathsFollowTheNamesRule()
+    {
+        QFETCH(QString, made);
+        QFETCH(QString, entered);
+        QFETCH(QString, shown);
+        EasyRegistry registry(m_store);
+        registry.cd(QStringLiteral("\\HKEY_CURRENT_USER\\TEST"));
+        registry.makeKey(made);
+        registry.cd(entered);
+        QCOMPARE(registry.currentKey(), shown);
+        registry.setValueOf(QStringLiteral("v"), EasyRegistry::typeString, QStringLiteral("x"));
+        registry.cd(QStringLiteral(".."));
+        QCOMPARE(*registry.dirKey(), QStringList{made});
+        registry.cd(shown);
+        qint32 type = 0;
+        QCOMPARE(registry.valueOf(QStringLiteral("V"), type).text, QStringLiteral("x"));
+        // A different name by the rule is a different key.
+        if (made == QStringLiteral("Straße")) {
+            registry.cd(QStringLiteral(".."));
+            EXPECT_ERROR(registry.cd(QStringLiteral("STRASSE")), 0x80040100u, apiSource, notThere);
+        }
+    }
+
     void namesAreDataNotSql()
     {
         EasyRegistry registry(m_store);
@@ -533,6 +633,31 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), garbage); // left as it was
+    }
+
+    // A store opened while its file could only be read serves reads, refuses writes, and takes
+    // writes again once the file can be written, without a new store or a restart.
+    void readOnlyStoreBecomesWritable()
+    {
+        WriteProtection protection;
+        auto store = std::make_shared<SqliteRegistryStore>(m_store->path());
+        RegistryKey key = 0;
+        QCOMPARE(store->openKey(RegistryRoot::currentUser, QStringLiteral("TEST"), RegistryAccess::read, &key), 0L);
+        QCOMPARE(store->closeKey(key), 0L);
+        EasyRegistry registry(store);
+        EXPECT_ERROR(registry.cd(QStringLiteral("\\HKEY_CURRENT_USER\\TEST"));
+                     registry.setValueOf(QStringLiteral("v"), 0, QStringLiteral("x")), 0x80040100u, apiSource,
+                     "Access to Registry Denied.");
+        EXPECT_ERROR(registry.cd(QStringLiteral("\\HKEY_CURRENT_USER\\TEST")), 0x80040100u, apiSource,
+                     "Access to Registry Denied.");
+
+        protection.setOn(false);
+        registry.cd(QStringLiteral("\\HKEY_CURRENT_USER\\TEST"));
+        registry.setValueOf(QStringLiteral("v"), 0, QStringLiteral("x"));
+        registry.makeKey(QStringLiteral("Later"));
+        qint32 type = 0;
+        QCOMPARE(registry.valueOf(QStringLiteral("v"), type).text, QStringLiteral("x"));
+        QCOMPARE(stored(QStringLiteral("v")).second, QByteArray("x", 2));
     }
 
     void lockedStoreFailsAndRecovers()

@@ -69,7 +69,7 @@ class TestRunAtStartup : public QObject
     static RunAtStartup::Program program(const QString &folder, const QString &exeName = QStringLiteral("AlarmClock"))
     {
         const QString exe = folder.endsWith(QLatin1Char('/')) ? folder + exeName : folder + QLatin1Char('/') + exeName;
-        return {folder, exe, QStringLiteral("Zorvane Alarm Clock"), QStringLiteral("/opt/zac/images/icon.png")};
+        return {exe, QStringLiteral("Zorvane Alarm Clock"), QStringLiteral("/opt/zac/images/icon.png")};
     }
 
     RunAtStartup registration(const QString &folder = QStringLiteral("/opt/zac"))
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(run.entry().path(), autostartFolder() + QStringLiteral("/ZorvaneAlarmClock.desktop"));
         QCOMPARE(bytesOf(run.entry().path()), QByteArray("[Desktop Entry]\n"
                                                          "Type=Application\n"
-                                                         "Version=1.5\n"
+                                                         "Version=1.4\n"
                                                          "Name=Zorvane Alarm Clock\n"
                                                          "Comment=Starts the alarm clock in the notification area "
                                                          "when you log in\n"
@@ -153,6 +153,14 @@ private slots:
                                                          "X-GNOME-Autostart-enabled=true\n"));
         QVERIFY(run.isRegistered());
         QCOMPARE((*runValues())[0], QStringList{"ZorvaneAlarmClock"});
+        // The distribution's own check accepts the entry.
+        QProcess validate;
+        validate.setProcessChannelMode(QProcess::MergedChannels);
+        validate.start(QStringLiteral("desktop-file-validate"), {run.entry().path()});
+        QVERIFY2(validate.waitForFinished(30000), qPrintable(validate.errorString()));
+        const QByteArray verdict = validate.readAll();
+        QVERIFY2(validate.exitStatus() == QProcess::NormalExit && validate.exitCode() == 0 && verdict.isEmpty(),
+                 verdict.constData());
 
         QVERIFY2(run.disable(&error), qPrintable(error));
         QVERIFY(!QFile::exists(run.entry().path()));
@@ -227,7 +235,7 @@ private slots:
         QVERIFY(writeBytes(exe, "#!/bin/sh\nprintf '%s\\n%s\\n' \"$0\" \"$#\" > \"$ZAC_MARKER\"\n"));
         QVERIFY(QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-        RunAtStartup run(m_store, {folder, exe, QStringLiteral("Zorvane Alarm Clock"), QString()}, autostartFolder());
+        RunAtStartup run(m_store, {exe, QStringLiteral("Zorvane Alarm Clock"), QString()}, autostartFolder());
         QString error;
         QVERIFY2(run.enable(&error), qPrintable(error));
 

@@ -95,7 +95,9 @@ private slots:
         const QString self = QCoreApplication::applicationFilePath();
         QVERIFY2(bytesOf(rig.entry).contains("\nExec=" + AutostartEntry::execValue(self).toUtf8() + "\n"),
                  bytesOf(rig.entry).constData());
-        QCOMPARE((*rig.runValues())[1], QStringList{QStringLiteral(ZAC_APP_DIR "/") + QFileInfo(self).fileName()});
+        // The record names the executable that runs, not the folder the assets come from.
+        QCOMPARE((*rig.runValues())[1], QStringList{self});
+        QVERIFY(QFileInfo(self).isExecutable());
 
         rig.item.trigger();
         QVERIFY(!rig.item.isChecked());

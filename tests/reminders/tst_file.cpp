@@ -83,6 +83,19 @@ private slots:
             << QByteArray("\"1:00:00 PM|1/1/2027|\r\n") << Reminders{{"1:00:00 PM", "1/1/2027", ""}};
         QTest::newRow("Windows-1252 note") << QByteArray("\"8:00:00 AM|1/1/2027|Caf\xe9 \x96 5 \x80\"\r\n")
                                            << Reminders{{"8:00:00 AM", "1/1/2027", "Café – 5 €"}};
+        // Written by a version that let a line break into a note: the note comes back on one line.
+        QTest::newRow("note broken by CR LF")
+            << QByteArray("\"9:00:00 AM|1/2/2027|first\r\nsecond\"\r\n\"1:00:00 PM|1/1/2027|a\"\r\n")
+            << Reminders{{"9:00:00 AM", "1/2/2027", "first second"}, {"1:00:00 PM", "1/1/2027", "a"}};
+        QTest::newRow("note broken over three lines and a blank one")
+            << QByteArray("\"9:00:00 AM|1/2/2027|one\ntwo\r\n\r\nthree\"\r\n")
+            << Reminders{{"9:00:00 AM", "1/2/2027", "one two  three"}};
+        QTest::newRow("broken note never closed keeps its last character")
+            << QByteArray("\"1:00:00 PM|1/1/2027|a\"\r\n\"9:00:00 AM|1/2/2027|milk\r\nand eggs\r\n\r\n")
+            << Reminders{{"1:00:00 PM", "1/1/2027", "a"}, {"9:00:00 AM", "1/2/2027", "milk and eggs"}};
+        QTest::newRow("open line before a quoted line stays alone")
+            << QByteArray("\"9:00:00 AM|1/2/2027|milk\r\n\"1:00:00 PM|1/1/2027|a\"\r\n")
+            << Reminders{{"9:00:00 AM", "1/2/2027", "milk"}, {"1:00:00 PM", "1/1/2027", "a"}};
         QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xef\xbb\xbf\"8:00:00 AM|1/1/2027|\xc3\xa9\"\r\n")
                                                       << Reminders{{"8:00:00 AM", "1/1/2027", "é"}};
     }
@@ -91,6 +104,38 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(Reminders, reminders);
         QCOMPARE(ReminderFile::parse(TextFile::decode(bytes)), reminders);
+    }
+
+    // A note is single-line: line breaks and other control characters are saved as blanks, and
+    // the file reads back as one reminder per line.
+    void controlCharactersAreSavedAsBlanks_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("pasted two lines") << "first\r\nsecond"
+                                          << "first second";
+        QTest::newRow("LF, CR, tab") << "a\nb\rc\td"
+                                     << "a b c d";
+        QTest::newRow("two line breaks") << "a\r\n\r\nb"
+                                         << "a  b";
+        QTest::newRow("Unicode line and paragraph separators") << "a\u2028b\u2029c\u0085d"
+                                                               << "a b c d";
+        QTest::newRow("other control characters") << QString("a\x01"
+                                                             "b\x1b\x7f")
+                                                  << "a b  ";
+        QTest::newRow("printable text kept") << "Café | \"x\" – ok"
+                                             << "Café | \"x\" – ok";
+    }
+    void controlCharactersAreSavedAsBlanks()
+    {
+        QFETCH(QString, note);
+        QFETCH(QString, saved);
+        QCOMPARE(ReminderFile::singleLine(note), saved);
+        const Reminders list{{"9:00:00 AM", "1/2/2027", note}, {"1:00:00 PM", "1/1/2027", "next"}};
+        const QString text = ReminderFile::format(list);
+        QCOMPARE(text.count(QLatin1Char('\n')), 2);
+        QCOMPARE(ReminderFile::parse(text),
+                 (Reminders{{"9:00:00 AM", "1/2/2027", saved}, {"1:00:00 PM", "1/1/2027", "next"}}));
     }
 
     void twoMegabyteFile()

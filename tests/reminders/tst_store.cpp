@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(list.count(), 1);
         QVERIFY(!store.isSaved());
 
-        // The obstacle goes away; waiting alone does not write ...
+        // The obstacle goes away; the next second alone does not write ...
         QVERIFY(QFile::remove(blocker));
         QVERIFY(QDir().mkpath(blocker));
         clock.advance(1);
@@ -191,6 +191,42 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("\"11:00:00 AM|24/12/2026|one\"\r\n\"12:00:00 PM|24/12/2026|two\"\r\n"));
+        QCOMPARE(problems.size(), 1);
+    }
+
+    // A list that failed to save is saved at the next save point once there is room, with no
+    // change made meanwhile (the program ending, the Options window left), or after a minute of
+    // ticks; the failure is reported once however often it is tried.
+    void failedSaveIsRetriedUntilItSucceeds_data()
+    {
+        QTest::addColumn<bool>("savePoint"); // false: only the ticker runs
+        QTest::newRow("save point") << true;
+        QTest::newRow("a minute of ticks") << false;
+    }
+    void failedSaveIsRetriedUntilItSucceeds()
+    {
+        QFETCH(bool, savePoint);
+        ReminderRig rig(start, twoReminders);
+        QSignalSpy problems(&rig.store, &ReminderStore::problem);
+        {
+            const FileSizeLimit limit(twoReminders.size() + 10);
+            rig.list.append(ReminderRig::at(start.date(), QTime(11, 0, 0), QStringLiteral("more")));
+            rig.tickSeconds(ReminderStore::retryTicks + 5); // tried again meanwhile, failing still
+            QVERIFY(!rig.store.save());
+            QVERIFY(!rig.store.save());
+        }
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(rig.fileBytes(), twoReminders);
+
+        if (savePoint) {
+            QVERIFY(rig.store.save());
+        } else {
+            rig.tickSeconds(ReminderStore::retryTicks - 1);
+            QCOMPARE(rig.fileBytes(), twoReminders); // not every second
+            rig.tickSeconds(1);
+        }
+        QVERIFY(rig.store.isSaved());
+        QCOMPARE(rig.fileBytes(), twoReminders + "\"11:00:00 AM|24/12/2026|more\"\r\n");
         QCOMPARE(problems.size(), 1);
     }
 

@@ -19,6 +19,7 @@
 #include "support/FakePlatform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QDir>
 #include <QHeaderView>
@@ -227,6 +228,48 @@ private slots:
         QTest::keyClicks(child<QLineEdit>(form8, "Text1"), QStringLiteral("Tea"));
         click(child(form8, "Label1"));
         QCOMPARE(rig.reminders->list().at(0).remindTime, QStringLiteral("7:30:00 PM"));
+    }
+
+    // The note box is single-line: a pasted or inserted line break or other control character
+    // arrives as a blank, and the reminder and rmd.ini get one line.
+    void noteInputStaysOnOneLine_data()
+    {
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("pasted two lines") << true << "Buy milk\r\nand eggs"
+                                          << "Buy milk and eggs";
+        QTest::newRow("pasted LF and tab") << true << "a\nb\tc"
+                                           << "a b c";
+        QTest::newRow("inserted CR and a separator") << false << "a\rb\u2028c"
+                                                     << "a b c";
+    }
+    void noteInputStaysOnOneLine()
+    {
+        QFETCH(bool, paste);
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        Rig rig;
+        rig.options->showOptions();
+        rig.options->showPage(3);
+        AddReminderWindow *form8 = rig.reminders->addWindow();
+        click(child(rig.options, "lblAdd"));
+        auto *text1 = child<QLineEdit>(form8, "Text1");
+        QTest::keyClicks(text1, QStringLiteral("x"));
+        QTest::keyClick(text1, Qt::Key_Backspace);
+        if (paste) {
+            QGuiApplication::clipboard()->setText(text);
+            text1->paste();
+        } else {
+            text1->insert(text);
+        }
+        QCOMPARE(text1->text(), note);
+        QCOMPARE(text1->cursorPosition(), int(note.size()));
+        child<QTimeEdit>(form8, "text2")->setTime(QTime(18, 30, 15));
+        click(child(form8, "Label1"));
+        QCOMPARE(rig.messages(), QStringList{note});
+        rig.tickSeconds(1);
+        QCOMPARE(rig.fileBytes(), "\"6:30:15 PM|24/12/2026|" + note.toUtf8() + "\"\r\n");
     }
 
     // Remove deletes the current reminder, highlights the new current one, focuses the list.

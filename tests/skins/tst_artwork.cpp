@@ -5,6 +5,7 @@
 #include "skins/SkinTable.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace zac;
@@ -16,6 +17,13 @@ const QString appDir = QStringLiteral(ZAC_APP_DIR);
 QString text(std::string_view name)
 {
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+// Like any build output, 0644 at least: an install copies the modes.
+bool readableByAll(const QString &path)
+{
+    return QFileInfo(path).permissions().testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 } // namespace
@@ -44,6 +52,9 @@ private slots:
             }
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ") + " not in " + present.join(", ")));
+        for (const QString &file : present) {
+            QVERIFY2(readableByAll(appDir + "/" + folder + "/" + file), qPrintable(file));
+        }
         // And nothing else: the folder holds the manifest's skin files alone.
         QStringList listed;
         for (std::string_view name : artwork::skinFiles) {
@@ -74,10 +85,12 @@ private slots:
         const QStringList images = QDir(appDir + "/images").entryList(QDir::Files);
         for (std::string_view name : artwork::images) {
             QVERIFY2(images.contains(text(name), Qt::CaseSensitive), name.data());
+            QVERIFY2(readableByAll(appDir + "/images/" + text(name)), name.data());
         }
         const QStringList top = QDir(appDir).entryList(QDir::Files);
         for (std::string_view name : artwork::sounds) {
             QVERIFY2(top.contains(text(name), Qt::CaseSensitive), name.data());
+            QVERIFY2(readableByAll(appDir + "/" + text(name)), name.data());
         }
     }
 };

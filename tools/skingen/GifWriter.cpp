@@ -117,9 +117,17 @@ bool GifWriter::write(const QImage &source, const QString &path)
         error = closeError;
     }
     GifFreeMapObject(map);
-    if (!ok)
+    if (!ok) {
         m_error = QStringLiteral("%1: %2").arg(path, QString::fromLatin1(GifErrorString(error)));
-    return ok;
+        return false;
+    }
+    // giflib creates its files readable by their owner alone; a build output is read by all.
+    if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                         QFile::ReadGroup | QFile::ReadOther)) {
+        m_error = QStringLiteral("%1: its permissions cannot be set").arg(path);
+        return false;
+    }
+    return true;
 }
 
 } // namespace zac

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "remote/ClockRequest.h"
+#include "remote/ServiceReply.h"
+
+#include <QString>
+#include <QTextStream>
+#include <QVariantList>
+
+namespace zac {
+
+// The command line's side: hands a request to the running clock, over the session bus
+// (org.zorvane.AlarmClock1) or, where no session bus runs, over the clock's local socket. When
+// no clock runs, one is started hidden in the tray first ("--quit" alone starts none).
+//
+// Exit status: 0 done, 1 the clock could not be reached or could not do it, 2 the clock refused
+// the input (nothing was changed).
+class CommandClient final
+{
+public:
+    // programPath: the executable to start when no clock runs; configFolder: the clock's folder,
+    // whose socket is the way in without a bus. out and err: standard output and error.
+    CommandClient(QString programPath, QString configFolder, QTextStream &out, QTextStream &err);
+
+    int run(const ClockRequest &request);
+
+    // How long a clock that was just started may take to answer (a sanitizer build is slow).
+    static constexpr int startWaitMs = 60000;
+
+private:
+    bool reachable();
+    bool startClock();
+    ServiceReply call(const QString &method, const QVariantList &arguments = {});
+    int fail(const ServiceReply &reply);
+
+    QString m_programPath;
+    QString m_configFolder;
+    QTextStream &m_out;
+    QTextStream &m_err;
+    bool m_useBus = false;
+};
+
+} // namespace zac

@@ -1,0 +1,248 @@
+#include "remote/ClockCommandLine.h"
+
+#include "alarm/AlarmFrequency.h"
+#include "alarm/WebAddress.h"
+#include "remote/CommandTimes.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace zac {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ClockCommandLine", text);
+}
+
+// Options of the toolkit itself ("-platform offscreen", "-style fusion"): the toolkit reads them,
+// so they must not be taken for mistakes.
+const QStringList toolkitValueOptions{QStringLiteral("platform"),     QStringLiteral("platformtheme"),
+                                      QStringLiteral("plugin"),       QStringLiteral("qwindowgeometry"),
+                                      QStringLiteral("qwindowtitle"), QStringLiteral("qwindowicon"),
+                                      QStringLiteral("display"),      QStringLiteral("geometry"),
+                                      QStringLiteral("style"),        QStringLiteral("stylesheet"),
+                                      QStringLiteral("session"),      QStringLiteral("name"),
+                                      QStringLiteral("title")};
+const QStringList toolkitFlagOptions{QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                                     QStringLiteral("dograb"), QStringLiteral("sync")};
+
+// The action options, each with the name the clock knows the action by.
+struct ActionOption
+{
+    const char *option;
+    const char *action;
+    bool takesTarget;
+};
+constexpr ActionOption actionOptions[] = {
+    {"beep", "beep", false}, {"media", "media", true},        {"program", "program", true},
+    {"web", "web", true},    {"shutdown", "shutdown", false},
+};
+
+} // namespace
+
+ClockCommandLine::ClockCommandLine()
+{
+    m_parser.setApplicationDescription(
+        tr("A desktop alarm clock in the notification area. Without commands it starts the clock; with commands it "
+           "tells the running clock what to do, starting it in the tray first when none runs."));
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const auto add = [this](const QStringList &names, const QString &description, const QString &value = {}) {
+        m_parser.addOption(QCommandLineOption(names, description, value));
+    };
+    add({QStringLiteral("h"), QStringLiteral("help")}, tr("Print this help and end."));
+    add({QStringLiteral("v"), QStringLiteral("version")}, tr("Print the version and end."));
+    add({QStringLiteral("show")}, tr("Show the clock's window."));
+    add({QStringLiteral("hide")}, tr("Hide the clock's window in the tray."));
+    add({QStringLiteral("quit")}, tr("End the running clock."));
+    add({QStringLiteral("tray")}, tr("Start the clock hidden in the tray (when it is not running yet)."));
+    add({QStringLiteral("alarm")},
+        tr("Set the alarm to TIME (7:30, 7:30 PM, 19:30, 19:30:15), as OK in the Options window would."),
+        QStringLiteral("TIME"));
+    add({QStringLiteral("frequency")}, tr("With --alarm: how often it repeats (Once, Every Minute, ..., Every Hour)."),
+        QStringLiteral("TEXT"));
+    add({QStringLiteral("message")}, tr("With --alarm: the message shown when it rings."), QStringLiteral("TEXT"));
+    add({QStringLiteral("beep")}, tr("With --alarm: the alarm beeps."));
+    add({QStringLiteral("media")}, tr("With --alarm: the alarm plays a media file."), QStringLiteral("FILE"));
+    add({QStringLiteral("program")}, tr("With --alarm: the alarm starts a program (never through a shell)."),
+        QStringLiteral("COMMAND"));
+    add({QStringLiteral("web")}, tr("With --alarm: the alarm opens an http or https address."),
+        QStringLiteral("ADDRESS"));
+    add({QStringLiteral("shutdown")}, tr("With --alarm: the alarm shuts the computer down."));
+    add({QStringLiteral("alarm-on")}, tr("Switch the alarm on."));
+    add({QStringLiteral("alarm-off")}, tr("Switch the alarm off."));
+    add({QStringLiteral("remind")},
+        tr("Add a reminder at WHEN (\"DATE TIME\" in your date form, ISO 8601, a time alone, or +10m, +2h) with the "
+           "NOTE that follows."),
+        QStringLiteral("WHEN"));
+    add({QStringLiteral("list")}, tr("Print the alarm and the reminders."));
+    add({QStringLiteral("json")}, tr("With --list: print them as JSON, for programs."));
+    for (const QString &name : toolkitValueOptions) {
+        QCommandLineOption option(name, QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        m_parser.addOption(option);
+    }
+    for (const QString &name : toolkitFlagOptions) {
+        QCommandLineOption option(name, QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        m_parser.addOption(option);
+    }
+    m_parser.addPositionalArgument(QStringLiteral("NOTE"), tr("With --remind: the reminder's note."),
+                                   QStringLiteral("[NOTE]"));
+}
+
+ClockCommandLine::Outcome ClockCommandLine::fail(const QString &error)
+{
+    m_error = error;
+    return Outcome::Error;
+}
+
+ClockCommandLine::Outcome ClockCommandLine::parse(const QStringList &arguments, const QDateTime &now)
+{
+    m_request = {};
+    m_error.clear();
+    if (!m_parser.parse(arguments)) {
+        return fail(m_parser.errorText());
+    }
+    if (m_parser.isSet(QStringLiteral("help"))) {
+        return Outcome::Help;
+    }
+    if (m_parser.isSet(QStringLiteral("version"))) {
+        return Outcome::Version;
+    }
+    for (const char *once : {"alarm", "frequency", "message", "media", "program", "web", "remind"}) {
+        if (m_parser.values(QLatin1String(once)).size() > 1) {
+            return fail(tr("--%1 is given more than once").arg(QLatin1String(once)));
+        }
+    }
+    m_request.startInTray = m_parser.isSet(QStringLiteral("tray"));
+    m_request.show = m_parser.isSet(QStringLiteral("show"));
+    m_request.hide = m_parser.isSet(QStringLiteral("hide"));
+    m_request.quit = m_parser.isSet(QStringLiteral("quit"));
+    if (m_request.show && m_request.hide) {
+        return fail(tr("--show and --hide contradict each other"));
+    }
+    const bool on = m_parser.isSet(QStringLiteral("alarm-on"));
+    const bool off = m_parser.isSet(QStringLiteral("alarm-off"));
+    if (on && off) {
+        return fail(tr("--alarm-on and --alarm-off contradict each other"));
+    }
+    if (on || off) {
+        m_request.alarmEnabled = on;
+    }
+    if (!readAlarm() || !readReminder(now)) {
+        return Outcome::Error;
+    }
+    m_request.list = m_parser.isSet(QStringLiteral("list"));
+    m_request.json = m_parser.isSet(QStringLiteral("json"));
+    if (m_request.json && !m_request.list) {
+        return fail(tr("--json goes with --list"));
+    }
+    if (m_request.quit && (m_request.show || m_request.hide || m_request.alarm || m_request.alarmEnabled ||
+                           m_request.remindAt || m_request.list)) {
+        return fail(tr("--quit ends the clock: give it alone"));
+    }
+    return Outcome::Run;
+}
+
+bool ClockCommandLine::readAlarm()
+{
+    std::optional<AlarmRequest> alarm;
+    if (m_parser.isSet(QStringLiteral("alarm"))) {
+        const QString text = m_parser.value(QStringLiteral("alarm"));
+        const auto time = CommandTimes::parseTime(text);
+        if (!time) {
+            fail(tr("\"%1\" is not a time: give, for example, 7:30, 7:30 PM, 19:30 or 19:30:15").arg(text));
+            return false;
+        }
+        alarm = AlarmRequest{*time, {}, {}, {}, {}};
+    }
+    QStringList detailsWithoutAlarm;
+    if (m_parser.isSet(QStringLiteral("frequency"))) {
+        QString frequency = m_parser.value(QStringLiteral("frequency"));
+        // The eight choices in any letter case; any other text is kept as typed, as the Options
+        // window's box keeps it, and rings once a day.
+        for (const QString &choice : alarmFrequencies) {
+            if (choice.compare(frequency.trimmed(), Qt::CaseInsensitive) == 0) {
+                frequency = choice;
+            }
+        }
+        if (alarm) {
+            alarm->frequency = frequency;
+        }
+        detailsWithoutAlarm << QStringLiteral("--frequency");
+    }
+    if (m_parser.isSet(QStringLiteral("message"))) {
+        if (alarm) {
+            alarm->message = m_parser.value(QStringLiteral("message"));
+        }
+        detailsWithoutAlarm << QStringLiteral("--message");
+    }
+    for (const ActionOption &option : actionOptions) {
+        const QString name = QLatin1String(option.option);
+        if (!m_parser.isSet(name)) {
+            continue;
+        }
+        detailsWithoutAlarm << QStringLiteral("--") + name;
+        if (!alarm) {
+            continue;
+        }
+        if (alarm->action) {
+            fail(tr("Give one action: --beep, --media, --program, --web or --shutdown"));
+            return false;
+        }
+        alarm->action = QLatin1String(option.action);
+        if (option.takesTarget) {
+            alarm->target = m_parser.value(name);
+        }
+    }
+    if (!alarm) {
+        if (!detailsWithoutAlarm.isEmpty()) {
+            fail(tr("%1 goes with --alarm TIME").arg(detailsWithoutAlarm.join(QStringLiteral(", "))));
+            return false;
+        }
+        return true;
+    }
+    if (alarm->action == QLatin1String("media")) {
+        // The running clock may have another current folder than this terminal.
+        const QFileInfo file(alarm->target);
+        if (!file.isFile()) {
+            fail(tr("There is no media file \"%1\"").arg(alarm->target));
+            return false;
+        }
+        alarm->target = file.absoluteFilePath();
+    } else if (alarm->action == QLatin1String("program") && alarm->target.trimmed().isEmpty()) {
+        fail(tr("--program needs a command"));
+        return false;
+    } else if (alarm->action == QLatin1String("web") && !webAddressToOpen(alarm->target)) {
+        fail(tr("\"%1\" is not a web address the alarm may open: only http and https addresses are opened")
+                 .arg(alarm->target));
+        return false;
+    }
+    m_request.alarm = alarm;
+    return true;
+}
+
+bool ClockCommandLine::readReminder(const QDateTime &now)
+{
+    const QStringList words = m_parser.positionalArguments();
+    if (!m_parser.isSet(QStringLiteral("remind"))) {
+        if (!words.isEmpty()) {
+            fail(tr("Unexpected \"%1\": a note goes after --remind WHEN").arg(words.join(QLatin1Char(' '))));
+            return false;
+        }
+        return true;
+    }
+    const auto moment = CommandTimes::parseMoment(m_parser.value(QStringLiteral("remind")), now);
+    if (!moment.when.isValid()) {
+        fail(moment.error);
+        return false;
+    }
+    m_request.remindAt = moment.when;
+    // The words of the note, also when the shell split them; the reminder file holds one line.
+    m_request.remindNote = words.join(QLatin1Char(' ')).simplified();
+    return true;
+}
+
+} // namespace zac

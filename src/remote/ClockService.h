@@ -1,0 +1,76 @@
+#pragma once
+
+#include "remote/ServiceReply.h"
+
+#include <QObject>
+#include <QTime>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace zac {
+
+class AlarmSettings;
+class Clock;
+class ReminderList;
+
+// What other programs may ask of the running clock, whichever way they reach it (the session
+// bus, or the local socket where no session bus runs). Input is checked here, once for every
+// way in: a refused command changes nothing. A program or web action goes through the same
+// rules as one set in the Options window: a program is started without a shell, a web address
+// must be http or https.
+//
+// Showing, hiding and ending belong to the windows: they are asked for with signals.
+class ClockService final : public QObject
+{
+    Q_OBJECT
+public:
+    ClockService(AlarmSettings &alarm, ReminderList &reminders, const Clock &clock, QObject *parent = nullptr);
+
+    void show() { emit showRequested(); }
+    void hide() { emit hideRequested(); }
+    void quit() { emit quitRequested(); }
+
+    // Sets the alarm as OK in the Options window does. time: as the command line takes it
+    // (7:30, 7:30 PM, 19:30:15, 7:30:00 AM). changes may hold "frequency", "message", "action"
+    // (actionNames) and "target" (the media file, command or web address of that action);
+    // what is not given stays as it is.
+    ServiceReply setAlarm(const QString &time, const QVariantMap &changes);
+    ServiceReply setAlarmEnabled(bool enabled);
+    // when: as CommandTimes::parseMoment reads it; the note is made one line.
+    ServiceReply addReminder(const QString &when, const QString &note);
+
+    // The alarm: "time" (24-hour "07:30:00", empty while none is set), "timeText" ("7:30:00 AM"),
+    // "frequency", "message", "action", "target", "enabled".
+    QVariantMap alarm() const;
+    // One map per reminder, in list order: "due" (ISO local "2026-12-24T19:30:00", empty when its
+    // date cannot be read), "time", "date" and "note" as the list holds them, "past".
+    QVariantList reminders() const;
+    int reminderCount() const;
+
+    // A command by its bus method's name, with its arguments as JSON gives them: the local
+    // socket's way in.
+    ServiceReply dispatch(const QString &method, const QVariantList &arguments);
+
+    // What the bus announces: the alarm went off, a reminder fell due.
+    void announceAlarm(const QString &message) { emit alarmRang(message); }
+    void announceReminder(const QString &note) { emit reminderDue(note); }
+
+    // The action names the commands use, in AlarmAction's order.
+    static const QStringList &actionNames();
+
+signals:
+    void showRequested();
+    void hideRequested();
+    void quitRequested();
+    // A reminder was added: the reminder file is to be saved.
+    void reminderAdded();
+    void alarmRang(const QString &message);
+    void reminderDue(const QString &note);
+
+private:
+    AlarmSettings &m_alarm;
+    ReminderList &m_reminders;
+    const Clock &m_clock;
+};
+
+} // namespace zac
