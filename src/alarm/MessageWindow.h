@@ -1,17 +1,14 @@
 #pragma once
 
-#include "skins/PictureBox.h"
-
-class QPlainTextEdit;
+#include "skins/NoteWindow.h"
 
 namespace zac {
 
 class Artwork;
 
-// The window that shows the alarm's message. It has no owner, so it appears also while the
-// main window is hidden, and stays above other windows so a waking user sees it. It keeps its
-// text while hidden; OK hides it and leaves a playing media alarm playing.
-class MessageWindow final : public PictureBox
+// The window that shows the alarm's message. It keeps its text while hidden; OK hides it and
+// leaves a playing media alarm playing.
+class MessageWindow final : public NoteWindow
 {
     Q_OBJECT
 public:
@@ -19,13 +16,6 @@ public:
 
     // Puts the text in and shows the window, or keeps it shown with the new text.
     void showMessage(const QString &text);
-    QString text() const;
-
-    void ok();
-
-private:
-    QPlainTextEdit *m_text;
-    bool m_placed = false;
 };
 
 } // namespace zac

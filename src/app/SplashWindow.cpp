@@ -4,6 +4,7 @@
 #include "common/Twips.h"
 #include "skins/Artwork.h"
 #include "skins/WindowBorder.h"
+#include "skins/WindowPreamble.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -33,11 +34,8 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const Q
 SplashWindow::SplashWindow(const Artwork &artwork, std::function<void()> showMainWindow)
     : PictureBox(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_showMainWindow(std::move(showMainWindow))
 {
-    setObjectName(QStringLiteral("frmUpdateNow"));
-    setFont(Artwork::uiFont());
-    setWindowTitle(QStringLiteral("Zorvane Alarm Clock"));
-    setFixedSize(tw(6000), tw(3585));
-    setBackground(Qt::black);
+    WindowPreamble{"frmUpdateNow", QStringLiteral("Zorvane Alarm Clock"), {6000, 3585}, Qt::black}.applyTo(*this,
+                                                                                                           artwork);
 
     auto *banner = new PictureBox(this);
     banner->setObjectName(QStringLiteral("Image1"));

@@ -6,8 +6,10 @@
 #include "reminders/ReminderList.h"
 #include "reminders/SingleLineValidator.h"
 #include "skins/Artwork.h"
+#include "skins/CloseButton.h"
 #include "skins/ImageButton.h"
 #include "skins/TimePicker.h"
+#include "skins/WindowPreamble.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -34,19 +36,14 @@ constexpr int fieldLeft = 104;
 AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list, QWidget *owner)
     : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_list(list)
 {
-    setObjectName(QStringLiteral("Form8"));
-    setFont(Artwork::uiFont());
-    setWindowTitle(QStringLiteral("Add Reminder"));
-    setFixedSize(tw(4515), tw(3510));
-    setBackground(QColor(236, 240, 245));
-    setProperty("dragSurface", true);
+    WindowPreamble{.objectName = "Form8",
+                   .title = QStringLiteral("Add Reminder"),
+                   .size = {4515, 3510},
+                   .background = QColor(236, 240, 245),
+                   .dragSurface = true}
+        .applyTo(*this, artwork);
 
-    auto *close = new PictureBox(this);
-    close->setObjectName(QStringLiteral("Image1"));
-    close->setGeometry(width() - tw(225) - 6, 6, tw(225), tw(225));
-    close->setToolTip(QStringLiteral("Close"));
-    close->setCursor(artwork.handCursor());
-    connect(close, &PictureBox::clicked, this, &AddReminderWindow::cancel);
+    connect(addCloseButton(this, artwork, "Image1"), &PictureBox::clicked, this, &AddReminderWindow::cancel);
 
     addLabel(this, "Label2", QStringLiteral("Set Time :"), QPoint(16, 46));
     m_time = new TimePicker(this);

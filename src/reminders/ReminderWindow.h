@@ -1,20 +1,17 @@
 #pragma once
 
-#include "skins/PictureBox.h"
+#include "skins/NoteWindow.h"
 
 #include <QStringList>
-
-class QPlainTextEdit;
 
 namespace zac {
 
 class Artwork;
 
-// The window that announces due reminders. It has no owner, so it appears also while every
-// other window is hidden, and stays above other windows. Notes that fall due while it still
-// shows notes the user has not confirmed are added below them (newest last), so none vanishes
-// unseen; OK confirms them all and hides the window.
-class ReminderWindow final : public PictureBox
+// The window that announces due reminders. Notes that fall due while it still shows notes the
+// user has not confirmed are added below them (newest last), so none vanishes unseen; OK
+// confirms them all and hides the window.
+class ReminderWindow final : public NoteWindow
 {
     Q_OBJECT
 public:
@@ -24,14 +21,9 @@ public:
     void announce(const QStringList &notes);
     // The notes shown, oldest first.
     const QStringList &notes() const { return m_notes; }
-    QString text() const;
-
-    void ok();
 
 private:
-    QPlainTextEdit *m_text;
     QStringList m_notes;
-    bool m_placed = false;
 };
 
 } // namespace zac

@@ -3,6 +3,7 @@
 #include "common/Twips.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/WindowPreamble.h"
 
 namespace zac {
 
@@ -30,10 +31,7 @@ QRect edgeGeometry(const DropDown::Edge &edge, int width, int height)
 DropDown::DropDown(QWidget *owner, const Artwork &artwork, const Layout &layout)
     : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint)
 {
-    setObjectName(QLatin1String(layout.objectName));
-    setFont(Artwork::uiFont());
-    setFixedSize(tw(1575), tw(layout.height));
-    setBackground(Qt::white);
+    WindowPreamble{layout.objectName, QString(), {1575, layout.height}, Qt::white}.applyTo(*this, artwork);
 
     for (const Edge &edge : layout.edges) {
         auto *line = new PictureBox(this);

@@ -1,9 +1,13 @@
-// The alarm's message window: its thin border and the access key of its OK button.
+// The alarm's message window: its thin border, the access key of its OK button and the row that
+// takes more buttons.
 
 #include "alarm/MessageWindow.h"
 #include "skins/Artwork.h"
+#include "skins/ImageButton.h"
+#include "skins/PictureBox.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace zac;
@@ -44,6 +48,40 @@ private slots:
         QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
         QVERIFY(!window.isVisible());
         QCOMPARE(window.text(), QStringLiteral("Wake up"));
+    }
+
+    // A second button joins the row left of OK, as large as it, and acts on its own; OK still
+    // hides the window and says so.
+    void secondButtonJoinsTheRow()
+    {
+        MessageWindow window(m_artwork);
+        auto *ok = window.findChild<PictureBox *>(QStringLiteral("Image4"));
+        QVERIFY(ok);
+        const QRect okPlace = ok->geometry();
+        const ImageButton later = window.addButton("ImgLater", "lblLater", QStringLiteral("&Later"), QString());
+        QCOMPARE(ok->geometry(), okPlace);
+        QCOMPARE(later.image->size(), okPlace.size());
+        QCOMPARE(later.image->y(), okPlace.y());
+        QVERIFY(later.image->geometry().right() < okPlace.left());
+        QVERIFY(later.image->x() > 0);
+
+        QSignalSpy laterClicked(later.image, &PictureBox::clicked);
+        QSignalSpy confirmed(&window, &NoteWindow::confirmed);
+        window.showMessage(QStringLiteral("Wake up"));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(later.label, Qt::LeftButton, {}, later.label->rect().center());
+        QCOMPARE(laterClicked.size(), 1);
+        QVERIFY(window.isVisible());
+        QCOMPARE(confirmed.size(), 0);
+        QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(laterClicked.size(), 2);
+        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(confirmed.size(), 1);
+
+        // The border stays above the new button.
+        const QImage shot = window.grab().toImage();
+        QCOMPARE(shot.pixelColor(later.image->x() + 5, shot.height() - 1), QColor(90, 90, 90));
     }
 };
 
