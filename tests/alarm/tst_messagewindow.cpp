@@ -3,6 +3,7 @@
 
 #include "alarm/MessageWindow.h"
 #include "skins/Artwork.h"
+#include "skins/ClickLabel.h"
 #include "skins/ImageButton.h"
 #include "skins/PictureBox.h"
 
