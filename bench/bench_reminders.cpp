@@ -112,7 +112,7 @@ void measureOptionsOpen(const QString &folder)
         Artwork artwork(QStringLiteral(ZAC_APP_DIR));
         auto *options = new OptionsWindow(artwork, alarm, *fakes.mediaPlayer, *fakes.fileChooser, &owner);
         Reminders reminders(ticker, *fakes.sounds, folder + QStringLiteral("/rmd.ini"), QString());
-        reminders.createWindows(artwork, options);
+        reminders.createWindows(artwork, options->page(OptionsWindow::Page::Reminder), options);
         reminders.load();
         options->showPage(3);
         QElapsedTimer timer;
@@ -174,7 +174,7 @@ void measureLatency(const QString &folder, int count)
     Reminders reminders(ticker, sounds, folder + QStringLiteral("/latency.ini"),
                         QStringLiteral(ZAC_APP_DIR "/notify.wav"));
     Artwork artwork(QStringLiteral(ZAC_APP_DIR));
-    reminders.createWindows(artwork, nullptr);
+    reminders.createWindows(artwork);
     const QDateTime start = QDateTime::currentDateTime().addSecs(2);
     for (int i = 0; i < count; ++i) {
         const QDateTime due = start.addSecs(i);

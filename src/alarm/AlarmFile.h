@@ -22,9 +22,9 @@ struct AlarmFileValues
 
 // An alarm saved to a file the user names: seven CR LF lines (alarm time, media file, program,
 // message, frequency, action text, web address), with fixed words in the lines that do not apply.
-// Reading takes the file as a value list, like settings.ini. Files written before values were
-// quoted still read as they always did: an unquoted comma ends a value, and every later value is
-// then taken one piece further on.
+// Reading takes the file as a value list, like settings.ini. Files with unquoted values (written by
+// hand, or by a version that did not quote) still open: an unquoted comma ends a value, and every
+// later value is then taken one piece further on.
 class AlarmFile
 {
 public:

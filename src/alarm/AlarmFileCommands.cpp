@@ -64,8 +64,8 @@ void AlarmFileCommands::openAlarmFile()
     apply(*values);
 }
 
-// The fields are set in the order the main window and the Options window have always been filled
-// from a file; the alarm switch is left as it is.
+// The action is picked after the other fields and its own file or address set after that: picking
+// a media or program action empties the command line. The alarm switch is left as it is.
 void AlarmFileCommands::apply(const AlarmFileValues &values)
 {
     // The reader accepts only what AlarmTime reads back; a time it could not read leaves none.

@@ -89,11 +89,12 @@ void startDirectly(const QString &original, const ParsedCommandLine &parsed, con
 
 ParsedCommandLine parseCommandLine(const QString &commandLine)
 {
-    // Positions count from 1 here, as in the rules this follows; at(i) is the character at i.
+    // p is the position (counted from 1) just after the program's name; at(i) is the character
+    // at position i.
     QString line = commandLine;
     const auto at = [&line](qsizetype position) { return line.at(position - 1); };
 
-    // 1.
+    // The program's end: its closing quote, or the first blank of an unquoted line.
     qsizetype p = 0;
     if (line.startsWith(QLatin1Char('"'))) {
         const qsizetype closingIndex = line.indexOf(QLatin1Char('"'), 1);
@@ -105,13 +106,13 @@ ParsedCommandLine parseCommandLine(const QString &commandLine)
     } else {
         p = line.indexOf(QLatin1Char(' ')) + 1; // 0 when there is no blank
     }
-    // 2.
+    // No end found: the whole line is the program.
     if (p == 0) {
         p = line.size() + 1;
     }
 
     ParsedCommandLine parsed;
-    // 3. The last separator before p.
+    // The working folder ends at the last separator inside the program's name.
     for (qsizetype b = p - 1; b >= 1; --b) {
         if (!isFolderSeparator(at(b))) {
             continue;
@@ -125,7 +126,6 @@ ParsedCommandLine parseCommandLine(const QString &commandLine)
         }
         break;
     }
-    // 4.
     parsed.program = line.left(p - 1);
     parsed.parameters = withoutLeadingBlanks(line.mid(p - 1));
     parsed.line = line;

@@ -15,17 +15,20 @@ struct ParsedCommandLine
     QString workingFolder; // the folder of the program; empty means the current folder
 };
 
-// Splits a command line the way alarms have always done (positions count from 1):
-//  1. A line beginning with a double quote has its program up to the next double quote; the two
-//     quotes are removed from the line and p is the position just after the program's name. With
-//     no closing quote p is 0. An unquoted line has p at its first blank, or 0 without one, so a
-//     path with blanks and no quotes is cut at its first blank.
-//  2. p of 0 means the whole line is the program.
-//  3. The working folder is the program's folder: the part before the last folder separator in
-//     the program's name, where both "\" and "/" separate folders. A separator at position 1
-//     stands for itself ("\run.exe" gives "\", "/x" gives "/"); one just after a colon keeps the
-//     separator (a drive's root, "C:\"). Without a separator it is the current folder.
-//  4. The program is the text before p, the parameters the text from p on.
+// Splits a command line into the program and its parameters. An alarm holds the program and its
+// arguments as one line, with no field of its own for either, so the split follows the way people
+// write a command: the program in double quotes when its path holds blanks.
+//  - A line beginning with a double quote has its program up to the next double quote; the two
+//    quotes are removed from the line. With no closing quote the whole line is the program.
+//  - An unquoted line has its program up to its first blank (the whole line without one), so a
+//    path with blanks and no quotes is cut at its first blank; executeCommandLine then tries the
+//    line as one program.
+//  - The working folder is the program's folder: the part before the last folder separator in
+//    the program's name, where both "\" and "/" separate folders, since alarm files move between
+//    systems. A separator at the very start stands for itself ("\run.exe" gives "\", "/x" gives
+//    "/"); one just after a colon keeps the separator (a drive's root, "C:\"). Without a
+//    separator it is the current folder.
+//  - The parameters are the rest of the line, leading blanks removed.
 ParsedCommandLine parseCommandLine(const QString &line);
 
 // Results of executeCommandLine, in the shell's convention: 32 or more means it was started.

@@ -172,7 +172,9 @@ void Application::createWindows()
     m_skinChooser = new SkinChooser(m_artwork, m_mainWindow);
     // The reminder page goes into the Options window before that registers, so its buttons are
     // dressed with the rest of the window.
-    m_reminders->createWindows(m_artwork, m_options);
+    m_reminders->createWindows(m_artwork, m_options->page(OptionsWindow::Page::Reminder), m_options);
+    // Leaving the Options window (OK, Cancel, Close) is a save point of the reminder list.
+    connect(m_options, &OptionsWindow::left, m_reminders.get(), &Reminders::save);
     for (QWidget *window : std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options,
                                                             m_messageWindow, m_info->helpMenu(), m_info->aboutWindow(),
                                                             m_mainWindow->viewMenu(), m_skinChooser}) {
@@ -209,7 +211,7 @@ void Application::connectTray()
     connect(m_trayMenu.get(), &TrayMenu::setAlarmRequested, m_options, &OptionsWindow::showOptions);
     connect(m_trayMenu.get(), &TrayMenu::exitRequested, m_mainWindow, &MainWindow::exitProgram);
     if (m_info) {
-        QAction *about = m_trayMenu->item("mAbout");
+        QAction *about = m_trayMenu->aboutItem();
         about->setEnabled(true);
         connect(about, &QAction::triggered, m_info, &InfoWindows::showAbout);
     }
@@ -222,8 +224,8 @@ void Application::connectTray()
         m_mainWindow->showFace(face);
         m_tray->restoreMainWindow();
     });
-    connectRunAtStartupItem(m_trayMenu->item("mRunStartup"));
-    connectSkinsItem(m_trayMenu->item("mSkins"));
+    connectRunAtStartupItem(m_trayMenu->runAtStartupItem());
+    connectSkinsItem(m_trayMenu->skinsItem());
 }
 
 // The clocks of the normal view and of the Options window.
@@ -243,11 +245,8 @@ void Application::connectInfo()
     connect(m_mainWindow, &MainWindow::helpMenuRequested, m_info, &InfoWindows::openHelpMenu);
     connect(m_mainWindow, &MainWindow::dropDownsClosed, m_info, &InfoWindows::closeHelpMenu);
     connect(m_mainWindow, &MainWindow::helpRequested, m_info, &InfoWindows::openHelp);
-    for (QWidget *page : m_options->findChildren<QWidget *>(QStringLiteral("Picture1"))) {
-        if (page->property("index").toInt() == 4) {
-            new AboutPage(page, m_artwork, *m_platform.launcher);
-        }
-    }
+    m_info->setHelpLabel(m_mainWindow->stripLabel(MainWindow::Strip::Help));
+    new AboutPage(m_options->page(OptionsWindow::Page::About), m_artwork, *m_platform.launcher);
 }
 
 void Application::connectAlarm()

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/SettingsFile.h"
 #include "common/AppPaths.h"
 #include "common/SecondTicker.h"
 #include "platform/Platform.h"
+#include "registry/SettingsFile.h"
 #include "skins/Artwork.h"
 #include "skins/SkinApplier.h"
 
@@ -38,8 +38,8 @@ class TrayMenu;
 
 // The running program: it makes the models and the checks, makes the windows, and wires them
 // to each other, to the once-a-second ticker and to the services of the platform. The windows
-// only show; they are found by their object names. start() shows the splash, which after 2.2 s
-// runs load().
+// only show, and hand out what others connect as typed members. start() shows the splash, which
+// after 2.2 s runs load().
 class Application final : public QObject
 {
     Q_OBJECT
@@ -77,8 +77,6 @@ public:
 
     // StartupToggle: 3 when running at log-in is on, 2 when off.
     int startupToggle() const;
-    // Running at log-in: applied from settings.ini by load(), switched by toggle().
-    RunAtStartupSwitch &runAtStartup() { return *m_runAtStartupSwitch; }
     // Takes over the tray menu's "Run at Startup" item: enables it, keeps its check mark on
     // what really holds and switches running at log-in when it is clicked.
     void connectRunAtStartupItem(QAction *item);

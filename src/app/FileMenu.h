@@ -13,6 +13,10 @@ class FileMenu final : public DropDown
 public:
     FileMenu(QWidget *owner, const Artwork &artwork);
 
+    // The items, top to bottom.
+    enum class Item { SetAlarm, Open, Save, Exit };
+    ClickLabel *item(Item item) const { return DropDown::item(int(item)); }
+
 signals:
     void setAlarmClicked();
     void openClicked();

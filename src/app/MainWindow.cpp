@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 #include <array>
 
 namespace zac {
@@ -90,11 +91,10 @@ MainWindow::MainWindow(const Artwork &artwork, MediaPlayer &mediaPlayer, TrayIco
         emit saveFileRequested();
     });
     connect(m_fileMenu, &FileMenu::exitClicked, this, &MainWindow::exitProgram);
-    for (auto [item, signal] :
-         {std::pair{"Label2", &MainWindow::setAlarmRequested}, std::pair{"Label3", &MainWindow::openFileRequested},
-          std::pair{"Label4", &MainWindow::saveFileRequested}}) {
-        m_requests.add(m_fileMenu->findChild<QWidget *>(QLatin1String(item)), QMetaMethod::fromSignal(signal),
-                       m_artwork.handCursor());
+    for (auto [item, signal] : {std::pair{FileMenu::Item::SetAlarm, &MainWindow::setAlarmRequested},
+                                std::pair{FileMenu::Item::Open, &MainWindow::openFileRequested},
+                                std::pair{FileMenu::Item::Save, &MainWindow::saveFileRequested}}) {
+        m_requests.add(m_fileMenu->item(item), QMetaMethod::fromSignal(signal), m_artwork.handCursor());
     }
 
     buildNormalView();
@@ -137,17 +137,10 @@ void MainWindow::buildNormalView()
     setAlarmOn(true);
 
     // What drags the window: the window itself (where the analog face is drawn), the view's
-    // background, pictures and texts, and the alarm switch. The menu strip, the tool images and
-    // Minimize and Exit act on a click only.
+    // background, and (marked where they are built) its pictures and texts and the alarm switch.
+    // The menu strip, the tool images and Minimize and Exit act on a click only.
     SurfaceDrag::mark(this);
     SurfaceDrag::mark(m_normal);
-    for (const char *name :
-         {"Picture1", "Picture5", "Picture4", "Label2", "timenow", "Label3", "Label1", "Label4", "Label7", "Label5",
-          "Label8", "Image5", "Image7", "Label6", "Image6", "Image8", "Label9", "Label11", "Label12"}) {
-        if (auto *surface = m_normal->findChild<QWidget *>(QLatin1String(name))) {
-            SurfaceDrag::mark(surface);
-        }
-    }
 }
 
 void MainWindow::buildMenuStrip()
@@ -162,6 +155,7 @@ void MainWindow::buildMenuStrip()
         label->setAlignment(Qt::AlignCenter);
         strip << label;
     }
+    std::copy(strip.cbegin(), strip.cend(), m_strip.begin());
     connect(strip[0], &ClickLabel::clicked, this, [this, label = strip[0]] { openDropDown(label, m_fileMenu, 110); });
     connect(strip[1], &ClickLabel::clicked, this, [this] {
         menuClose();
@@ -200,6 +194,7 @@ void MainWindow::buildSeparators()
         line->setObjectName(QLatin1String(name));
         line->setGeometry(0, tw(top), m_normal->width(), 3);
         connect(line, &PictureBox::clicked, this, &MainWindow::menuClose);
+        SurfaceDrag::mark(line);
     }
 }
 
@@ -248,8 +243,9 @@ void MainWindow::buildToolRow()
     auto *decoration = new PictureBox(m_normal);
     decoration->setObjectName(QStringLiteral("Picture4"));
     decoration->setPicture(m_artwork.image(QStringLiteral("strip.gif")));
-    decoration->setGeometry(QRect(QPoint(tw(2040), tw(665)), decoration->picture().size().expandedTo(QSize(1, 1))));
+    decoration->setGeometry(QRect(QPoint(tw(2040), tw(665)), decoration->pictureSize().expandedTo(QSize(1, 1))));
     connect(decoration, &PictureBox::clicked, this, &MainWindow::menuClose);
+    SurfaceDrag::mark(decoration);
 }
 
 void MainWindow::buildTitleButtons()
@@ -275,12 +271,13 @@ void MainWindow::buildValueLabels()
         const char *captionName;
         const char *valueName;
         int top;
+        QLabel *MainWindow::*value;
     };
     constexpr Row rows[] = {
-        {"Current Time :", "Label2", "timenow", 1440},
-        {"Alarm Time    :", "Label3", "Label1", 1880},
-        {"Sound File     :", "Label4", "Label7", 2160},
-        {"Message       :", "Label5", "Label8", 2640},
+        {"Current Time :", "Label2", "timenow", 1440, &MainWindow::m_timeNow},
+        {"Alarm Time    :", "Label3", "Label1", 1880, &MainWindow::m_alarmTime},
+        {"Sound File     :", "Label4", "Label7", 2160, &MainWindow::m_soundFile},
+        {"Message       :", "Label5", "Label8", 2640, &MainWindow::m_message},
     };
     for (const Row &r : rows) {
         ClickLabel *caption = addLabel(r.captionName, QLatin1String(r.caption), 120, r.top);
@@ -289,11 +286,10 @@ void MainWindow::buildValueLabels()
         value->setTextFormat(Qt::PlainText);
         setTextColour(value, Palette::darkGrey);
         connect(value, &ClickLabel::clicked, this, &MainWindow::menuClose);
+        SurfaceDrag::mark(caption);
+        SurfaceDrag::mark(value);
+        this->*r.value = value;
     }
-    m_timeNow = m_normal->findChild<QLabel *>(QStringLiteral("timenow"));
-    m_alarmTime = m_normal->findChild<QLabel *>(QStringLiteral("Label1"));
-    m_soundFile = m_normal->findChild<QLabel *>(QStringLiteral("Label7"));
-    m_message = m_normal->findChild<QLabel *>(QStringLiteral("Label8"));
     for (QLabel *value : {m_timeNow, m_alarmTime}) {
         value->setFont(valueFont);
         value->resize(tw(2200), tw(255));
@@ -330,6 +326,9 @@ void MainWindow::buildAlarmSwitch()
     connect(offLabel, &ClickLabel::clicked, this, [this] { switchAlarm(false); });
     connect(onLamp, &PictureBox::clicked, this, &MainWindow::menuClose);
     connect(offLamp, &PictureBox::clicked, this, &MainWindow::menuClose);
+    for (QWidget *w : std::initializer_list<QWidget *>{onSwitch, onLamp, onLabel, offSwitch, offLamp, offLabel}) {
+        SurfaceDrag::mark(w);
+    }
 }
 
 void MainWindow::buildFooter()
@@ -338,14 +337,19 @@ void MainWindow::buildFooter()
     ClickLabel *f1 = addLabel("Label12", QStringLiteral("F1 - Help"), 4320, 3210);
     connect(copyright, &ClickLabel::clicked, this, &MainWindow::menuClose);
     connect(f1, &ClickLabel::clicked, this, &MainWindow::menuClose);
+    SurfaceDrag::mark(copyright);
+    SurfaceDrag::mark(f1);
+}
+
+QLabel *MainWindow::stripLabel(Strip label) const
+{
+    return m_strip[std::size_t(label)];
 }
 
 void MainWindow::menuClose()
 {
-    for (const char *name : {"Label10", "Label13", "Label14", "Label16"}) {
-        if (auto *label = m_normal->findChild<QLabel *>(QLatin1String(name))) {
-            label->setFrameShape(QFrame::NoFrame);
-        }
+    for (Strip framed : {Strip::File, Strip::View, Strip::Skins, Strip::Help}) {
+        stripLabel(framed)->setFrameShape(QFrame::NoFrame);
     }
     m_fileMenu->hide();
     if (m_viewMenu) {
@@ -535,10 +539,9 @@ void MainWindow::openViewMenu(Face from)
     m_viewMenu->move(x() + tw(offset.x()), y() + tw(offset.y()));
     if (from == Face::Normal) {
         activateWindow();
-        if (auto *label = m_normal->findChild<QLabel *>(QStringLiteral("Label13"))) {
-            label->setFrameShape(QFrame::Box);
-            label->setFrameShadow(QFrame::Plain);
-        }
+        QLabel *label = stripLabel(Strip::View);
+        label->setFrameShape(QFrame::Box);
+        label->setFrameShadow(QFrame::Plain);
     }
 }
 

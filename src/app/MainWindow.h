@@ -4,6 +4,8 @@
 #include "skins/PictureBox.h"
 #include "skins/RequestControls.h"
 
+#include <array>
+
 class QLabel;
 
 namespace zac {
@@ -29,6 +31,10 @@ public:
     // window. Neither is owned. The controls that only ask for something (Open File, View, Help,
     // ...) are disabled until their request signal is connected.
     MainWindow(const Artwork &artwork, MediaPlayer &mediaPlayer, TrayIcon *trayIcon);
+
+    // The labels of the menu strip, left to right.
+    enum class Strip { File, View, Skins, Minimize, Help };
+    QLabel *stripLabel(Strip label) const;
 
     FileMenu *fileMenu() const { return m_fileMenu; }
     ViewMenu *viewMenu() const { return m_viewMenu; }
@@ -107,7 +113,8 @@ private:
     MediaPlayer &m_mediaPlayer;
     TrayIcon *m_trayIcon;
     PictureBox *m_normal = nullptr;
-    // Controls the clock, the alarm and the switch update, found once.
+    std::array<ClickLabel *, 5> m_strip{};
+    // Controls the clock, the alarm and the switch update.
     QLabel *m_timeNow = nullptr;
     QLabel *m_alarmTime = nullptr;
     QLabel *m_soundFile = nullptr;

@@ -40,12 +40,12 @@ SplashWindow::SplashWindow(const Artwork &artwork, std::function<void()> showMai
     auto *banner = new PictureBox(this);
     banner->setObjectName(QStringLiteral("Image1"));
     banner->setPicture(artwork.image(QStringLiteral("splash-banner.gif")));
-    banner->setGeometry(QRect(QPoint(0, 0), banner->picture().size()));
+    banner->setGeometry(QRect(QPoint(0, 0), banner->pictureSize()));
 
     auto *side = new PictureBox(this);
     side->setObjectName(QStringLiteral("Image2"));
     side->setPicture(artwork.image(QStringLiteral("splash-side.gif")));
-    const QSize sideSize = side->picture().size();
+    const QSize sideSize = side->pictureSize();
     side->setGeometry(width() - sideSize.width(), banner->height(), sideSize.width(), sideSize.height());
 
     addLabel(this, "Label1", QStringLiteral("Please wait while the alarm clock gets ready."),

@@ -17,19 +17,16 @@ TrayMenu::TrayMenu(QWidget *parent) : QMenu(QStringLiteral("Systray"), parent)
     addDash("dash3");
     // The features behind these three live in their own windows; each stays disabled until its
     // window connects it, so no item looks alive and does nothing.
-    QAction *runStartup = addItem("mRunStartup", QStringLiteral("&Run at Startup"));
-    runStartup->setCheckable(true);
-    runStartup->setEnabled(false);
+    m_runAtStartup = addItem("mRunStartup", QStringLiteral("&Run at Startup"));
+    m_runAtStartup->setCheckable(true);
+    m_runAtStartup->setEnabled(false);
     addDash("dash2");
-    addItem("mSkins", QStringLiteral("&Skins"))->setEnabled(false);
-    addItem("mAbout", QStringLiteral("A&bout..."))->setEnabled(false);
+    m_skins = addItem("mSkins", QStringLiteral("&Skins"));
+    m_skins->setEnabled(false);
+    m_about = addItem("mAbout", QStringLiteral("A&bout..."));
+    m_about->setEnabled(false);
     addDash("dash1");
     connect(addItem("mPopExit", QStringLiteral("E&xit")), &QAction::triggered, this, &TrayMenu::exitRequested);
-}
-
-QAction *TrayMenu::item(const char *name) const
-{
-    return findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
 QAction *TrayMenu::addItem(const char *name, const QString &caption)

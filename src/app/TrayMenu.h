@@ -9,16 +9,18 @@ class QAction;
 namespace zac {
 
 // The menu of the notification-area icon: the program's main commands, reachable while the
-// main window is hidden. Each item carries an object name, so the windows that own a feature
-// can find their item and connect it.
+// main window is hidden. The items whose feature lives elsewhere are handed out, disabled, for
+// the owner of that feature to connect.
 class TrayMenu final : public QMenu
 {
     Q_OBJECT
 public:
     explicit TrayMenu(QWidget *parent = nullptr);
 
-    // The item with this object name ("mAlarm", "mPopExit", ...), or null.
-    QAction *item(const char *name) const;
+    // "Run at Startup" (checkable), "Skins" and "About...": disabled until connected.
+    QAction *runAtStartupItem() const { return m_runAtStartup; }
+    QAction *skinsItem() const { return m_skins; }
+    QAction *aboutItem() const { return m_about; }
 
 signals:
     void setAlarmRequested();
@@ -29,6 +31,10 @@ signals:
 private:
     QAction *addItem(const char *name, const QString &caption);
     void addDash(const char *name);
+
+    QAction *m_runAtStartup = nullptr;
+    QAction *m_skins = nullptr;
+    QAction *m_about = nullptr;
 };
 
 } // namespace zac

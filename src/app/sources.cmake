@@ -1,6 +1,3 @@
-list(APPEND ZAC_CORE_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/SettingsFile.cpp
-)
 list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Application.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandClient.cpp

@@ -222,8 +222,8 @@ void AnalogFace::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     // The face is opaque: the parent is not painted beneath it.
-    if (picture().isNull() || picture().hasAlphaChannel() || picture().height() < height() ||
-        picture().width() < width()) {
+    if (picture().isNull() || picture().hasAlphaChannel() || pictureSize().height() < height() ||
+        pictureSize().width() < width()) {
         painter.fillRect(event->rect(), palette().window());
     }
     painter.drawPixmap(0, 0, picture());

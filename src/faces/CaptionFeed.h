@@ -21,7 +21,6 @@ public:
     ~CaptionFeed() override;
 
     void setTimeSource(const Clock *clock, SecondTicker *ticker);
-    bool isFeeding() const { return bool(m_connection); }
 
 private:
     void follow(bool onScreen);

@@ -95,6 +95,10 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
         const ImageButton button = addImageButton(this, artwork, b.image, b.label, QLatin1String(b.caption),
                                                   QLatin1String(b.labelTip), twips(b.left, 1440, 750, 330));
         button.image->setToolTip(QLatin1String(b.imageTip));
+        // The STOP picture keeps the ordinary pointer; its caption shows the hand.
+        if (b.action == &StopwatchFace::stop) {
+            button.image->unsetCursor();
+        }
         QPalette navy = button.label->palette();
         navy.setColor(QPalette::WindowText, Palette::navy);
         button.label->setPalette(navy);
@@ -103,8 +107,6 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
             (this->*action)();
         });
     }
-    // The STOP picture keeps the ordinary pointer; its caption shows the hand.
-    findChild<QWidget *>(QStringLiteral("Image2stop"))->unsetCursor();
 
     // The current time and date in a thin frame.
     ClickLabel *caption = addLabel(this, "lblStopDateTime", QStringLiteral("Time / Date"), twips(3150, 525, 855, 255));

@@ -34,7 +34,11 @@ AboutWindow::AboutWindow(const Artwork &artwork, Launcher &launcher, QWidget *ow
     decoration->setObjectName(QStringLiteral("Image4"));
     const QPixmap side = artwork.image(QStringLiteral("splash-side.gif"));
     if (!side.isNull()) {
-        decoration->setPicture(side.scaled(52, 41, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        // Scaled in the picture's own pixels, so a picture for a scaled screen stays sharp.
+        QPixmap small =
+            side.scaled(QSize(52, 41) * side.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        small.setDevicePixelRatio(side.devicePixelRatio());
+        decoration->setPicture(small);
     }
     decoration->setGeometry(14, 100, 52, 41);
     decoration->setProperty("dragSurface", true);

@@ -57,7 +57,10 @@ QWidget *addLine(QWidget *parent, const char *name, const QRect &geometry)
 
 QPixmap framedLogo(const Artwork &artwork, int side)
 {
-    QPixmap framed(side, side);
+    // Drawn at the density of the screens, so the logo is sharp on a scaled screen too.
+    const qreal ratio = Artwork::screensScaled() ? 2.0 : 1.0;
+    QPixmap framed(QSize(side, side) * ratio);
+    framed.setDevicePixelRatio(ratio);
     framed.fill(Qt::white);
     QPainter p(&framed);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -51,9 +51,9 @@ void InfoWindows::openHelpMenu()
     m_helpMenu->move(m_main->x() + tw(2550), m_main->y() + tw(600));
     m_helpMenu->show();
     m_main->activateWindow();
-    if (auto *label = m_main->findChild<QLabel *>(QStringLiteral("Label16"))) {
-        label->setFrameShape(QFrame::Box);
-        label->setFrameShadow(QFrame::Plain);
+    if (m_helpLabel) {
+        m_helpLabel->setFrameShape(QFrame::Box);
+        m_helpLabel->setFrameShadow(QFrame::Plain);
     }
 }
 

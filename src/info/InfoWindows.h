@@ -2,6 +2,7 @@
 
 #include "info/AdvertisementWindow.h"
 
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -30,6 +31,8 @@ public:
     ~InfoWindows() override;
 
     HelpMenu *helpMenu() const { return m_helpMenu; }
+    // The main window's "&Help" strip label, framed while the Help drop-down is open.
+    void setHelpLabel(QLabel *label) { m_helpLabel = label; }
     AboutWindow *aboutWindow() const { return m_about; }
 
     // Starts loading the advertisement page, unless the machine is offline; the window appears
@@ -58,6 +61,7 @@ private:
     HelpMenu *m_helpMenu;
     AboutWindow *m_about;
     QPointer<AdvertisementWindow> m_advertisement;
+    QPointer<QLabel> m_helpLabel;
 };
 
 } // namespace zac

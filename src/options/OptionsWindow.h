@@ -24,8 +24,14 @@ public:
     OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChooser &fileChooser,
                   QWidget *owner);
 
+    // The four pages, in the order of their tabs (the skin table knows them by this number).
+    enum class Page { Alarm = 1, Action, Reminder, About };
+
     AlarmPage *alarmPage() const { return m_alarmPage; }
     ActionPage *actionPage() const { return m_actionPage; }
+    // The page behind a tab; the Reminder and About pages are empty panels that the reminders and
+    // the information windows fill.
+    PictureBox *page(Page page) const { return m_pages[std::size_t(page) - 1]; }
 
     // Shows the window (modeless, over its owner); the page last shown is shown again.
     void showOptions();

@@ -2,6 +2,7 @@
 
 #include "platform/DisplayChoice.h"
 
+#include "platform/AutostartEntry.h"
 #include "platform/linux/LinuxLauncher.h"
 #include "platform/linux/LinuxPower.h"
 #include "platform/linux/QtFileChooser.h"
@@ -9,7 +10,6 @@
 #include "platform/linux/QtSounds.h"
 #include "platform/linux/QtTrayIcon.h"
 #include "platform/linux/QtWindowDrag.h"
-#include "registry/AutostartEntry.h"
 
 namespace zac {
 

@@ -1,5 +1,6 @@
-# Which display platform to start on: a rule without a window.
+# Which display platform to start on, and the desktop's autostart entry: rules without a window.
 list(APPEND ZAC_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AutostartEntry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DisplayChoice.cpp
 )
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registry/AutostartEntry.h"
+#include "platform/AutostartEntry.h"
 #include "registry/RegistryBackend.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "registry/RunAtStartupSwitch.h"
 
-#include "app/SettingsFile.h"
 #include "registry/RunAtStartup.h"
+#include "registry/SettingsFile.h"
 
 #include <utility>
 

@@ -234,17 +234,4 @@ qint64 wallKey(const QDate &date, const QTime &time)
     return date.toJulianDay() * 86400 + time.msecsSinceStartOfDay() / 1000;
 }
 
-qint64 dueKey(const QString &remindTime, const QString &remindDate)
-{
-    const auto time = parseTime(remindTime);
-    if (!time) {
-        return never;
-    }
-    const auto date = parseDate(remindDate);
-    if (!date) {
-        return never;
-    }
-    return wallKey(*date, *time);
-}
-
 } // namespace zac::ReminderDates

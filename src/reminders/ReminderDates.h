@@ -35,9 +35,6 @@ std::optional<QTime> parseTime(const QString &text);
 // linear scale. Reminders and the seconds the ticker reports are compared on it.
 qint64 wallKey(const QDate &date, const QTime &time);
 
-// The second a reminder with these texts falls due, or `never`.
-qint64 dueKey(const QString &remindTime, const QString &remindDate);
-
 } // namespace ReminderDates
 
 } // namespace zac

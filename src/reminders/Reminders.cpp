@@ -2,7 +2,6 @@
 
 #include "common/SecondTicker.h"
 #include "common/TimeText.h"
-#include "options/OptionsWindow.h"
 #include "platform/Sounds.h"
 #include "reminders/AddReminderWindow.h"
 #include "reminders/ReminderCheck.h"
@@ -16,22 +15,6 @@
 #include <QCoreApplication>
 
 namespace zac {
-
-namespace {
-
-// The Options window's page of the given tab index.
-QWidget *optionsPage(OptionsWindow *options, int index)
-{
-    const auto pages = options->findChildren<QWidget *>(QStringLiteral("Picture1"));
-    for (QWidget *page : pages) {
-        if (page->window() == options && page->property("index").toInt() == index) {
-            return page;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 Reminders::Reminders(SecondTicker &ticker, Sounds &sounds, QString rmdPath, QString notifyPath)
     : m_sounds(sounds), m_notifyPath(std::move(notifyPath)), m_list(std::make_unique<ReminderList>()),
@@ -48,18 +31,15 @@ Reminders::Reminders(SecondTicker &ticker, Sounds &sounds, QString rmdPath, QStr
     }
 }
 
-void Reminders::createWindows(const Artwork &artwork, OptionsWindow *options)
+void Reminders::createWindows(const Artwork &artwork, QWidget *page, QWidget *addWindowOwner)
 {
     m_window = std::make_unique<ReminderWindow>(artwork);
-    if (!options) {
+    if (!page) {
         return;
     }
-    m_addWindow = new AddReminderWindow(artwork, *m_list, options);
-    if (QWidget *page = optionsPage(options, 3)) {
-        m_page = new ReminderPage(artwork, *m_list, *m_model, page);
-        connect(m_page, &ReminderPage::addRequested, m_addWindow, &AddReminderWindow::open);
-    }
-    connect(options, &OptionsWindow::left, this, &Reminders::save);
+    m_addWindow = new AddReminderWindow(artwork, *m_list, addWindowOwner);
+    m_page = new ReminderPage(artwork, *m_list, *m_model, page);
+    connect(m_page, &ReminderPage::addRequested, m_addWindow, &AddReminderWindow::open);
 }
 
 QList<QWidget *> Reminders::windows() const

@@ -11,7 +11,6 @@ namespace zac {
 
 class AddReminderWindow;
 class Artwork;
-class OptionsWindow;
 class ReminderCheck;
 class ReminderList;
 class ReminderPage;
@@ -33,9 +32,10 @@ public:
     Reminders(SecondTicker &ticker, Sounds &sounds, QString rmdPath, QString notifyPath);
     ~Reminders() override;
 
-    // Makes the reminder window, and the Reminder page and Add Reminder window in the Options
-    // window (when one is given).
-    void createWindows(const Artwork &artwork, OptionsWindow *options);
+    // Makes the reminder window and, when a page is given, the Reminder page on it (the Options
+    // window's panel behind the Reminder tab) and the Add Reminder window it opens, owned by
+    // addWindowOwner (the Options window, over which it is centred).
+    void createWindows(const Artwork &artwork, QWidget *page = nullptr, QWidget *addWindowOwner = nullptr);
     // The top-level windows made here, for the skins.
     QList<QWidget *> windows() const;
 

@@ -27,7 +27,15 @@ public:
     // The font of the skinned windows: a compact sans serif whose widths the layouts were made for.
     static QFont uiFont();
 
+    // Every picture also comes drawn at twice its size, "main@2x.gif" beside "main.gif". On a screen
+    // scaled above 100 % that twin is the file to read (Qt reads it at twice the pixel density, so it
+    // covers the same area, sharp); otherwise, or without a twin, the picture itself.
+    static QString twinName(const QString &fileName);
+    static bool screensScaled();
+    static QString fileForScreens(const QString &path);
+
 private:
+    QString m_appFolder;
     QString m_images;
     QCursor m_hand;
 };

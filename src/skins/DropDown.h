@@ -45,6 +45,8 @@ public:
 
     // The highlighted item's object name, empty before the pointer has passed over one.
     QString highlighted() const;
+    // The item of that row of the table.
+    ClickLabel *item(int index) const { return m_items.at(index); }
 
 signals:
     void itemClicked(int index);

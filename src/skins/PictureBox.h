@@ -18,6 +18,8 @@ public:
     explicit PictureBox(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
     const QPixmap &picture() const { return m_picture; }
+    // The area the picture covers, in the window's pixels (a picture for a scaled screen has more pixels).
+    QSize pictureSize() const { return m_picture.deviceIndependentSize().toSize(); }
     void setPicture(const QPixmap &picture);
 
     // A plain background colour under the picture.

@@ -1,5 +1,6 @@
 #include "skins/SkinApplier.h"
 
+#include "skins/Artwork.h"
 #include "skins/PictureBox.h"
 
 #include <QDateTime>
@@ -33,20 +34,35 @@ QString cacheKey(const QString &path)
     return QStringLiteral("zac-skin:%1:%2:%3").arg(path).arg(info.lastModified().toMSecsSinceEpoch()).arg(info.size());
 }
 
-// The table's pictures of a skin folder, by lower-case file name, with their paths; only those not
-// already in the pixmap cache when onlyUncached is set.
+// The file to read for a picture (its lower-case key in the folder's index): its twin drawn at twice the
+// size on scaled screens, where the folder has one.
+QString pictureFile(const QHash<QString, QString> &files, const QString &key, bool scaled)
+{
+    if (scaled) {
+        const QString twin = files.value(Artwork::twinName(key));
+        if (!twin.isEmpty()) {
+            return twin;
+        }
+    }
+    return files.value(key);
+}
+
+// The table's pictures of a skin folder, by lower-case file name, with the paths to read; only those
+// not already in the pixmap cache when onlyUncached is set.
 QHash<QString, QString> skinFiles(const QString &folder, bool onlyUncached)
 {
     const QHash<QString, QString> files = indexFolder(folder);
+    const bool scaled = Artwork::screensScaled();
     QHash<QString, QString> wanted;
     for (const SkinEntry &entry : skinEntries()) {
         const QString key = QString::fromLatin1(entry.file).toLower();
         if (wanted.contains(key) || !files.contains(key)) {
             continue;
         }
+        const QString path = pictureFile(files, key, scaled);
         QPixmap cached;
-        if (!onlyUncached || !QPixmapCache::find(cacheKey(files.value(key)), &cached)) {
-            wanted.insert(key, files.value(key));
+        if (!onlyUncached || !QPixmapCache::find(cacheKey(path), &cached)) {
+            wanted.insert(key, path);
         }
     }
     return wanted;
@@ -152,6 +168,7 @@ QStringList SkinApplier::dress(const Skin &skin, const QWidget *onlyWindow)
     }
     QHash<QString, QPixmap> loaded;
     QStringList unreadable;
+    const bool scaled = Artwork::screensScaled();
 
     for (const SkinEntry &entry : skinEntries()) {
         QWidget *widget = target(entry);
@@ -161,7 +178,7 @@ QStringList SkinApplier::dress(const Skin &skin, const QWidget *onlyWindow)
         const QString key = QString::fromLatin1(entry.file).toLower();
         auto it = loaded.find(key);
         if (it == loaded.end()) {
-            const QString path = files.value(key);
+            const QString path = pictureFile(files, key, scaled);
             const QString cached = cacheKey(path);
             QPixmap pixmap;
             if (!path.isEmpty() && !QPixmapCache::find(cached, &pixmap)) {

@@ -168,7 +168,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<AlarmFileValues>("read");
 
-        // Files written before values were quoted, and by hand, read as they always did.
+        // Files with unquoted values (by hand, or from a version that did not quote) read by the value-list rule.
         QTest::newRow("unquoted media file: action split, value 7 is its next piece")
             << QByteArray("7:30:00 AM\r\nC:\\Music\\wake.mp3\r\nNOEXE\r\nWake up\r\nEvery 10 Minute\r\n"
                           "Play Mp3, Midi, Wav\r\nNOURL\r\n")

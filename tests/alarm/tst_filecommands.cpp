@@ -11,6 +11,7 @@
 #include "options/OptionsWindow.h"
 #include "skins/Artwork.h"
 #include "support/FakePlatform.h"
+#include "support/FileSizeLimit.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -23,9 +24,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace zac;
 
@@ -418,16 +416,13 @@ private slots:
         put(path, "old");
         setAlarm("6:00:00 AM", "A message long enough to pass the limit", beep);
 
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = 16;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         QSignalSpy reported(m_commands.get(), &AlarmFileCommands::reported);
         m_fakes->fileChooser->queueAnswer(path);
-        m_commands->saveAlarmFile();
-        setrlimit(RLIMIT_FSIZE, &saved);
+        {
+            const test::FileSizeLimit small(16);
+            QVERIFY(small.applied());
+            m_commands->saveAlarmFile();
+        }
 
         QCOMPARE(bytesOf(path), QByteArray("old"));
         QCOMPARE(reported.size(), 1);

@@ -19,24 +19,15 @@
 #include <QTest>
 
 using namespace zac;
+using zac::test::child;
 using zac::test::FakeClock;
 using zac::test::topLevel;
 
 namespace {
 
-QWidget *named(QWidget *window, const char *name)
-{
-    for (QWidget *w : window->findChildren<QWidget *>(QLatin1String(name))) {
-        if (w->window() == window) {
-            return w;
-        }
-    }
-    return nullptr;
-}
-
 QString textOf(QWidget *window, const char *name)
 {
-    return named(window, name)->property("text").toString();
+    return child(window, name)->property("text").toString();
 }
 
 void click(QWidget *w)
@@ -44,7 +35,7 @@ void click(QWidget *w)
     QVERIFY(w);
     // A control comes alive one turn of the event loop after its request is connected.
     QTRY_VERIFY(w->isEnabled());
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    test::click(w);
 }
 
 QByteArray bytesOf(const QString &path)
@@ -76,12 +67,12 @@ private slots:
 
         // Save Setting writes the alarm as the windows show it.
         options->alarmPage()->setPickerTime(QTime(7, 30));
-        static_cast<QLineEdit *>(named(options, "Text1"))->setText("Tea, now");
+        static_cast<QLineEdit *>(child(options, "Text1"))->setText("Tea, now");
         options->ok();
         const QString first = files.filePath("first.dat");
         chooser->queueAnswer(first);
         menu->show();
-        click(named(main, "Image3"));
+        click(child(main, "Image3"));
         QVERIFY(menu->isHidden());
         QCOMPARE(bytesOf(first),
                  QByteArray("7:30:00 AM\r\nN/A\r\nNOEXE\r\n\"Tea, now\"\r\nOnce\r\nPlay Beep Sound\r\nNOURL\r\n"));
@@ -90,28 +81,28 @@ private slots:
         const QString second = files.filePath("second");
         chooser->queueAnswer(second);
         menu->show();
-        click(named(menu, "Label4"));
+        click(child(menu, "Label4"));
         QVERIFY(menu->isHidden());
         QCOMPARE(bytesOf(second), bytesOf(first));
 
         // Open File and File > Open read a file back; the alarm switch stays off.
-        click(named(main, "Label9"));
+        click(child(main, "Label9"));
         QVERIFY(!main->alarmOn());
         QFile other(files.filePath("other.DAT"));
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write("9:15:00 PM\r\nN/A\r\nNOEXE\r\nLate\r\nEvery Hour\r\nShut Down Windows\r\nNOURL\r\n");
         other.close();
         chooser->queueAnswer(other.fileName());
-        click(named(main, "Image2"));
+        click(child(main, "Image2"));
         QCOMPARE(textOf(main, "Label1"), QString("9:15:00 PM"));
         QCOMPARE(textOf(main, "Label8"), QString("Late"));
-        QCOMPARE(static_cast<QComboBox *>(named(options, "Combo2"))->currentText(), QString("Shut Down Windows"));
+        QCOMPARE(static_cast<QComboBox *>(child(options, "Combo2"))->currentText(), QString("Shut Down Windows"));
         QCOMPARE(textOf(options, "Label15"), QString("This action will shut down your PC automatically"));
         QVERIFY(!main->alarmOn());
 
         chooser->queueAnswer(first);
         menu->show();
-        click(named(menu, "Label3"));
+        click(child(menu, "Label3"));
         QVERIFY(menu->isHidden());
         QCOMPARE(textOf(main, "Label1"), QString("7:30:00 AM"));
         QCOMPARE(textOf(main, "Label8"), QString("Tea, now"));

@@ -6,8 +6,11 @@
 #include "app/SplashWindow.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
+#include "remote/ClockService.h"
+#include "remote/SocketCommands.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
+#include "support/Layout.h"
 #include "support/Windows.h"
 
 #include <QDateEdit>
@@ -19,14 +22,17 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
 
 using namespace zac;
+using zac::test::child;
 using zac::test::FakeClock;
 using zac::test::topLevel;
+namespace layout = zac::test::layout;
 
 namespace {
 
@@ -40,17 +46,6 @@ QImage argb(const QImage &image)
 QImage pictureOf(QWidget *w)
 {
     return argb(static_cast<PictureBox *>(w)->picture().toImage());
-}
-
-// A control of one window, not of the windows it owns.
-QWidget *control(QWidget *window, const char *name, int index = 0)
-{
-    for (QWidget *w : window->findChildren<QWidget *>(QLatin1String(name))) {
-        if (w->window() == window && (index == 0 || w->property("index").toInt() == index)) {
-            return w;
-        }
-    }
-    return nullptr;
 }
 
 // The share of the pixels of `area` in a window's picture that show `picture`, drawn at `at`.
@@ -141,7 +136,7 @@ private slots:
         const Artwork artwork(appDir);
         SplashWindow splash(artwork, [&] { ++shown; });
         QCOMPARE(splash.objectName(), QString("frmUpdateNow"));
-        QCOMPARE(splash.size(), QSize(400, 239));
+        QCOMPARE(splash.size(), layout::splash.px());
         QCOMPARE(splash.barWidth(), 1);
         QCOMPARE(splash.findChild<QLabel *>("lblstatus")->text(), QString("Loading..."));
         struct Step
@@ -203,18 +198,18 @@ private slots:
         QVERIFY(!rig.options()->isVisible());
         QVERIFY(!rig.message()->isVisible());
 
-        const QImage background = pictureOf(control(main, "picNormal"));
+        const QImage background = pictureOf(child(main, "picNormal"));
         if (skin.isEmpty()) {
             QVERIFY(background.isNull());
         } else {
             const QString folder = appDir + "/" + skin;
             QCOMPARE(background, argb(QImage(folder + "/main.gif")));
-            QCOMPARE(pictureOf(control(main, "Image7")), argb(QImage(folder + "/on.gif")));
+            QCOMPARE(pictureOf(child(main, "Image7")), argb(QImage(folder + "/on.gif")));
             QCOMPARE(pictureOf(main->fileMenu()), argb(QImage(folder + "/optionsbackground.gif")));
-            QCOMPARE(pictureOf(control(main->fileMenu(), "Image2")), argb(QImage(folder + "/line2.gif")));
+            QCOMPARE(pictureOf(child(main->fileMenu(), "Image2")), argb(QImage(folder + "/line2.gif")));
             QCOMPARE(pictureOf(rig.options()), argb(QImage(folder + "/OptionsMain.gif")));
-            QCOMPARE(pictureOf(control(rig.options(), "Picture1", 2)), argb(QImage(folder + "/optionsbackground.gif")));
-            QCOMPARE(pictureOf(control(rig.options(), "Image4")), argb(QImage(folder + "/NormalButton.gif")));
+            QCOMPARE(pictureOf(child(rig.options(), "Picture1", 2)), argb(QImage(folder + "/optionsbackground.gif")));
+            QCOMPARE(pictureOf(child(rig.options(), "Image4")), argb(QImage(folder + "/NormalButton.gif")));
             QCOMPARE(pictureOf(rig.message()), argb(QImage(folder + "/messagemain.gif")));
         }
         // Reading never writes the file.
@@ -242,10 +237,10 @@ private slots:
             Rig rig("2\r\n1\r\n", app.path());
             rig.app->load();
             MainWindow *main = rig.main();
-            QCOMPARE(pictureOf(control(main, "Image5")), argb(QImage(app.filePath("skin1/off.gif"))));
+            QCOMPARE(pictureOf(child(main, "Image5")), argb(QImage(app.filePath("skin1/off.gif"))));
             // The two controls keep what the window was built with: nothing, or the design picture.
             for (const char *name : {"picNormal", "Image7"}) {
-                const QImage kept = pictureOf(control(main, name));
+                const QImage kept = pictureOf(child(main, name));
                 const QString design =
                     app.filePath(name == QLatin1String("Image7") ? "default/on.gif" : "default/main.gif");
                 QVERIFY2(kept.isNull() || kept == argb(QImage(design)), name);
@@ -254,12 +249,54 @@ private slots:
         Rig rig("2\r\n2\r\n", app.path());
         rig.app->load();
         MainWindow *main = rig.main();
-        QCOMPARE(pictureOf(control(main, "picNormal")), argb(QImage(app.filePath("skin2/main.gif"))));
-        QCOMPARE(pictureOf(control(rig.options(), "Image2")), argb(QImage(app.filePath("skin2/normalbutton.gif"))));
-        QCOMPARE(pictureOf(control(main->fileMenu(), "Image1")), argb(QImage(app.filePath("skin2/line2.gif"))));
+        QCOMPARE(pictureOf(child(main, "picNormal")), argb(QImage(app.filePath("skin2/main.gif"))));
+        QCOMPARE(pictureOf(child(rig.options(), "Image2")), argb(QImage(app.filePath("skin2/normalbutton.gif"))));
+        QCOMPARE(pictureOf(child(main->fileMenu(), "Image1")), argb(QImage(app.filePath("skin2/line2.gif"))));
     }
 
     // From the Options window to the alarm going off, with the clock moved by hand.
+    // A clock started for a command waits in the tray, and the commands (here over the local
+    // socket's way in) act on the windows and the alarm as the user would.
+    void commandsActOnTheClockInTheTray()
+    {
+        Rig rig;
+        const auto command = [&](const QString &method, const QVariantList &arguments = {}) {
+            return SocketCommands::decodeReply(rig.app->answerCommand(SocketCommands::encodeCall({method, arguments})));
+        };
+        QCOMPARE(command("Ping").status, ServiceReply::Status::Failed); // nothing there to answer yet
+        rig.app->start(Application::StartMode::InTray);
+        QVERIFY(!topLevel<SplashWindow>("frmUpdateNow")); // no splash
+        MainWindow *main = rig.main();
+        QVERIFY(main);
+        QVERIFY(!main->isVisible());
+        QVERIFY(rig.fakes->trayIcon->isShown());
+        QVERIFY(command("Ping").ok());
+
+        QVERIFY(command("SetAlarm", {"7:00:03", QVariantMap{{"message", "From the terminal"}}}).ok());
+        QCOMPARE(child(main, "Label1")->property("text").toString(), QString("7:00:03 AM"));
+        QCOMPARE(child(main, "Label8")->property("text").toString(), QString("From the terminal"));
+        QCOMPARE(rig.options()->findChild<QTimeEdit *>("text2")->time(), QTime(7, 0, 3));
+
+        const auto refused = command("SetAlarm", {"7:00", QVariantMap{{"action", "web"}, {"target", "file:///x"}}});
+        QCOMPARE(refused.status, ServiceReply::Status::Refused);
+
+        QVERIFY(command("AddReminder", {"+1h", "Saved at once"}).ok());
+        QFile rmd(rig.config.filePath("rmd.ini"));
+        QVERIFY(rmd.open(QIODevice::ReadOnly));
+        QVERIFY(rmd.readAll().contains("|Saved at once\"\r\n"));
+
+        QVERIFY(command("Show").ok());
+        QVERIFY(main->isVisible());
+        QVERIFY(command("Hide").ok());
+        QVERIFY(!main->isVisible());
+
+        // The bus's AlarmRang comes from here.
+        QSignalSpy rang(&rig.app->service(), &ClockService::alarmRang);
+        rig.advance(5);
+        QCOMPARE(rang.size(), 1);
+        QCOMPARE(rang.first().first().toString(), QString("From the terminal"));
+    }
+
     void alarmEndToEnd()
     {
         Rig rig;
@@ -278,8 +315,8 @@ private slots:
         options->findChild<QTimeEdit *>("text2")->setTime(QTime(7, 0, 5));
         options->findChild<QLineEdit *>("Text1")->setText("Good morning");
         options->ok();
-        QCOMPARE(control(main, "Label1")->property("text").toString(), QString("7:00:05 AM"));
-        QCOMPARE(control(main, "Label8")->property("text").toString(), QString("Good morning"));
+        QCOMPARE(child(main, "Label1")->property("text").toString(), QString("7:00:05 AM"));
+        QCOMPARE(child(main, "Label8")->property("text").toString(), QString("Good morning"));
 
         // 7:00:01 now; a late tick jumps over the alarm second and still fires once.
         rig.advance(6);
@@ -299,7 +336,7 @@ private slots:
         QVERIFY(rig.fakes->mediaPlayer->isPlaying());
 
         // The switch stops the sound and the checking; on again, nothing is caught up.
-        QWidget *off = control(main, "Label9");
+        QWidget *off = child(main, "Label9");
         QTest::mouseClick(off, Qt::LeftButton, {}, off->rect().center());
         QVERIFY(!main->alarmOn());
         QVERIFY(!rig.fakes->mediaPlayer->isPlaying());
@@ -321,7 +358,7 @@ private slots:
         OptionsWindow *options = rig.options();
         options->showOptions();
         options->showPage(3);
-        QWidget *add = control(options, "lblAdd");
+        QWidget *add = child(options, "lblAdd");
         QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
         QWidget *form8 = topLevel<QWidget>("Form8");
         QVERIFY(form8 && form8->isVisible());
@@ -366,7 +403,7 @@ private slots:
         const double band = shareShowing(shot, QRect(10, 82, 320, 12), QImage(skin + "main.gif"), QPoint(1, 1));
         QVERIFY2(band > 0.95, qPrintable(QString::number(band)));
         for (const char *name : {"Label1", "Label8", "Image1", "Image4", "Image10"}) {
-            QWidget *w = control(main, name);
+            QWidget *w = child(main, name);
             QVERIFY2(hasInk(shot, QRect(w->mapTo(main, QPoint(0, 0)), w->size())), name);
         }
 
@@ -376,7 +413,7 @@ private slots:
         const double menuShare =
             shareShowing(menuShot, QRect(2, 2, menu->width() - 4, 2), QImage(skin + "optionsbackground.gif"));
         QVERIFY2(menuShare > 0.95, qPrintable(QString::number(menuShare)));
-        QVERIFY(hasInk(menuShot, control(menu, "Label2")->geometry()));
+        QVERIFY(hasInk(menuShot, child(menu, "Label2")->geometry()));
 
         MessageWindow *message = rig.message();
         message->showMessage("Time for the morning run");
@@ -384,7 +421,7 @@ private slots:
         const double top =
             shareShowing(messageShot, QRect(4, 4, message->width() - 8, 20), QImage(skin + "messagemain.gif"));
         QVERIFY2(top > 0.95, qPrintable(QString::number(top)));
-        QVERIFY(hasInk(messageShot, control(message, "txtMessage")->geometry()));
+        QVERIFY(hasInk(messageShot, child(message, "txtMessage")->geometry()));
     }
 };
 

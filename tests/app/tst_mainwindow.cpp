@@ -2,6 +2,8 @@
 #include "app/MainWindow.h"
 #include "skins/Artwork.h"
 #include "support/FakePlatform.h"
+#include "support/Layout.h"
+#include "support/Windows.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -9,36 +11,12 @@
 #include <QTest>
 
 using namespace zac;
+using zac::test::child;
+using zac::test::click;
+using zac::test::hover;
+namespace layout = zac::test::layout;
 
 namespace {
-
-// A control of the window itself, not of the drop-downs it owns (they reuse control names).
-template <typename T = QWidget> T *child(QWidget *parent, const char *name)
-{
-    T *w = nullptr;
-    for (T *candidate : parent->findChildren<T *>(QLatin1String(name))) {
-        if (candidate->window() == parent->window()) {
-            w = candidate;
-            break;
-        }
-    }
-    if (!w) {
-        qWarning("no widget %s", name);
-    }
-    return w;
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-void hover(QWidget *w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(w->rect().center()), w->mapToGlobal(QPointF(w->rect().center())),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &move);
-}
 
 bool framed(QWidget *w)
 {
@@ -128,10 +106,10 @@ private slots:
     void windowAndValueLabels()
     {
         QCOMPARE(m_window->objectName(), QString("Form1"));
-        QCOMPARE(m_window->size(), QSize(347, 237));
+        QCOMPARE(m_window->size(), layout::mainWindow::normalView.px());
         QVERIFY(m_window->windowFlags() & Qt::FramelessWindowHint);
         auto *message = child<QLabel>(m_window.get(), "Label8");
-        QCOMPARE(message->size(), QSize(249, 27));
+        QCOMPARE(message->size(), layout::mainWindow::twoLineValue.px());
         QCOMPARE(child<QLabel>(m_window.get(), "timenow")->font().pointSizeF(), 9.75);
         QCOMPARE(child<QLabel>(m_window.get(), "Label1")->palette().color(QPalette::WindowText), QColor(64, 64, 64));
         QCOMPARE(child<QLabel>(m_window.get(), "Label10")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
@@ -151,7 +129,7 @@ private slots:
         FileMenu *menu = m_window->fileMenu();
         QVERIFY(menu->isVisible());
         QVERIFY(framed(file));
-        QCOMPARE(menu->pos(), m_window->pos() + QPoint(7, 40));
+        QCOMPARE(menu->pos(), m_window->pos() + layout::mainWindow::fileDropDown.px());
         click(file);
         QVERIFY(menu->isVisible());
         QVERIFY(framed(file));
@@ -320,7 +298,7 @@ private slots:
         m_window->move(150, 120);
         m_window->fileMenu()->installEventFilter(&watcher);
         click(child(m_window.get(), "Label10"));
-        QCOMPARE(watcher.shownAt, m_window->pos() + QPoint(7, 40));
+        QCOMPARE(watcher.shownAt, m_window->pos() + layout::mainWindow::fileDropDown.px());
     }
 
     void alarmSwitch()

@@ -2,6 +2,7 @@
 #include "app/TrayController.h"
 #include "app/TrayMenu.h"
 #include "support/FakeTrayIcon.h"
+#include "support/Windows.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -20,6 +21,9 @@ class TestTray : public QObject
     std::unique_ptr<TrayMenu> m_menu;
     std::unique_ptr<FakeTrayIcon> m_icon;
     std::unique_ptr<TrayController> m_tray;
+
+    // The item with this object name, as the skin table and the menu's users know it.
+    QAction *item(const char *name) const { return test::child<QAction>(m_menu.get(), name); }
 
     void showMain()
     {
@@ -71,18 +75,22 @@ private slots:
             "mPopExit=E&xit",
         };
         QCOMPARE(items, expected);
-        QVERIFY(m_menu->item("mRunStartup")->isCheckable());
-        QVERIFY(!m_menu->item("mRunStartup")->isChecked());
+        // The items others connect are handed out by type, the very items of the menu.
+        QCOMPARE(m_menu->runAtStartupItem(), item("mRunStartup"));
+        QCOMPARE(m_menu->skinsItem(), item("mSkins"));
+        QCOMPARE(m_menu->aboutItem(), item("mAbout"));
+        QVERIFY(item("mRunStartup")->isCheckable());
+        QVERIFY(!item("mRunStartup")->isChecked());
         // Their windows connect them; until then they must not look alive.
         for (const char *name : {"mRunStartup", "mSkins", "mAbout"})
-            QVERIFY2(!m_menu->item(name)->isEnabled(), name);
+            QVERIFY2(!item(name)->isEnabled(), name);
         for (const char *name : {"mAlarm", "mNormal", "mStop", "mAnalog", "mPopExit"})
-            QVERIFY2(m_menu->item(name)->isEnabled(), name);
+            QVERIFY2(item(name)->isEnabled(), name);
     }
 
     void viewItems_data()
     {
-        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<Face>("face");
         QTest::newRow("normal") << "mNormal" << Face::Normal;
         QTest::newRow("stopwatch") << "mStop" << Face::StopWatch;
@@ -91,10 +99,10 @@ private slots:
 
     void viewItems()
     {
-        QFETCH(QString, item);
+        QFETCH(QString, name);
         QFETCH(Face, face);
         QSignalSpy views(m_menu.get(), &TrayMenu::viewRequested);
-        m_menu->item(item.toLatin1().constData())->trigger();
+        item(name.toLatin1().constData())->trigger();
         QCOMPARE(views.size(), 1);
         QCOMPARE(views.at(0).at(0).value<Face>(), face);
     }
@@ -103,10 +111,10 @@ private slots:
     {
         QSignalSpy setAlarm(m_menu.get(), &TrayMenu::setAlarmRequested);
         QSignalSpy exit(m_menu.get(), &TrayMenu::exitRequested);
-        m_menu->item("mAlarm")->trigger();
+        item("mAlarm")->trigger();
         QCOMPARE(setAlarm.size(), 1);
         QCOMPARE(exit.size(), 0);
-        m_menu->item("mPopExit")->trigger();
+        item("mPopExit")->trigger();
         QCOMPARE(exit.size(), 1);
         QCOMPARE(setAlarm.size(), 1);
     }

@@ -1,62 +1,19 @@
 // The real program on a real desktop: its icon in the tray host (trayer), clicks on it made with
 // the X server's own pointer, the taskbar fallback where a desktop has no tray until later, and
 // a real drag of the main window under the window manager.
+#include "support/DesktopWindows.h"
+#include "support/Layout.h"
+#include "support/RunningProgram.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace zac::test;
+
 namespace {
-
-QString run(const QString &program, const QStringList &arguments, const QString &display = {})
-{
-    QProcess process;
-    if (!display.isEmpty()) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display);
-        process.setProcessEnvironment(env);
-    }
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000))
-        return {};
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// An X window as xwininfo describes it.
-struct WindowInfo
-{
-    QRect geometry;
-    bool viewable = false;
-};
-
-WindowInfo windowInfo(quint32 id, const QString &display = {})
-{
-    const QString text = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(id)}, display);
-    const auto field = [&](const char *name) {
-        const auto match = QRegularExpression(QLatin1String(name) + QStringLiteral(":\\s*(-?\\d+)")).match(text);
-        return match.hasMatch() ? match.captured(1).toInt() : -1;
-    };
-    WindowInfo info;
-    info.geometry =
-        QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
-    info.viewable = text.contains(QStringLiteral("IsViewable"));
-    return info;
-}
-
-// Every window of the process, shown or not.
-QList<quint32> windowsOf(qint64 pid, const QString &display = {}, bool onlyVisible = false)
-{
-    QStringList arguments{QStringLiteral("search")};
-    if (onlyVisible)
-        arguments << QStringLiteral("--onlyvisible");
-    arguments << QStringLiteral("--pid") << QString::number(pid);
-    QList<quint32> ids;
-    for (const QString &line : run(QStringLiteral("xdotool"), arguments, display).split(QLatin1Char('\n')))
-        if (!line.trimmed().isEmpty())
-            ids << line.trimmed().toUInt();
-    return ids;
-}
 
 // The windows inside the tray host's panel.
 QList<quint32> panelWindows(const QString &display = {})
@@ -85,13 +42,10 @@ quint32 trayIconOf(qint64 pid, const QString &display = {})
     return 0;
 }
 
-// The visible main window (347 x 237 in the normal view), or 0.
+// The visible main window (in the normal view), or 0.
 quint32 mainWindowOf(qint64 pid, const QString &display = {})
 {
-    for (quint32 id : windowsOf(pid, display, true))
-        if (windowInfo(id, display).geometry.size() == QSize(347, 237))
-            return id;
-    return 0;
+    return visibleWindowsOfSize(pid, layout::mainWindow::normalView.px(), display).value(0);
 }
 
 bool xdotool(const QStringList &arguments, const QString &display = {})
@@ -112,42 +66,13 @@ bool clickAt(QPoint at, int button, const QString &display = {})
            xdotool({QStringLiteral("click"), QString::number(button)}, display);
 }
 
-// Where the Minimize label of the menu strip is, inside the main window.
-constexpr QPoint minimizeLabel(113 + 20, 25 + 7);
+// Points of the main window, a few pixels into its controls.
+// The Minimize label of the menu strip.
+constexpr QPoint minimizeLabel = layout::mainWindow::inWindow(layout::mainWindow::minimizeLabel, {20, 7});
 // "Current Time :", a surface that drags the window.
-constexpr QPoint currentTimeLabel(9 + 20, 97 + 6);
+constexpr QPoint currentTimeLabel = layout::mainWindow::inWindow(layout::mainWindow::currentTimeCaption, {20, 6});
 // "&File", a menu label that never drags.
-constexpr QPoint fileLabel(9 + 8, 25 + 7);
-
-// A program started with a private config folder on the given display.
-class Program
-{
-public:
-    explicit Program(const QString &display = {})
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        if (!display.isEmpty())
-            env.insert(QStringLiteral("DISPLAY"), display);
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(QStringLiteral(ZAC_APP_DIR "/AlarmClock"), {});
-    }
-    ~Program()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    QProcess &process() { return m_process; }
-    qint64 pid() const { return m_process.processId(); }
-
-private:
-    QTemporaryDir m_config;
-    QProcess m_process;
-};
+constexpr QPoint fileLabel = layout::mainWindow::inWindow(layout::mainWindow::fileLabel, {8, 7});
 
 // A second X server of the test's own with a window manager and, on request, a tray host: the
 // desktop session always has a tray, and this desktop starts without one.
@@ -238,7 +163,7 @@ private slots:
     // menu without showing the window; Exit from that menu ends the program and takes the icon.
     void iconInTheTray()
     {
-        Program program;
+        RunningProgram program;
         QVERIFY(program.process().waitForStarted());
         const qint64 pid = program.pid();
         quint32 main = 0;
@@ -284,7 +209,7 @@ private slots:
     // taskbar for the tray, and a click on the icon brings it back in its normal state.
     void systemMinimizeHidesToTheTray()
     {
-        Program program;
+        RunningProgram program;
         QVERIFY(program.process().waitForStarted());
         const qint64 pid = program.pid();
         quint32 main = 0;
@@ -309,7 +234,7 @@ private slots:
         SecondDesktop desktop;
         QVERIFY(desktop.start());
         const QString display = desktop.display();
-        Program program(display);
+        RunningProgram program({}, display);
         QVERIFY(program.process().waitForStarted());
         const qint64 pid = program.pid();
         quint32 main = 0;
@@ -354,7 +279,7 @@ private slots:
         QFETCH(QPoint, pressAt);
         QFETCH(int, button);
         QFETCH(bool, moves);
-        Program program;
+        RunningProgram program;
         QVERIFY(program.process().waitForStarted());
         quint32 main = 0;
         QTRY_VERIFY_WITH_TIMEOUT((main = mainWindowOf(program.pid())) != 0, 10000);

@@ -35,12 +35,7 @@ QPoint freePoint(QWidget *widget)
 
 QWidget *control(QWidget *window, const QString &name, int index)
 {
-    if (name.isEmpty())
-        return window;
-    for (QWidget *w : window->findChildren<QWidget *>(name))
-        if (w->window() == window && (index == 0 || w->property("index").toInt() == index))
-            return w;
-    return nullptr;
+    return name.isEmpty() ? window : test::child(window, qPrintable(name), index);
 }
 
 } // namespace

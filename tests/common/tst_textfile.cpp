@@ -1,14 +1,12 @@
 #include "common/AppPaths.h"
 #include "common/TextFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace zac;
 
@@ -26,31 +24,6 @@ void put(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-// While it lives, no file of this process may grow past `bytes`: a write beyond fails as on a
-// full disk (EFBIG; the signal that would end the process is ignored meanwhile).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-};
 } // namespace
 
 class TestTextFile : public QObject
@@ -102,7 +75,8 @@ private slots:
         QString error;
         bool written = true;
         {
-            const FileSizeLimit full(limit);
+            const test::FileSizeLimit full(limit);
+            QVERIFY(full.applied());
             written = TextFile::write(path, QStringLiteral("2\r\n0\r\nand a good deal more than fits\r\n"), &error);
         }
         QVERIFY(!written);

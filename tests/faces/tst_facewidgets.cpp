@@ -9,6 +9,7 @@
 #include "skins/Palette.h"
 #include "support/FakeClock.h"
 #include "support/FakeWindowDrag.h"
+#include "support/Windows.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,34 +17,16 @@
 #include <QTest>
 
 using namespace zac;
+using zac::test::child;
+using zac::test::click;
 using zac::test::FakeClock;
+using zac::test::hover;
 
 namespace {
-
-template <typename T = QWidget> T *child(QWidget *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    if (!w) {
-        qWarning("no widget %s", name);
-    }
-    return w;
-}
 
 QString text(QWidget *parent, const char *name)
 {
     return child<QLabel>(parent, name)->text();
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-void hover(QWidget *w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(w->rect().center()), w->mapToGlobal(QPointF(w->rect().center())),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &move);
 }
 
 // Close enough to a hand's colour: antialiasing blends the edges, the middle of a line is solid.

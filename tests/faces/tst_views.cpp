@@ -20,37 +20,16 @@
 #include <QTest>
 
 using namespace zac;
+using zac::test::child;
+using zac::test::click;
 using zac::test::FakeClock;
+using zac::test::hover;
 
 namespace {
 
-// A control of one window, not of the windows it owns (the drop-downs reuse names).
-QWidget *control(QWidget *window, const char *name)
-{
-    for (QWidget *w : window->findChildren<QWidget *>(QLatin1String(name))) {
-        if (w->window() == window) {
-            return w;
-        }
-    }
-    qWarning("no control %s", name);
-    return nullptr;
-}
-
 QString text(QWidget *window, const char *name)
 {
-    return static_cast<QLabel *>(control(window, name))->text();
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-void hover(QWidget *w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(w->rect().center()), w->mapToGlobal(QPointF(w->rect().center())),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &move);
+    return static_cast<QLabel *>(child(window, name))->text();
 }
 
 bool framed(QWidget *w)
@@ -116,8 +95,8 @@ private slots:
             rig.window->showFace(face);
             QCOMPARE(rig.window->face(), face);
             QCOMPARE(rig.window->size(), size);
-            QCOMPARE(control(rig.window, "picNormal")->isVisible(), face == Face::Normal);
-            QCOMPARE(control(rig.window, "picStop")->isVisible(), face == Face::StopWatch);
+            QCOMPARE(child(rig.window, "picNormal")->isVisible(), face == Face::Normal);
+            QCOMPARE(child(rig.window, "picStop")->isVisible(), face == Face::StopWatch);
             QCOMPARE(rig.window->analogFace()->isVisible(), face == Face::Analog);
         }
         // The analog face is the client area inside the one-pixel frame: the dial's centre.
@@ -151,36 +130,36 @@ private slots:
         ViewMenu *menu = rig.window->viewMenu();
         QVERIFY(!menu->isVisible());
 
-        click(control(rig.window, viewControl.toLatin1().constData()));
+        click(child(rig.window, viewControl.toLatin1().constData()));
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->pos(), rig.window->pos() + offset);
-        QCOMPARE(framed(control(rig.window, "Label13")), face == Face::Normal);
+        QCOMPARE(framed(child(rig.window, "Label13")), face == Face::Normal);
 
         // Opening again while it shows: closed, then shown at the new place.
         rig.window->move(140, 90);
-        click(control(rig.window, viewControl.toLatin1().constData()));
+        click(child(rig.window, viewControl.toLatin1().constData()));
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->pos(), QPoint(140, 90) + offset);
 
         rig.window->menuClose();
         QVERIFY(!menu->isVisible());
-        QVERIFY(!framed(control(rig.window, "Label13")));
+        QVERIFY(!framed(child(rig.window, "Label13")));
     }
 
     // Opening the View drop-down closes the File drop-down and takes the frame off "File".
     void viewMenuClosesOthers()
     {
         Rig rig;
-        click(control(rig.window, "Label10"));
-        QVERIFY(framed(control(rig.window, "Label10")));
-        click(control(rig.window, "Label13"));
-        QVERIFY(!framed(control(rig.window, "Label10")));
-        QVERIFY(framed(control(rig.window, "Label13")));
+        click(child(rig.window, "Label10"));
+        QVERIFY(framed(child(rig.window, "Label10")));
+        click(child(rig.window, "Label13"));
+        QVERIFY(!framed(child(rig.window, "Label10")));
+        QVERIFY(framed(child(rig.window, "Label13")));
         QVERIFY(rig.window->viewMenu()->isVisible());
         QVERIFY(!rig.window->fileMenu()->isVisible());
-        click(control(rig.window, "Label10"));
+        click(child(rig.window, "Label10"));
         QVERIFY(!rig.window->viewMenu()->isVisible());
-        QVERIFY(!framed(control(rig.window, "Label13")));
+        QVERIFY(!framed(child(rig.window, "Label13")));
     }
 
     // The drop-down's items switch the face and close it; the last hovered item stays lit.
@@ -199,17 +178,17 @@ private slots:
             {"Label4", Face::Normal, "lblAnalogView"},
         };
         for (const auto &step : steps) {
-            click(control(rig.window, step.viewControl));
+            click(child(rig.window, step.viewControl));
             QVERIFY(menu->isVisible());
-            hover(control(menu, step.item));
-            click(control(menu, step.item));
+            hover(child(menu, step.item));
+            click(child(menu, step.item));
             QVERIFY(!menu->isVisible());
             QCOMPARE(rig.window->face(), step.face);
             QCOMPARE(menu->highlighted(), QLatin1String(step.item));
         }
-        hover(control(menu, "Label2"));
+        hover(child(menu, "Label2"));
         rig.window->menuClose();
-        click(control(rig.window, "Label13"));
+        click(child(rig.window, "Label13"));
         QCOMPARE(menu->highlighted(), QStringLiteral("Label2"));
     }
 
@@ -249,7 +228,7 @@ private slots:
     {
         Rig rig;
         rig.window->showFace(Face::StopWatch);
-        click(control(rig.window, "Label4stop"));
+        click(child(rig.window, "Label4stop"));
         rig.window->showFace(Face::Analog);
         rig.clock.advance(40);
         rig.window->hide();
@@ -279,7 +258,7 @@ private slots:
         rig.fakes.trayIcon->show(QIcon(), QStringLiteral("Zorvane Alarm Clock"));
         rig.window->showFace(face);
         QSignalSpy unloaded(rig.window, &MainWindow::unloaded);
-        click(::control(rig.window, control.toLatin1().constData()));
+        click(::child(rig.window, control.toLatin1().constData()));
         QCOMPARE(unloaded.count(), exits ? 1 : 0);
         if (!exits) {
             QVERIFY(!rig.window->isVisible());
@@ -304,8 +283,8 @@ private slots:
             rig.window->showFace(Face::StopWatch);
             QTRY_COMPARE(text(rig.window, "lblRunStopWatch"), QStringLiteral("01:02:03"));
             QVERIFY(rig.window->grab().save(prefix + "stopwatch.png"));
-            click(control(rig.window, "Label8stop"));
-            hover(control(rig.window->viewMenu(), "Label1"));
+            click(child(rig.window, "Label8stop"));
+            hover(child(rig.window->viewMenu(), "Label1"));
             QVERIFY(rig.window->viewMenu()->grab().save(prefix + "viewmenu.png"));
             rig.window->menuClose();
 

@@ -1,6 +1,10 @@
 // Installs the program as a user or a packager would, checks what lands where, and runs the
 // installed program on the test desktop: from a prefix, from the Debian package, twice at once,
 // and after a crash.
+#include "support/DesktopWindows.h"
+#include "support/Layout.h"
+#include "support/RunningProgram.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -9,6 +13,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+using zac::test::RunningProgram;
+using zac::test::visibleWindowsOfSize;
+namespace layout = zac::test::layout;
 
 namespace {
 
@@ -35,38 +43,20 @@ Run run(const QString &program, const QStringList &args, int timeoutMs = 120000,
             QString::fromLocal8Bit(process.readAll())};
 }
 
-// Visible top-level windows of a process: window id -> "WIDTHxHEIGHT".
-QMap<QString, QString> visibleWindowSizes(qint64 pid)
+const QSize mainSize = layout::mainWindow::normalView.px();
+
+// Whether the process shows its main window, found by its size: the tray icon is a window of the
+// same process with the same title, and minimizing that one would do nothing.
+bool showsMainWindow(qint64 pid)
 {
-    const Run search =
-        run(QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)},
-            5000);
-    QMap<QString, QString> sizes;
-    for (const QString &line : search.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QString id = line.trimmed();
-        const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}, 5000).output;
-        const auto w = QRegularExpression(QStringLiteral("Width: (\\d+)")).match(info);
-        const auto h = QRegularExpression(QStringLiteral("Height: (\\d+)")).match(info);
-        if (w.hasMatch() && h.hasMatch()) {
-            sizes.insert(id, w.captured(1) + QLatin1Char('x') + h.captured(1));
-        }
-    }
-    return sizes;
+    return !visibleWindowsOfSize(pid, mainSize).isEmpty();
 }
 
-QStringList visibleWindows(qint64 pid)
-{
-    return visibleWindowSizes(pid).values();
-}
-
-const QString mainSize = QStringLiteral("347x237");
-
-// Found by its size: the tray icon is a window of the same process with the same title, and
-// minimizing that one would do nothing.
+// The main window's X id, decimal, or empty.
 QString mainWindowId(qint64 pid)
 {
-    return visibleWindowSizes(pid).key(mainSize);
+    const QList<quint32> ids = visibleWindowsOfSize(pid, mainSize);
+    return ids.isEmpty() ? QString() : QString::number(ids.first());
 }
 
 // Windows the window manager keeps (in the taskbar, minimized or not), as decimal ids.
@@ -98,16 +88,9 @@ class TestInstall : public QObject
     QString m_debRoot;
 
     // Starts an installed program with its own config folder on the test desktop.
-    std::unique_ptr<QProcess> startProgram(const QString &executable, const QString &config)
+    static std::unique_ptr<RunningProgram> startProgram(const QString &executable, const QString &config)
     {
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        process->setProcessEnvironment(env);
-        process->setProcessChannelMode(QProcess::MergedChannels);
-        process->start(executable, {});
-        return process;
+        return RunningProgram::installed(executable, config);
     }
 
 private slots:
@@ -130,10 +113,11 @@ private slots:
         QVERIFY(QFileInfo(prefix.filePath(QStringLiteral("bin/AlarmClock"))).isExecutable());
         const QDir assets(prefix.filePath(QStringLiteral("share/zorvane-alarm-clock")));
         for (const char *skin : {"default", "skin1", "skin2"}) {
-            QCOMPARE(QDir(assets.filePath(QLatin1String(skin))).entryList(QDir::Files).size(), 17);
+            // 17 pictures, each also drawn at twice the size for scaled screens.
+            QCOMPARE(QDir(assets.filePath(QLatin1String(skin))).entryList(QDir::Files).size(), 34);
         }
-        for (const char *file :
-             {"beep.wav", "notify.wav", "images/icon.png", "images/hand.png", "help/index.html", "help/manual.css"}) {
+        for (const char *file : {"beep.wav", "notify.wav", "images/icon.png", "images/icon@2x.png", "images/hand.png",
+                                 "help/index.html", "help/manual.css"}) {
             QVERIFY2(QFile::exists(assets.filePath(QLatin1String(file))), file);
         }
         // Every picture the manual shows is there, made from the program's own windows.
@@ -149,12 +133,15 @@ private slots:
             ++pictures;
         }
         QVERIFY(pictures >= 5);
-        QCOMPARE(QImage(assets.filePath(QStringLiteral("help/main-normal.png"))).size(), QSize(347, 237));
+        QCOMPARE(QImage(assets.filePath(QStringLiteral("help/main-normal.png"))).size(), mainSize);
 
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
             const QImage icon(
                 prefix.filePath(QStringLiteral("share/icons/hicolor/%1x%1/apps/zorvane-alarm-clock.png").arg(size)));
             QCOMPARE(icon.size(), QSize(size, size));
+            const QImage sharp(
+                prefix.filePath(QStringLiteral("share/icons/hicolor/%1x%1@2/apps/zorvane-alarm-clock.png").arg(size)));
+            QCOMPARE(sharp.size(), QSize(size, size) * 2);
         }
 
         const QString desktop = prefix.filePath(QStringLiteral("share/applications/" ZAC_APP_ID ".desktop"));
@@ -199,11 +186,11 @@ private slots:
     {
         QTemporaryDir config;
         auto program = startProgram(m_prefix + QStringLiteral("/bin/AlarmClock"), config.path());
-        QVERIFY(program->waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(program->processId()).contains(mainSize), 10000);
-        program->terminate();
-        QVERIFY(program->waitForFinished(5000));
-        const QString output = QString::fromLocal8Bit(program->readAll());
+        QVERIFY(program->process().waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(showsMainWindow(program->pid()), 10000);
+        program->process().terminate();
+        QVERIFY(program->process().waitForFinished(5000));
+        const QString output = QString::fromLocal8Bit(program->process().readAll());
         QVERIFY2(!output.contains(QStringLiteral("could not be read")), qPrintable(output));
     }
 
@@ -245,38 +232,38 @@ private slots:
         QVERIFY(QFile::exists(executable));
         QTemporaryDir config;
         auto first = startProgram(executable, config.path());
-        QVERIFY(first->waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(first->processId()).contains(mainSize), 10000);
+        QVERIFY(first->process().waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(showsMainWindow(first->pid()), 10000);
 
         // Put the first clock's window out of sight; the second start must bring it back.
-        const QString window = mainWindowId(first->processId());
+        const QString window = mainWindowId(first->pid());
         QVERIFY(!window.isEmpty());
         QCOMPARE(run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), window})
                      .exitCode,
                  0);
-        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(first->processId()).contains(mainSize), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!showsMainWindow(first->pid()), 5000);
         // With a tray it is hidden there, off the taskbar, rather than left minimized.
         QTRY_VERIFY_WITH_TIMEOUT(!managedWindows().contains(window), 5000);
 
         auto second = startProgram(executable, config.path());
-        QVERIFY(second->waitForStarted());
-        QVERIFY(second->waitForFinished(8000));
-        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second->exitCode(), 0);
-        QCOMPARE(first->state(), QProcess::Running);
+        QVERIFY(second->process().waitForStarted());
+        QVERIFY(second->process().waitForFinished(8000));
+        QCOMPARE(second->process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->process().exitCode(), 0);
+        QCOMPARE(first->process().state(), QProcess::Running);
         // Back in view and in front: it is the window that has the keyboard.
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(first->processId()).contains(mainSize), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(showsMainWindow(first->pid()), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), window, 5000);
 
         // A crash leaves the lock file behind.
-        first->kill();
-        QVERIFY(first->waitForFinished(5000));
+        first->process().kill();
+        QVERIFY(first->process().waitForFinished(5000));
         QVERIFY(QFile::exists(config.filePath(QStringLiteral("Zorvane/Zorvane Alarm Clock/instance.lock"))));
         auto third = startProgram(executable, config.path());
-        QVERIFY(third->waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(visibleWindows(third->processId()).contains(mainSize), 10000);
-        third->terminate();
-        QVERIFY(third->waitForFinished(5000));
+        QVERIFY(third->process().waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(showsMainWindow(third->pid()), 10000);
+        third->process().terminate();
+        QVERIFY(third->process().waitForFinished(5000));
     }
 };
 

@@ -8,6 +8,8 @@
 #include "skins/Artwork.h"
 #include "skins/PictureBox.h"
 #include "support/FakeLauncher.h"
+#include "support/Layout.h"
+#include "support/Windows.h"
 
 #include <QFile>
 #include <QLabel>
@@ -17,25 +19,12 @@
 #include <QTest>
 
 using namespace zac;
+using zac::test::child;
+using zac::test::click;
+using zac::test::hover;
+namespace layout = zac::test::layout;
 
 namespace {
-
-template <typename T = QWidget> T *child(QObject *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-void hover(QWidget *w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(w->rect().center()), w->mapToGlobal(QPointF(w->rect().center())),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &move);
-}
 
 // What the launcher was asked to open, from its log.
 QStringList opened(const QStringList &log)
@@ -92,6 +81,7 @@ private slots:
             child<QLabel>(m_main.get(), "Label16")->setFrameShape(QFrame::NoFrame);
             m_info->closeHelpMenu();
         });
+        m_info->setHelpLabel(label16);
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     }
@@ -132,7 +122,7 @@ private slots:
         HelpMenu *menu = m_info->helpMenu();
         QVERIFY(menu->isVisible());
         const QPoint place = menu->pos();
-        QCOMPARE(place, m_main->pos() + QPoint(170, 40));
+        QCOMPARE(place, m_main->pos() + layout::mainWindow::helpDropDown.px());
         m_info->openHelpMenu();
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->pos(), place);

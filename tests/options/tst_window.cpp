@@ -5,6 +5,8 @@
 #include "options/OptionsWindow.h"
 #include "skins/Artwork.h"
 #include "support/FakePlatform.h"
+#include "support/Layout.h"
+#include "support/Windows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,18 +19,11 @@
 #include <QTimeEdit>
 
 using namespace zac;
+using zac::test::child;
+using zac::test::click;
+namespace layout = zac::test::layout;
 
 namespace {
-
-template <typename T = QWidget> T *child(QWidget *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
 
 // Picks an item of a combo box as the user would: opens its list, moves to the item and
 // presses Return there.
@@ -89,7 +84,7 @@ private slots:
     void startsOnTheAlarmPageWithBeepSelected()
     {
         QCOMPARE(m_window->objectName(), QString("Form6"));
-        QCOMPARE(m_window->size(), QSize(323, 324));
+        QCOMPARE(m_window->size(), layout::optionsWindow.px());
         QCOMPARE(m_window->currentPage(), 1);
         QVERIFY(page(1)->isVisible() && !page(2)->isVisible() && !page(3)->isVisible() && !page(4)->isVisible());
         auto *combo1 = child<QComboBox>(m_window, "Combo1");

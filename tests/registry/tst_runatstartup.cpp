@@ -1,9 +1,9 @@
-#include "app/SettingsFile.h"
-#include "registry/AutostartEntry.h"
+#include "platform/AutostartEntry.h"
 #include "registry/EasyRegistry.h"
 #include "registry/RegistryError.h"
 #include "registry/RunAtStartup.h"
 #include "registry/RunAtStartupSwitch.h"
+#include "registry/SettingsFile.h"
 #include "registry/SqliteRegistryStore.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "app/Application.h"
-#include "registry/AutostartEntry.h"
+#include "platform/AutostartEntry.h"
 #include "registry/EasyRegistry.h"
 #include "registry/RunAtStartup.h"
 #include "registry/RunAtStartupSwitch.h"

@@ -4,6 +4,9 @@
 
 #include "common/TimeText.h"
 #include "reminders/ReminderDates.h"
+#include "support/DesktopWindows.h"
+#include "support/Layout.h"
+#include "support/RunningProgram.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,34 +19,11 @@
 #include <cmath>
 
 using namespace zac;
+using zac::test::RunningProgram;
 
 namespace {
 
 constexpr int sampleRate = 16000;
-
-// Visible top-level windows of the program, as "WIDTHxHEIGHT" sizes.
-QStringList programWindowSizes(qint64 pid)
-{
-    QProcess search;
-    search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)});
-    search.waitForFinished(5000);
-    QStringList sizes;
-    for (const QByteArray &id : search.readAllStandardOutput().split('\n')) {
-        if (id.trimmed().isEmpty()) {
-            continue;
-        }
-        QProcess info;
-        info.start("xwininfo", {"-id", QString::fromLatin1(id.trimmed())});
-        info.waitForFinished(5000);
-        const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
-        const auto w = QRegularExpression("Width: (\\d+)").match(text);
-        const auto h = QRegularExpression("Height: (\\d+)").match(text);
-        if (w.hasMatch() && h.hasMatch()) {
-            sizes << w.captured(1) + "x" + h.captured(1);
-        }
-    }
-    return sizes;
-}
 
 // The strength of one frequency in the samples (Goertzel).
 double power(const QList<qint16> &samples, double frequency)
@@ -95,21 +75,18 @@ private slots:
                                  QStringLiteral("--rate=%1").arg(sampleRate), "--latency-msec=50"});
         QVERIFY2(recorder.waitForStarted(5000), "parec did not start");
 
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", config.path());
-        env.remove("QT_QPA_PLATFORM");
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(ZAC_APP_DIR "/AlarmClock"), {});
-        QVERIFY(program.waitForStarted());
+        RunningProgram program(config.path());
+        QVERIFY(program.process().waitForStarted());
+        const qint64 pid = program.pid();
 
-        // The main window (347 x 237) first, without the reminder window (313 x 145).
-        QTRY_VERIFY_WITH_TIMEOUT(programWindowSizes(program.processId()).contains("347x237"), 8000);
-        QVERIFY(!programWindowSizes(program.processId()).contains("313x145"));
+        // The main window first, without the reminder window.
+        const QSize reminderWindow = test::layout::reminderWindow.px();
+        QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindowSizes(pid).contains(test::layout::mainWindow::normalView.px()),
+                                 8000);
+        QVERIFY(!test::visibleWindowSizes(pid).contains(reminderWindow));
         recorder.readAllStandardOutput(); // what was played before the reminder
 
-        QTRY_VERIFY_WITH_TIMEOUT(programWindowSizes(program.processId()).contains("313x145"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindowSizes(pid).contains(reminderWindow), 10000);
         const qint64 shownAt = QDateTime::currentMSecsSinceEpoch();
         QVERIFY2(shownAt >= due.toMSecsSinceEpoch() - 1000, "the reminder window came too early");
 
@@ -139,8 +116,8 @@ private slots:
         QDir().mkpath(shots);
         QProcess::execute("import", {"-window", "root", shots + "/reminder-e2e.png"});
 
-        program.terminate();
-        QVERIFY(program.waitForFinished(5000));
+        program.process().terminate();
+        QVERIFY(program.process().waitForFinished(5000));
     }
 };
 

@@ -2,6 +2,7 @@
 // an empty list, and a failed save keeps the list and is reported once.
 
 #include "ReminderRig.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,41 +11,12 @@
 #include <QTest>
 #include <QTimeZone>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace zac;
 using test::ReminderRig;
 
 namespace {
 
 const QDateTime start(QDate(2026, 12, 24), QTime(8, 0, 0), QTimeZone::utc());
-
-// While it lives, no file of this process may grow past `bytes`: a write beyond fails as on a
-// full disk, also for root (the signal that would end the process is ignored meanwhile).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-};
 
 const QByteArray twoReminders("\"9:00:00 AM|25/12/2026|one\"\r\n\"10:00:00 AM|26/12/2026|two\"\r\n");
 
@@ -209,7 +181,8 @@ private slots:
         ReminderRig rig(start, twoReminders);
         QSignalSpy problems(&rig.store, &ReminderStore::problem);
         {
-            const FileSizeLimit limit(twoReminders.size() + 10);
+            const test::FileSizeLimit limit(twoReminders.size() + 10);
+            QVERIFY(limit.applied());
             rig.list.append(ReminderRig::at(start.date(), QTime(11, 0, 0), QStringLiteral("more")));
             rig.tickSeconds(ReminderStore::retryTicks + 5); // tried again meanwhile, failing still
             QVERIFY(!rig.store.save());
@@ -237,7 +210,8 @@ private slots:
         ReminderRig rig(start, twoReminders);
         QSignalSpy problems(&rig.store, &ReminderStore::problem);
         {
-            const FileSizeLimit limit(twoReminders.size() + 10);
+            const test::FileSizeLimit limit(twoReminders.size() + 10);
+            QVERIFY(limit.applied());
             for (int i = 0; i < 5; ++i) {
                 rig.list.append(ReminderRig::at(start.date(), QTime(11, i, 0), QStringLiteral("more")));
             }

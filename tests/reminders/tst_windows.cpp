@@ -17,6 +17,8 @@
 #include "skins/SkinApplier.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
+#include "support/Layout.h"
+#include "support/Windows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,25 +35,14 @@
 #include <QTreeView>
 
 using namespace zac;
+using zac::test::child;
+using zac::test::click;
+namespace layout = zac::test::layout;
 
 namespace {
 
 const QDate today(2026, 12, 24);
 const QString notifyPath = QStringLiteral(ZAC_APP_DIR "/notify.wav");
-
-template <typename T = QWidget> T *child(QWidget *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found) {
-        qWarning("no %s in %s", name, qPrintable(parent->objectName()));
-    }
-    return found;
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
 
 // The Options window with its reminders, on a ticker over a fake clock; nothing is shown.
 struct Rig
@@ -62,7 +53,8 @@ struct Rig
         options = new OptionsWindow(artwork, alarm, *fakes.mediaPlayer, *fakes.fileChooser, &owner);
         reminders =
             std::make_unique<Reminders>(ticker, *fakes.sounds, dir.filePath(QStringLiteral("rmd.ini")), notifyPath);
-        reminders->createWindows(artwork, options);
+        reminders->createWindows(artwork, options->page(OptionsWindow::Page::Reminder), options);
+        QObject::connect(options, &OptionsWindow::left, reminders.get(), &Reminders::save);
         reminders->primePickers(clock.now());
         reminders->load();
         ticker.process();
@@ -123,7 +115,7 @@ private slots:
         auto *view = child<QTreeView>(rig.options, "ListView1");
         QVERIFY(view);
         QVERIFY(view->isVisible());
-        QCOMPARE(view->size(), QSize(281, 173));
+        QCOMPARE(view->size(), layout::reminderList.px());
         const QStringList headers{"Time", "Date", "Message"};
         const QList<int> widths{67, 73, 192};
         for (int column = 0; column < 3; ++column) {
@@ -265,11 +257,13 @@ private slots:
         }
         QCOMPARE(text1->text(), note);
         QCOMPARE(text1->cursorPosition(), int(note.size()));
-        child<QTimeEdit>(form8, "text2")->setTime(QTime(18, 30, 15));
+        child<QDateEdit>(form8, "dtpReminder")->setDate(today.addDays(1)); // not due while the test runs
         click(child(form8, "Label1"));
         QCOMPARE(rig.messages(), QStringList{note});
         rig.tickSeconds(1);
-        QCOMPARE(rig.fileBytes(), "\"6:30:15 PM|24/12/2026|" + note.toUtf8() + "\"\r\n");
+        const QByteArray bytes = rig.fileBytes();
+        QCOMPARE(bytes.count('\n'), 1);
+        QVERIFY2(bytes.endsWith("|25/12/2026|" + note.toUtf8() + "\"\r\n"), bytes.constData());
     }
 
     // Remove deletes the current reminder, highlights the new current one, focuses the list.

@@ -2,6 +2,8 @@
 // the clock started hidden in the tray when none runs, calls made with gdbus and Qt D-Bus, the
 // signals as a listener sees them, and the local socket where no session bus runs.
 
+#include "support/DesktopWindows.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -10,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,24 +91,12 @@ private:
         return pid.isValid() ? pid.value() : 0;
     }
 
-    // Whether the clock shows its main window (the tray icon is far smaller).
+    // Whether the clock shows its main window, in any face wider than the tray icon's window.
     bool mainWindowShown(qint64 pid)
     {
-        QProcess search;
-        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                 QStringLiteral("--pid"), QString::number(pid)});
-        search.waitForFinished(10000);
-        for (const QString &id : QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-            QProcess info;
-            info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id.trimmed()});
-            info.waitForFinished(10000);
-            const auto width = QRegularExpression(QStringLiteral("Width:\\s*(\\d+)"))
-                                   .match(QString::fromLatin1(info.readAllStandardOutput()));
-            if (width.hasMatch() && width.captured(1).toInt() >= 300) {
-                return true;
-            }
-        }
-        return false;
+        const QList<quint32> shown = zac::test::windowsOf(pid, {}, true);
+        return std::any_of(shown.begin(), shown.end(),
+                           [](quint32 id) { return zac::test::windowInfo(id).geometry.width() >= 300; });
     }
 
     void endClock()

@@ -19,6 +19,13 @@ QString text(std::string_view name)
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
+// The picture drawn at twice the size for scaled screens, beside the one of the design's size.
+QString twin(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
 // Like any build output, 0644 at least: an install copies the modes.
 bool readableByAll(const QString &path)
 {
@@ -55,10 +62,10 @@ private slots:
         for (const QString &file : present) {
             QVERIFY2(readableByAll(appDir + "/" + folder + "/" + file), qPrintable(file));
         }
-        // And nothing else: the folder holds the manifest's skin files alone.
+        // And nothing else: the folder holds the manifest's skin files and their twins at twice the size.
         QStringList listed;
         for (std::string_view name : artwork::skinFiles) {
-            listed << text(name);
+            listed << text(name) << twin(text(name));
         }
         listed.sort();
         QStringList sorted = present;
@@ -85,6 +92,7 @@ private slots:
         const QStringList images = QDir(appDir + "/images").entryList(QDir::Files);
         for (std::string_view name : artwork::images) {
             QVERIFY2(images.contains(text(name), Qt::CaseSensitive), name.data());
+            QVERIFY2(images.contains(twin(text(name)), Qt::CaseSensitive), qPrintable(twin(text(name))));
             QVERIFY2(readableByAll(appDir + "/images/" + text(name)), name.data());
         }
         const QStringList top = QDir(appDir).entryList(QDir::Files);

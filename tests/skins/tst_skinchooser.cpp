@@ -5,6 +5,7 @@
 #include "skins/SkinApplier.h"
 #include "skins/SkinChooser.h"
 #include "skins/SkinTable.h"
+#include "support/Windows.h"
 
 #include <QDir>
 
@@ -14,6 +15,7 @@
 #include <QTest>
 
 using namespace zac;
+using zac::test::click;
 
 namespace {
 
@@ -22,11 +24,6 @@ const QString appDir = QStringLiteral(ZAC_APP_DIR);
 QImage argb(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 // The real program on the test desktop: the user picks skin 2 in the skin chooser, the program is
 // started again, and it comes up in skin 2.
 
+#include "support/DesktopWindows.h"
+#include "support/Layout.h"
+#include "support/RunningProgram.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -9,34 +13,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace zac::test;
+
 namespace {
 
 const QString appDir = QStringLiteral(ZAC_APP_DIR);
 const QString shots = QStringLiteral(ZAC_BINARY_DIR "/screenshots");
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(5000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// The program's visible windows of a size, by X window id.
-QStringList windowsOfSize(qint64 pid, const QString &size)
-{
-    QStringList found;
-    const QString ids = run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)});
-    for (const QString &id : ids.split('\n', Qt::SkipEmptyParts)) {
-        const QString info = run("xwininfo", {"-id", id.trimmed()});
-        const auto w = QRegularExpression("Width: (\\d+)").match(info);
-        const auto h = QRegularExpression("Height: (\\d+)").match(info);
-        if (w.hasMatch() && h.hasMatch() && w.captured(1) + "x" + h.captured(1) == size) {
-            found << id.trimmed();
-        }
-    }
-    return found;
-}
 
 void clickIn(const QString &window, int x, int y)
 {
@@ -59,38 +41,14 @@ double difference(const QImage &shot, const QImage &picture, const QRect &area, 
     return sum / (3.0 * area.width() * area.height());
 }
 
-struct Program
+QString mainWindowOf(RunningProgram &program)
 {
-    QProcess process;
-    explicit Program(const QString &config)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", config);
-        env.remove("QT_QPA_PLATFORM");
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(appDir + "/AlarmClock", {});
-    }
-    ~Program()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            if (!process.waitForFinished(5000)) {
-                process.kill();
-                process.waitForFinished(2000);
-            }
-        }
-    }
-};
-
-QString mainWindowOf(Program &program)
-{
-    QStringList found;
+    QList<quint32> found;
     for (int i = 0; i < 100 && found.size() != 1; ++i) {
         QTest::qWait(100);
-        found = windowsOfSize(program.process.processId(), "347x237");
+        found = visibleWindowsOfSize(program.pid(), layout::mainWindow::normalView.px());
     }
-    return found.size() == 1 ? found[0] : QString();
+    return found.size() == 1 ? QString::number(found[0]) : QString();
 }
 
 } // namespace
@@ -106,19 +64,22 @@ private slots:
         QDir().mkpath(shots);
 
         {
-            Program first(config.path());
-            QVERIFY(first.process.waitForStarted());
+            RunningProgram first(config.path());
+            QVERIFY(first.process().waitForStarted());
             const QString main = mainWindowOf(first);
             QVERIFY2(!main.isEmpty(), "the main window did not come up");
 
             // "Skins" on the menu strip opens the chooser; the skin 2 preview picks that skin.
-            clickIn(main, 84, 31);
-            QTRY_COMPARE_WITH_TIMEOUT(windowsOfSize(first.process.processId(), "341x269").size(), 1, 5000);
-            const QString chooser = windowsOfSize(first.process.processId(), "341x269").first();
+            const QPoint skins = layout::mainWindow::inWindow(layout::mainWindow::skinsLabel, {11, 6});
+            clickIn(main, skins.x(), skins.y());
+            QTRY_COMPARE_WITH_TIMEOUT(visibleWindowsOfSize(first.pid(), layout::chooser::window.px()).size(), 1, 5000);
+            const QString chooser =
+                QString::number(visibleWindowsOfSize(first.pid(), layout::chooser::window.px()).first());
             QTest::qWait(300);
             QCOMPARE(QProcess::execute("import", {"-window", "root", shots + "/skinchooser.png"}), 0);
-            clickIn(chooser, 86, 186);
-            QTRY_VERIFY_WITH_TIMEOUT(windowsOfSize(first.process.processId(), "341x269").isEmpty(), 5000);
+            const QPoint skin2 = layout::chooser::previewCentre(layout::chooser::skin2Preview);
+            clickIn(chooser, skin2.x(), skin2.y());
+            QTRY_VERIFY_WITH_TIMEOUT(visibleWindowsOfSize(first.pid(), layout::chooser::window.px()).isEmpty(), 5000);
 
             QString settings;
             QDirIterator it(config.path(), {"settings.ini"}, QDir::Files, QDirIterator::Subdirectories);
@@ -131,8 +92,8 @@ private slots:
             QCOMPARE(file.readAll(), QByteArray("2\r\n2\r\n"));
         }
 
-        Program second(config.path());
-        QVERIFY(second.process.waitForStarted());
+        RunningProgram second(config.path());
+        QVERIFY(second.process().waitForStarted());
         const QString main = mainWindowOf(second);
         QVERIFY2(!main.isEmpty(), "the main window did not come up after the restart");
         QTest::qWait(1200);
@@ -142,7 +103,7 @@ private slots:
 
         // The title band of the normal view, where no control lies, is skin 2's picture.
         const QImage shot = QImage(windowShot).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shot.size(), QSize(347, 237));
+        QCOMPARE(shot.size(), layout::mainWindow::normalView.px());
         const QRect band(150, 4, 140, 14);
         double differences[3];
         int i = 0;

@@ -18,6 +18,8 @@
 #include <QTest>
 
 using namespace zac;
+using zac::test::child;
+using zac::test::click;
 using zac::test::FakeClock;
 using zac::test::topLevel;
 
@@ -34,11 +36,6 @@ QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
-}
-
-void click(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
 // The program over a config folder of its own, loaded.
@@ -59,15 +56,6 @@ struct Rig
     }
     MainWindow *main() const { return topLevel<MainWindow>("Form1"); }
     SkinChooser *chooser() const { return topLevel<SkinChooser>("frmSkin"); }
-    QWidget *named(QWidget *window, const char *name) const
-    {
-        for (QWidget *w : window->findChildren<QWidget *>(QLatin1String(name))) {
-            if (w->window() == window) {
-                return w;
-            }
-        }
-        return nullptr;
-    }
 
     FakeClock clock;
     SecondTicker ticker;
@@ -122,26 +110,26 @@ private slots:
         checkDressedIn("default");
 
         // Skins comes alive once the event loop has seen its request connected.
-        QTRY_VERIFY(rig.named(main, "Label14")->isEnabled());
+        QTRY_VERIFY(child(main, "Label14")->isEnabled());
         main->fileMenu()->show();
-        click(rig.named(main, "Label14"));
+        click(child(main, "Label14"));
         QVERIFY(chooser->isVisible());
         QVERIFY(main->fileMenu()->isHidden());
 
-        click(rig.named(chooser, "Image5"));
+        click(child(chooser, "Image5"));
         QVERIFY(chooser->isHidden());
         QCOMPARE(bytesOf(rig.settingsPath), QByteArray("5\r\n2\r\n")); // the start-up value kept as read
         checkDressedIn("skin2");
-        if (QWidget *stopClose = rig.named(main, "ImgStopClose")) {
+        if (QWidget *stopClose = child(main, "ImgStopClose")) {
             QCOMPARE(stopClose->x(), 293);
         }
 
         // Opening while it is shown closes the drop-down and leaves the chooser where it is.
-        click(rig.named(main, "Label14"));
+        click(child(main, "Label14"));
         chooser->move(chooser->pos() + QPoint(7, 9));
         const QPoint place = chooser->pos();
         main->fileMenu()->show();
-        click(rig.named(main, "Label14"));
+        click(child(main, "Label14"));
         QVERIFY(main->fileMenu()->isHidden());
         QCOMPARE(chooser->pos(), place);
 
@@ -158,7 +146,7 @@ private slots:
         Rig rig(config.path(), "2\r\n1\r\n");
         QFile::remove(rig.settingsPath);
         rig.chooser()->open();
-        click(rig.named(rig.chooser(), "Label2"));
+        click(child(rig.chooser(), "Label2"));
         QCOMPARE(bytesOf(rig.settingsPath), QByteArray("2\r\n1\r\n"));
         checkDressedIn("skin1");
     }
@@ -176,7 +164,7 @@ private slots:
         Rig rig(config.path(), "2\r\n1\r\n");
         const QDateTime written = QFileInfo(rig.settingsPath).lastModified();
         rig.chooser()->open();
-        click(rig.named(rig.chooser(), control.toLatin1().constData()));
+        click(child(rig.chooser(), control.toLatin1().constData()));
         QVERIFY(rig.chooser()->isHidden());
         QCOMPARE(bytesOf(rig.settingsPath), QByteArray("2\r\n1\r\n"));
         QCOMPARE(QFileInfo(rig.settingsPath).lastModified(), written);
@@ -194,7 +182,7 @@ private slots:
         main->hide();
         rig.app->openSkinChooser();
         QVERIFY(rig.chooser()->isVisible());
-        click(rig.named(rig.chooser(), "Image2"));
+        click(child(rig.chooser(), "Image2"));
         QVERIFY(main->isHidden());
         QCOMPARE(bytesOf(rig.settingsPath), QByteArray("2\r\n1\r\n"));
         checkDressedIn("skin1");

@@ -11,11 +11,25 @@
 
 namespace zac {
 
-QImage ArtKit::canvas(QSize size, const QColor &fill)
+QImage ArtKit::canvas(QSize size, qreal scale, const QColor &fill)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
+}
+
+QSizeF ArtKit::designSize(const QImage &image)
+{
+    return image.deviceIndependentSize();
+}
+
+QImage ArtKit::part(const QImage &image, const QRect &rect)
+{
+    const qreal scale = image.devicePixelRatio();
+    QImage copy = image.copy(QRectF(rect.topLeft() * scale, rect.size() * scale).toRect());
+    copy.setDevicePixelRatio(scale);
+    return copy;
 }
 
 QColor ArtKit::mix(const QColor &a, const QColor &b, qreal t)

@@ -15,7 +15,13 @@ struct SkinPalette;
 class ArtKit final
 {
 public:
-    static QImage canvas(QSize size, const QColor &fill = Qt::transparent);
+    // A picture of the given size in device-independent pixels, drawn at scale (1 or 2): the painter works in
+    // the design's pixels and lays down scale x scale pixels for each.
+    static QImage canvas(QSize size, qreal scale, const QColor &fill = Qt::transparent);
+    // The size of a canvas in the design's pixels, whatever its scale.
+    static QSizeF designSize(const QImage &image);
+    // A rectangle of a canvas, given in the design's pixels; the copy keeps the canvas's scale.
+    static QImage part(const QImage &image, const QRect &rect);
     static QColor mix(const QColor &a, const QColor &b, qreal t);
     static QColor withAlpha(const QColor &colour, int alpha);
     static QLinearGradient vertical(const QRectF &rect, const QColor &top, const QColor &bottom);

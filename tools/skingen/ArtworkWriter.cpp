@@ -20,6 +20,8 @@ namespace zac {
 namespace {
 
 constexpr int SampleRate = 44100;
+// The design's pixels, and the pictures for high-density screens.
+constexpr qreal Scales[] = {1.0, 2.0};
 
 QString text(std::string_view name)
 {
@@ -47,19 +49,25 @@ bool ArtworkWriter::run()
         if (!palette)
             return fail(QStringLiteral("artwork.manifest names the skin folder %1, which skingen has no palette for")
                             .arg(text(folder)));
-        if (!writeSkin(*palette))
+        for (const qreal scale : Scales) {
+            if (!writeSkin(*palette, scale))
+                return false;
+        }
+    }
+    for (const qreal scale : Scales) {
+        if (!writeBuiltins(scale))
             return false;
     }
-    return writeBuiltins() && writeSounds() && writeThemeIcons();
+    return writeSounds() && writeThemeIcons();
 }
 
-bool ArtworkWriter::writeSkin(const SkinPalette &palette)
+bool ArtworkWriter::writeSkin(const SkinPalette &palette, qreal scale)
 {
     const QString folder = palette.folder;
     if (!m_folder.mkpath(folder))
         return fail(QStringLiteral("cannot create %1").arg(m_folder.filePath(folder)));
-    const SkinWindowArt windows(palette);
-    const SkinControlArt controls(palette);
+    const SkinWindowArt windows(palette, scale);
+    const SkinControlArt controls(palette, scale);
     const GifStyle backdrop = Backdrop;
     const GifStyle control = Control;
     const GifStyle line = Line;
@@ -93,18 +101,18 @@ bool ArtworkWriter::writeSkin(const SkinPalette &palette)
     if (!matchesManifest(drawn, artwork::skinFiles, QStringLiteral("skin")))
         return false;
     for (const auto &file : files) {
-        if (!writeGif(folder + QLatin1Char('/') + QLatin1String(file.name), file.image, file.style))
+        if (!writeGif(scaledName(folder + QLatin1Char('/') + QLatin1String(file.name), scale), file.image, file.style))
             return false;
     }
     return true;
 }
 
-bool ArtworkWriter::writeBuiltins()
+bool ArtworkWriter::writeBuiltins(qreal scale)
 {
     if (!m_folder.mkpath(QStringLiteral("images")))
         return fail(QStringLiteral("cannot create %1").arg(m_folder.filePath(QStringLiteral("images"))));
-    const IconArt icons;
-    const FaceArt faces;
+    const IconArt icons(scale);
+    const FaceArt faces(scale);
     const GifStyle backdrop = Backdrop;
     const GifStyle icon = Icon;
     struct File
@@ -130,8 +138,8 @@ bool ArtworkWriter::writeBuiltins()
     // The skin chooser's miniatures of each skin.
     for (std::string_view folder : artwork::skinFolders) {
         if (const SkinPalette *palette = paletteFor(text(folder)))
-            files.append(
-                {QStringLiteral("preview-%1.gif").arg(palette->folder), PreviewArt(*palette).preview(), Miniature});
+            files.append({QStringLiteral("preview-%1.gif").arg(palette->folder), PreviewArt(*palette, scale).preview(),
+                          Miniature});
     }
     QStringList drawn;
     for (const File &file : files)
@@ -140,11 +148,11 @@ bool ArtworkWriter::writeBuiltins()
     if (!matchesManifest(drawn, artwork::images, QStringLiteral("image")))
         return false;
     for (const File &file : files) {
-        if (!writeGif(QStringLiteral("images/") + file.name, file.image, file.style))
+        if (!writeGif(scaledName(QStringLiteral("images/") + file.name, scale), file.image, file.style))
             return false;
     }
-    return writePng(QStringLiteral("images/icon.png"), icons.appIcon()) &&
-           writePng(QStringLiteral("images/hand.png"), icons.handPointer());
+    return writePng(scaledName(QStringLiteral("images/icon.png"), scale), icons.appIcon()) &&
+           writePng(scaledName(QStringLiteral("images/hand.png"), scale), icons.handPointer());
 }
 
 bool ArtworkWriter::writeSounds()
@@ -189,6 +197,14 @@ bool ArtworkWriter::matchesManifest(const QStringList &drawn, const std::array<s
     return true;
 }
 
+QString ArtworkWriter::scaledName(const QString &relativePath, qreal scale)
+{
+    if (scale == 1.0)
+        return relativePath;
+    const qsizetype dot = relativePath.lastIndexOf(QLatin1Char('.'));
+    return relativePath.left(dot) + QStringLiteral("@%1x").arg(scale) + relativePath.mid(dot);
+}
+
 bool ArtworkWriter::writeGif(const QString &relativePath, const QImage &image, GifStyle style)
 {
     const QString path = m_folder.filePath(relativePath);
@@ -203,18 +219,22 @@ bool ArtworkWriter::writeGif(const QString &relativePath, const QImage &image, G
 
 bool ArtworkWriter::writeThemeIcons()
 {
+    // Each size also at twice its pixels, in the theme's "@2" folders that desktops at 200 % look in.
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
-        if (!m_folder.mkpath(folder))
-            return fail(QStringLiteral("cannot create %1").arg(m_folder.filePath(folder)));
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            IconArt::drawAlarmClock(p, QRectF(0, 0, size, size));
+        for (const int scale : {1, 2}) {
+            const QString folder = scale == 1 ? QStringLiteral("icons/hicolor/%1x%1/apps").arg(size)
+                                              : QStringLiteral("icons/hicolor/%1x%1@2/apps").arg(size);
+            if (!m_folder.mkpath(folder))
+                return fail(QStringLiteral("cannot create %1").arg(m_folder.filePath(folder)));
+            QImage image(size * scale, size * scale, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            {
+                QPainter p(&image);
+                IconArt::drawAlarmClock(p, QRectF(0, 0, size * scale, size * scale));
+            }
+            if (!writePng(folder + QStringLiteral("/zorvane-alarm-clock.png"), image))
+                return false;
         }
-        if (!writePng(folder + QStringLiteral("/zorvane-alarm-clock.png"), image))
-            return false;
     }
     return true;
 }

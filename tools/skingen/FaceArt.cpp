@@ -24,11 +24,15 @@ const QColor FrameBottom(0x7299d2);
 
 } // namespace
 
+FaceArt::FaceArt(qreal scale) : m_scale(scale)
+{
+}
+
 QImage FaceArt::dial() const
 {
     // Title label at 7, 5; round buttons at 168 and 187, y 1; time readout at 69-144 x 144-164;
     // View label at 168-201 x 176-193, partly on the frame, so the frame stays a light blue.
-    QImage image = ArtKit::canvas(ArtSizes::Dial);
+    QImage image = ArtKit::canvas(ArtSizes::Dial, m_scale);
     QPainter p(&image);
     const QRectF all(QPointF(0, 0), ArtSizes::Dial);
     ArtKit::fillVertical(p, all, FrameTop, FrameBottom);
@@ -76,7 +80,7 @@ QImage FaceArt::dial() const
 
 QImage FaceArt::analogButton(bool close) const
 {
-    QImage image = ArtKit::canvas(ArtSizes::AnalogButton);
+    QImage image = ArtKit::canvas(ArtSizes::AnalogButton, m_scale);
     {
         QPainter p(&image);
         const QRectF body(0.5, 0.5, 18, 18);
@@ -107,7 +111,7 @@ QImage FaceArt::analogClose() const
 QImage FaceArt::splashBanner() const
 {
     // A dawn over dark hills: the sun is a clock face coming up. Black at the bottom edge, like the window.
-    QImage image = ArtKit::canvas(ArtSizes::SplashBanner, Qt::black);
+    QImage image = ArtKit::canvas(ArtSizes::SplashBanner, m_scale, Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF all(QPointF(0, 0), ArtSizes::SplashBanner);
@@ -174,14 +178,14 @@ QImage FaceArt::splashBanner() const
 
 QImage FaceArt::splashSide() const
 {
-    QImage image = ArtKit::canvas(ArtSizes::SplashSide, Qt::black);
+    QImage image = ArtKit::canvas(ArtSizes::SplashSide, m_scale, Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(56, 46);
     QRadialGradient glow(centre, 52);
     glow.setColorAt(0.0, QColor(40, 80, 150, 150));
     glow.setColorAt(1.0, QColor(0, 0, 0, 0));
-    p.fillRect(image.rect(), glow);
+    p.fillRect(QRectF(QPointF(0, 0), ArtKit::designSize(image)), glow);
     // Ringing marks around a slightly tilted clock.
     p.setPen(QPen(QColor(0xf6b92c), 2.0, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(14, 6, 22, 30), 100 * 16, 70 * 16);
@@ -199,15 +203,15 @@ QImage FaceArt::strip() const
 {
     // A day in a bar: night blue at the ends, dawn and noon between, hour ticks and a marker at 9 in the
     // morning. Silver around it, so it sits well on any skin's tool row.
-    QImage image = ArtKit::canvas(ArtSizes::Strip);
+    QImage image = ArtKit::canvas(ArtSizes::Strip, m_scale);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF bar(0.5, 2.5, image.width() - 1.0, 26);
+        const QRectF bar(0.5, 2.5, ArtSizes::Strip.width() - 1.0, 26);
         p.setPen(QPen(QColor(0x6f7b8b), 1.0));
         p.setBrush(ArtKit::vertical(bar, QColor(0xf7f9fb), QColor(0xbfc7d1)));
         p.drawRoundedRect(bar, 7, 7);
-        const QRectF track(8.5, 8.5, image.width() - 17.0, 14);
+        const QRectF track(8.5, 8.5, ArtSizes::Strip.width() - 17.0, 14);
         QLinearGradient day(track.topLeft(), track.topRight());
         day.setColorAt(0.0, QColor(0x16254a));
         day.setColorAt(0.22, QColor(0x27407a));

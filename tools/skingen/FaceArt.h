@@ -9,6 +9,9 @@ namespace zac {
 class FaceArt final
 {
 public:
+    // scale: 1 for the design's pixels, 2 for the pictures of high-density screens.
+    explicit FaceArt(qreal scale);
+
     QImage dial() const;           // dial.gif
     QImage analogMinimize() const; // analog-minimize.gif
     QImage analogClose() const;    // analog-close.gif
@@ -18,6 +21,8 @@ public:
 
 private:
     QImage analogButton(bool close) const;
+
+    qreal m_scale;
 };
 
 } // namespace zac

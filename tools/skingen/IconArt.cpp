@@ -15,9 +15,9 @@ namespace zac {
 namespace {
 
 // Tool images keep their bottom rows free: the strip under the tool row covers the last one.
-QImage toolCanvas()
+QImage toolCanvas(qreal scale)
 {
-    return ArtKit::canvas(ArtSizes::Tool);
+    return ArtKit::canvas(ArtSizes::Tool, scale);
 }
 
 QPen outlinePen(const QColor &colour, qreal width = 1.2)
@@ -27,9 +27,13 @@ QPen outlinePen(const QColor &colour, qreal width = 1.2)
 
 } // namespace
 
+IconArt::IconArt(qreal scale) : m_scale(scale)
+{
+}
+
 QImage IconArt::setAlarmTool() const
 {
-    QImage image = toolCanvas();
+    QImage image = toolCanvas(m_scale);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -66,7 +70,7 @@ QImage IconArt::setAlarmTool() const
 
 QImage IconArt::openTool() const
 {
-    QImage image = toolCanvas();
+    QImage image = toolCanvas(m_scale);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -105,7 +109,7 @@ QImage IconArt::openTool() const
 
 QImage IconArt::saveTool() const
 {
-    QImage image = toolCanvas();
+    QImage image = toolCanvas(m_scale);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -140,7 +144,7 @@ QImage IconArt::saveTool() const
 
 QImage IconArt::helpTool() const
 {
-    QImage image = toolCanvas();
+    QImage image = toolCanvas(m_scale);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -170,7 +174,7 @@ QImage IconArt::helpTool() const
 
 QImage IconArt::messageIcon() const
 {
-    QImage image = ArtKit::canvas(ArtSizes::DialogIcon);
+    QImage image = ArtKit::canvas(ArtSizes::DialogIcon, m_scale);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -196,7 +200,7 @@ QImage IconArt::messageIcon() const
 
 QImage IconArt::reminderIcon() const
 {
-    QImage image = ArtKit::canvas(ArtSizes::DialogIcon);
+    QImage image = ArtKit::canvas(ArtSizes::DialogIcon, m_scale);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -304,7 +308,7 @@ void IconArt::drawAlarmClock(QPainter &p, const QRectF &square)
 
 QImage IconArt::appIcon() const
 {
-    QImage image = ArtKit::canvas(ArtSizes::AppIcon);
+    QImage image = ArtKit::canvas(ArtSizes::AppIcon, m_scale);
     QPainter p(&image);
     drawAlarmClock(p, QRectF(0, 0, 64, 64));
     return image;
@@ -313,7 +317,7 @@ QImage IconArt::appIcon() const
 QImage IconArt::handPointer() const
 {
     // The tip of the index finger is at the hot spot (10, 2).
-    QImage image = ArtKit::canvas(ArtSizes::Hand);
+    QImage image = ArtKit::canvas(ArtSizes::Hand, m_scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath hand;

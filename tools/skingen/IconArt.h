@@ -12,6 +12,9 @@ namespace zac {
 class IconArt final
 {
 public:
+    // scale: 1 for the design's pixels, 2 for the pictures of high-density screens.
+    explicit IconArt(qreal scale);
+
     QImage setAlarmTool() const; // tool-setalarm.gif: a ringing bell
     QImage openTool() const;     // tool-open.gif: an open folder
     QImage saveTool() const;     // tool-save.gif: a floppy disk
@@ -23,6 +26,9 @@ public:
 
     // The twin-bell alarm clock of the program icon, drawn into any square.
     static void drawAlarmClock(QPainter &p, const QRectF &square);
+
+private:
+    qreal m_scale;
 };
 
 } // namespace zac

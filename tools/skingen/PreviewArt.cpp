@@ -30,31 +30,35 @@ void textBar(QPainter &p, qreal x, qreal y, qreal width, const QColor &colour, q
 // Area-averaged reduction: every source pixel counts, so thin lines survive as soft lines.
 QImage shrink(const QImage &image, QSize size)
 {
-    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const qreal scale = image.devicePixelRatio();
+    QImage small = image.scaled(size * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    small.setDevicePixelRatio(scale);
+    return small;
 }
 
 } // namespace
 
-PreviewArt::PreviewArt(const SkinPalette &palette) : m_palette(palette)
+PreviewArt::PreviewArt(const SkinPalette &palette, qreal scale) : m_palette(palette), m_scale(scale)
 {
 }
 
 QImage PreviewArt::mainWindow() const
 {
-    const SkinWindowArt windows(m_palette);
-    const SkinControlArt controls(m_palette);
-    const IconArt icons;
+    const SkinWindowArt windows(m_palette, m_scale);
+    const SkinControlArt controls(m_palette, m_scale);
+    const IconArt icons(m_scale);
     QImage image = windows.mainView();
     QPainter p(&image);
     const QImage line = controls.line();
-    p.drawImage(QPoint(0, 40), line, QRect(0, 0, line.width(), 2));
-    p.drawImage(QPoint(0, 76), line, QRect(0, 0, line.width(), 2));
+    const QImage lineTop = ArtKit::part(line, QRect(0, 0, ArtSizes::Line.width(), 2));
+    p.drawImage(QPoint(0, 40), lineTop);
+    p.drawImage(QPoint(0, 76), lineTop);
     p.drawImage(QPoint(308, 2), controls.minimize());
-    p.drawImage(QPoint(326, 2), controls.exit(), QRect(QPoint(0, 0), ArtSizes::ExitButton));
+    p.drawImage(QPoint(326, 2), ArtKit::part(controls.exit(), QRect(QPoint(0, 0), ArtSizes::ExitButton)));
     const QImage tools[] = {icons.setAlarmTool(), icons.openTool(), icons.saveTool(), icons.helpTool()};
     for (int i = 0; i < 4; ++i)
-        p.drawImage(QPoint(4 + 33 * i, 45), tools[i], QRect(0, 0, 32, 31));
-    p.drawImage(QPoint(136, 44), FaceArt().strip());
+        p.drawImage(QPoint(4 + 33 * i, 45), ArtKit::part(tools[i], QRect(0, 0, 32, 31)));
+    p.drawImage(QPoint(136, 44), FaceArt(m_scale).strip());
     p.drawImage(QPoint(240, 96), controls.lampOn());
     p.drawImage(QPoint(240, 120), controls.lampOff());
     const qreal menu[][2] = {{8, 16}, {32, 22}, {72, 24}, {112, 42}, {168, 22}};
@@ -75,18 +79,18 @@ QImage PreviewArt::mainWindow() const
 
 QImage PreviewArt::optionsWindow() const
 {
-    const SkinWindowArt windows(m_palette);
-    const SkinControlArt controls(m_palette);
+    const SkinWindowArt windows(m_palette, m_scale);
+    const SkinControlArt controls(m_palette, m_scale);
     QImage image = windows.options();
     QPainter p(&image);
-    p.drawImage(QPoint(302, 5), controls.exit(), QRect(QPoint(0, 0), ArtSizes::ExitButton));
+    p.drawImage(QPoint(302, 5), ArtKit::part(controls.exit(), QRect(QPoint(0, 0), ArtSizes::ExitButton)));
     for (int tab = 0; tab < 4; ++tab) {
         const int x = 14 + 74 * tab;
         p.drawImage(QPoint(x, 34), tab == 0 ? controls.lampOn() : controls.lampOff());
         textBar(p, x + 18, 38, 40, Navy);
     }
     const QRect page(10, 56, 303, 222);
-    p.drawImage(page.topLeft(), windows.optionsBackground(), QRect(QPoint(0, 0), page.size()));
+    p.drawImage(page.topLeft(), ArtKit::part(windows.optionsBackground(), QRect(QPoint(0, 0), page.size())));
     p.setPen(ArtKit::mix(m_palette.panelBorder, m_palette.accent, 0.3));
     p.drawRect(page.adjusted(0, 0, -1, -1));
     const qreal rows[] = {80, 112, 144, 176};
@@ -105,7 +109,7 @@ QImage PreviewArt::preview() const
 {
     // The chooser lays each caption over the preview's bottom-left corner (about 5-50 x 80-97), so the
     // miniatures stay above a light caption band.
-    QImage image = ArtKit::canvas(ArtSizes::Preview);
+    QImage image = ArtKit::canvas(ArtSizes::Preview, m_scale);
     QPainter p(&image);
     const QRectF all(QPointF(0, 0), ArtSizes::Preview);
     ArtKit::fillVertical(p, all, ArtKit::mix(m_palette.frameTop, Qt::white, 0.35),

@@ -11,7 +11,8 @@ namespace zac {
 class PreviewArt final
 {
 public:
-    explicit PreviewArt(const SkinPalette &palette);
+    // scale: 1 for the design's pixels, 2 for the pictures of high-density screens.
+    PreviewArt(const SkinPalette &palette, qreal scale);
 
     QImage preview() const; // preview-<skin>.gif
 
@@ -20,6 +21,7 @@ private:
     QImage optionsWindow() const;
 
     SkinPalette m_palette;
+    qreal m_scale;
 };
 
 } // namespace zac

@@ -9,7 +9,7 @@
 
 namespace zac {
 
-SkinControlArt::SkinControlArt(const SkinPalette &palette) : m_palette(palette)
+SkinControlArt::SkinControlArt(const SkinPalette &palette, qreal scale) : m_palette(palette), m_scale(scale)
 {
 }
 
@@ -29,25 +29,25 @@ QColor SkinControlArt::lineShade(int index) const
 
 QImage SkinControlArt::line() const
 {
-    QImage image = ArtKit::canvas(ArtSizes::Line);
+    QImage image = ArtKit::canvas(ArtSizes::Line, m_scale);
     QPainter p(&image);
-    for (int row = 0; row < image.height(); ++row)
-        p.fillRect(QRect(0, row, image.width(), 1), lineShade(row));
+    for (int row = 0; row < ArtSizes::Line.height(); ++row)
+        p.fillRect(QRect(0, row, ArtSizes::Line.width(), 1), lineShade(row));
     return image;
 }
 
 QImage SkinControlArt::line2() const
 {
-    QImage image = ArtKit::canvas(ArtSizes::Line2);
+    QImage image = ArtKit::canvas(ArtSizes::Line2, m_scale);
     QPainter p(&image);
-    for (int column = 0; column < image.width(); ++column)
-        p.fillRect(QRect(column, 0, 1, image.height()), lineShade(column));
+    for (int column = 0; column < ArtSizes::Line2.width(); ++column)
+        p.fillRect(QRect(column, 0, 1, ArtSizes::Line2.height()), lineShade(column));
     return image;
 }
 
 QImage SkinControlArt::windowButton(QSize canvasSize, const QColor &colour, bool close) const
 {
-    QImage image = ArtKit::canvas(canvasSize);
+    QImage image = ArtKit::canvas(canvasSize, m_scale);
     const QRectF button(0, 0, ArtSizes::ExitButton.width(), ArtSizes::ExitButton.height());
     const QColor rim = ArtKit::mix(colour, Qt::black, 0.45);
     {
@@ -85,7 +85,7 @@ QImage SkinControlArt::exit() const
 
 QImage SkinControlArt::lampOn() const
 {
-    QImage image = ArtKit::canvas(ArtSizes::Lamp);
+    QImage image = ArtKit::canvas(ArtSizes::Lamp, m_scale);
     {
         QPainter p(&image);
         ArtKit::lamp(p, QRectF(QPointF(0, 0), ArtSizes::Lamp), m_palette, true);
@@ -95,7 +95,7 @@ QImage SkinControlArt::lampOn() const
 
 QImage SkinControlArt::lampOff() const
 {
-    QImage image = ArtKit::canvas(ArtSizes::Lamp);
+    QImage image = ArtKit::canvas(ArtSizes::Lamp, m_scale);
     {
         QPainter p(&image);
         ArtKit::lamp(p, QRectF(QPointF(0, 0), ArtSizes::Lamp), m_palette, false);
@@ -105,7 +105,7 @@ QImage SkinControlArt::lampOff() const
 
 QImage SkinControlArt::buttonFace(QSize size) const
 {
-    QImage image = ArtKit::canvas(size);
+    QImage image = ArtKit::canvas(size, m_scale);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);

@@ -10,7 +10,8 @@ namespace zac {
 class SkinControlArt final
 {
 public:
-    explicit SkinControlArt(const SkinPalette &palette);
+    // scale: 1 for the design's pixels, 2 for the pictures of high-density screens.
+    SkinControlArt(const SkinPalette &palette, qreal scale);
 
     QImage line() const;         // line.gif: horizontal strips and edges
     QImage line2() const;        // line2.gif: vertical edges
@@ -27,6 +28,7 @@ private:
     QColor lineShade(int index) const;
 
     SkinPalette m_palette;
+    qreal m_scale;
 };
 
 } // namespace zac

@@ -11,7 +11,7 @@
 
 namespace zac {
 
-SkinWindowArt::SkinWindowArt(const SkinPalette &palette) : m_palette(palette)
+SkinWindowArt::SkinWindowArt(const SkinPalette &palette, qreal scale) : m_palette(palette), m_scale(scale)
 {
 }
 
@@ -137,7 +137,7 @@ QImage SkinWindowArt::mainView() const
 {
     // Menu labels at y 24, strips at 40 and 76, tool images at 45, value rows at 96 to 203 (x 8 and 88),
     // lamps and their labels at 240-330 x 96-134, copyright line at 214, window buttons at 308 and 326, y 2.
-    QImage image = ArtKit::canvas(ArtSizes::MainView);
+    QImage image = ArtKit::canvas(ArtSizes::MainView, m_scale);
     QPainter p(&image);
     const QSizeF size = ArtSizes::MainView;
     chassis(p, size);
@@ -156,7 +156,7 @@ QImage SkinWindowArt::stopwatch() const
 {
     // Only 313 x 144 of the picture shows in the stopwatch view. Display at 16, 24 (185 x 65), buttons at
     // y 96, the time/date frame at 199-297 x 44-117 with its caption at y 35, the exit button at 296, 2.
-    QImage image = ArtKit::canvas(ArtSizes::Stopwatch);
+    QImage image = ArtKit::canvas(ArtSizes::Stopwatch, m_scale);
     QPainter p(&image);
     const QSizeF visible = ArtSizes::StopwatchVisible;
     chassis(p, ArtSizes::Stopwatch);
@@ -171,7 +171,7 @@ QImage SkinWindowArt::stopwatch() const
 QImage SkinWindowArt::dialog(QSize size) const
 {
     // Layout of these windows is free: light header and body everywhere, the skin's colour in the frame.
-    QImage image = ArtKit::canvas(size);
+    QImage image = ArtKit::canvas(size, m_scale);
     QPainter p(&image);
     const QSizeF s = size;
     chassis(p, s);
@@ -210,7 +210,7 @@ QImage SkinWindowArt::addReminder() const
 QImage SkinWindowArt::optionsBackground() const
 {
     // Seen whole behind an Options page and by its top-left corner behind a drop-down's navy items.
-    QImage image = ArtKit::canvas(ArtSizes::OptionsBackground);
+    QImage image = ArtKit::canvas(ArtSizes::OptionsBackground, m_scale);
     QPainter p(&image);
     const QRectF all(QPointF(0, 0), ArtSizes::OptionsBackground);
     ArtKit::fillVertical(p, all, m_palette.barTop, m_palette.panelBottom);
@@ -224,7 +224,7 @@ QImage SkinWindowArt::optionsBackground() const
 QImage SkinWindowArt::notice(QSize size, Emblem emblem) const
 {
     // The message box sits at 16, 32 (281 x 73); the icon, the caption and OK share the bottom row.
-    QImage image = ArtKit::canvas(size);
+    QImage image = ArtKit::canvas(size, m_scale);
     QPainter p(&image);
     const QSizeF s = size;
     chassis(p, s);
@@ -250,7 +250,7 @@ QImage SkinWindowArt::reminder() const
 QImage SkinWindowArt::skinChooser() const
 {
     // The chooser's own picture box covers 8, 24 to 333, 257; the frame around it and the title band show.
-    QImage image = ArtKit::canvas(ArtSizes::SkinChooser);
+    QImage image = ArtKit::canvas(ArtSizes::SkinChooser, m_scale);
     QPainter p(&image);
     const QSizeF s = ArtSizes::SkinChooser;
     chassis(p, s);

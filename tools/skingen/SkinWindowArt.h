@@ -14,7 +14,8 @@ namespace zac {
 class SkinWindowArt final
 {
 public:
-    explicit SkinWindowArt(const SkinPalette &palette);
+    // scale: 1 for the design's pixels, 2 for the pictures of high-density screens.
+    SkinWindowArt(const SkinPalette &palette, qreal scale);
 
     QImage mainView() const;          // main.gif
     QImage stopwatch() const;         // StopMain.gif
@@ -40,6 +41,7 @@ private:
     QImage notice(QSize size, Emblem emblem) const;
 
     SkinPalette m_palette;
+    qreal m_scale;
 };
 
 } // namespace zac

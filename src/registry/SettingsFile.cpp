@@ -1,4 +1,4 @@
-#include "app/SettingsFile.h"
+#include "registry/SettingsFile.h"
 
 #include "common/TextFile.h"
 #include "common/ValueListReader.h"

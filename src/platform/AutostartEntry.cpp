@@ -1,4 +1,4 @@
-#include "registry/AutostartEntry.h"
+#include "platform/AutostartEntry.h"
 
 #include "common/TextFile.h"
 

@@ -1,4 +1,4 @@
-#include "app/SettingsFile.h"
+#include "registry/SettingsFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -178,4 +178,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestSettings)
-#include "tst_settings.moc"
+#include "tst_settingsfile.moc"
