@@ -48,6 +48,10 @@ void AlarmCheck::checkSecond(const QDateTime &second, quint64 wakeUp, bool repea
     if (!m_settings.alarmTime().isShownAt(second.time())) {
         return;
     }
+    // A weekday or weekend alarm keeps its time on the other days and simply stays silent.
+    if (!alarmRingsOnDay(m_settings.frequency(), second.date())) {
+        return;
+    }
 
     // The action runs once per occurrence. A replayed stretch (the hour skipped by a
     // daylight-saving change) can hold several times of a repeating alarm: the action runs

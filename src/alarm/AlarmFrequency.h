@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
 namespace zac {
 
 // The repeat choices offered for the alarm, in the order the Options window lists them. The
-// first never repeats; the others move the alarm on by the minutes alarmStepFor gives.
+// first never repeats; the next seven move the alarm on by the minutes alarmStepFor gives; the
+// last two ring at the alarm time like "Once", but only on some days of the week.
 inline const QStringList alarmFrequencies{
     QStringLiteral("Once"),
     QStringLiteral("Every Minute"),
@@ -16,6 +18,8 @@ inline const QStringList alarmFrequencies{
     QStringLiteral("Every 40 Minute"),
     QStringLiteral("Every 50 Minute"),
     QStringLiteral("Every Hour"),
+    QStringLiteral("Weekdays"),
+    QStringLiteral("Weekends"),
 };
 
 // The frequency a new alarm starts with.
@@ -28,5 +32,9 @@ inline QString onceFrequency()
 // repeating choices, 0 (it stays) for "Once" and for any other text. The frequency box accepts
 // typing, so the comparison is exact: "every minute" is not "Every Minute" and does not repeat.
 int alarmStepFor(const QString &frequency);
+
+// Whether an alarm of this frequency may ring on the day: "Weekdays" Monday to Friday,
+// "Weekends" Saturday and Sunday, every other frequency (a typed one too) every day.
+bool alarmRingsOnDay(const QString &frequency, const QDate &day);
 
 } // namespace zac

@@ -1,5 +1,7 @@
 #include "alarm/MessageWindow.h"
 
+#include "skins/ClickLabel.h"
+
 namespace zac {
 
 namespace {
@@ -22,13 +24,22 @@ NoteWindow::Look look()
 
 } // namespace
 
-MessageWindow::MessageWindow(const Artwork &artwork) : NoteWindow(artwork, look())
+MessageWindow::MessageWindow(const Artwork &artwork)
+    : NoteWindow(artwork, look()),
+      m_snooze(addButton("ImgSnooze", "lblSnooze", QStringLiteral("&Snooze"), QStringLiteral("Snooze")))
 {
+    connect(m_snooze.image, &PictureBox::clicked, this, &MessageWindow::snoozeRequested);
 }
 
 void MessageWindow::showMessage(const QString &text)
 {
     showText(text, false);
+}
+
+void MessageWindow::setSnoozable(bool snoozable)
+{
+    m_snooze.image->setVisible(snoozable);
+    m_snooze.label->setVisible(snoozable);
 }
 
 } // namespace zac

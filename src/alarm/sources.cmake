@@ -8,6 +8,8 @@ list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmActions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AlarmOccurrences.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Snooze.cpp
 )
 
 list(APPEND ZAC_GUI_SOURCES

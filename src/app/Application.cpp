@@ -5,8 +5,11 @@
 #include "alarm/AlarmFileCommands.h"
 #include "alarm/AlarmSettings.h"
 #include "alarm/MessageWindow.h"
+#include "alarm/Snooze.h"
+#include "app/Announcer.h"
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
+#include "app/MissedWatcher.h"
 #include "app/SplashWindow.h"
 #include "app/TrayController.h"
 #include "app/TrayMenu.h"
@@ -23,6 +26,8 @@
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
 #include "platform/SurfaceDrag.h"
+#include "registry/LastRunRecord.h"
+#include "registry/Preferences.h"
 #include "registry/RunAtStartup.h"
 #include "registry/RunAtStartupSwitch.h"
 #include "registry/SqliteRegistryStore.h"
@@ -80,6 +85,12 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
     });
 
     m_registry = std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(m_paths.configFolder()));
+    m_preferences = std::make_unique<Preferences>(m_registry);
+    connect(m_preferences.get(), &Preferences::problem, this, &Application::report, Qt::QueuedConnection);
+    m_snooze = std::make_unique<Snooze>(m_clock, m_ticker, *m_platform.sounds, *m_platform.mediaPlayer, *m_preferences);
+    // Made after the alarm check, so it sees each second after the check has moved the alarm on.
+    m_missed = std::make_unique<MissedWatcher>(m_clock, m_ticker, *m_alarm, m_reminders->list(), *m_preferences,
+                                               LastRunRecord(m_registry), m_platform.sleepWatcher.get());
     m_runAtStartup = std::make_unique<RunAtStartup>(
         m_registry,
         RunAtStartup::Program{QCoreApplication::applicationFilePath(), QStringLiteral("Zorvane Alarm Clock"),
@@ -94,10 +105,13 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
 Application::~Application()
 {
     m_ticker.stop();
+    m_announcer.reset();
     delete m_busObject;
     m_busObject = nullptr;
     delete m_messageWindow;
     m_messageWindow = nullptr;
+    delete m_missedWindow;
+    m_missedWindow = nullptr;
     delete m_mainWindow; // and the windows it owns
     delete m_splash;
 }
@@ -137,6 +151,8 @@ void Application::load()
     m_options->alarmPage()->setPickerTime(m_clock.now().time());
     m_reminders->primePickers(m_clock.now());
     m_reminders->load();
+    m_preferences->load();
+    m_missed->start();
     m_ticker.start();
     // The advertisement page loads in the background once the main window is up; a clock started
     // in the tray for a command shows nothing of its own accord.
@@ -165,8 +181,12 @@ void Application::bringForward()
 void Application::createWindows()
 {
     m_messageWindow = new MessageWindow(m_artwork);
+    m_missedWindow = new MessageWindow(m_artwork);
+    m_missedWindow->setObjectName(QStringLiteral("frmMissed"));
+    m_missedWindow->setSnoozable(false);
     m_mainWindow = new MainWindow(m_artwork, *m_platform.mediaPlayer, m_platform.trayIcon.get());
-    m_options = new OptionsWindow(m_artwork, *m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow);
+    m_options = new OptionsWindow(m_artwork, *m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow,
+                                  m_preferences.get());
     m_info = new InfoWindows(m_mainWindow, m_artwork, *m_platform.launcher, m_paths.appFolder(),
                              [this] { m_mainWindow->menuClose(); });
     m_skinChooser = new SkinChooser(m_artwork, m_mainWindow);
@@ -175,15 +195,16 @@ void Application::createWindows()
     m_reminders->createWindows(m_artwork, m_options->page(OptionsWindow::Page::Reminder), m_options);
     // Leaving the Options window (OK, Cancel, Close) is a save point of the reminder list.
     connect(m_options, &OptionsWindow::left, m_reminders.get(), &Reminders::save);
-    for (QWidget *window : std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options,
-                                                            m_messageWindow, m_info->helpMenu(), m_info->aboutWindow(),
-                                                            m_mainWindow->viewMenu(), m_skinChooser}) {
+    for (QWidget *window : std::initializer_list<QWidget *>{
+             m_mainWindow, m_mainWindow->fileMenu(), m_options, m_messageWindow, m_missedWindow, m_info->helpMenu(),
+             m_info->aboutWindow(), m_mainWindow->viewMenu(), m_skinChooser}) {
         m_skins.registerWindow(window);
     }
     for (QWidget *window : m_reminders->windows()) {
         m_skins.registerWindow(window);
     }
     connectAlarm();
+    connectRinging();
     connectClocks();
     connectInfo();
     connectTray();
@@ -191,6 +212,7 @@ void Application::createWindows()
     connectService();
 
     connect(m_mainWindow, &MainWindow::unloaded, this, [this] {
+        m_missed->recordExit();
         if (m_tray) {
             m_tray->removeIcon();
         }
@@ -226,6 +248,8 @@ void Application::connectTray()
     });
     connectRunAtStartupItem(m_trayMenu->runAtStartupItem());
     connectSkinsItem(m_trayMenu->skinsItem());
+    m_announcer->setSnoozeItem(m_trayMenu->snoozeItem());
+    connect(m_snooze.get(), &Snooze::snoozeTextChanged, m_tray.get(), &TrayController::setStatus);
 }
 
 // The clocks of the normal view and of the Options window.
@@ -259,6 +283,20 @@ void Application::connectAlarm()
     connect(m_alarm.get(), &AlarmSettings::soundFileChanged, main, &MainWindow::showSoundFile);
     connect(m_alarm.get(), &AlarmSettings::displayedMessageChanged, main, &MainWindow::showMessage);
     connect(main, &MainWindow::setAlarmRequested, m_options, &OptionsWindow::showOptions);
+}
+
+// Snooze, notifications and the report of what was missed.
+void Application::connectRinging()
+{
+    m_announcer = std::make_unique<Announcer>(Announcer::Parts{m_clock, *m_alarm, *m_check, *m_snooze, *m_reminders,
+                                                               *m_preferences, *m_messageWindow, *m_mainWindow,
+                                                               m_platform.notifications.get()});
+    connect(m_snooze.get(), &Snooze::snoozeTextChanged, m_mainWindow, &MainWindow::showSnoozeText);
+    connect(m_missed.get(), &MissedWatcher::missed, m_missedWindow, &MessageWindow::showMessage);
+    connect(m_missedWindow, &MessageWindow::confirmed, this, [this] {
+        m_missed->confirm();
+        m_reminders->save();
+    });
 }
 
 void Application::connectSkinsAndFiles()

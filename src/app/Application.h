@@ -18,6 +18,7 @@ class AlarmActions;
 class AlarmCheck;
 class AlarmFileCommands;
 class AlarmSettings;
+class Announcer;
 class CalendarCommands;
 class Clock;
 class ClockBusObject;
@@ -25,12 +26,15 @@ class ClockService;
 class MainWindow;
 class InfoWindows;
 class MessageWindow;
+class MissedWatcher;
 class OptionsWindow;
+class Preferences;
 class Reminders;
 class RegistryBackend;
 class RunAtStartup;
 class RunAtStartupSwitch;
 class SkinChooser;
+class Snooze;
 class SplashWindow;
 class SurfaceDrag;
 class TrayController;
@@ -83,6 +87,10 @@ public:
     // Takes over the tray menu's "Skins" item: enables it; it opens the skin chooser.
     void connectSkinsItem(QAction *item);
 
+    // The ring of the alarm: snooze, stop, and when a snoozed ring comes back.
+    Snooze &snooze() { return *m_snooze; }
+    Preferences &preferences() { return *m_preferences; }
+
 public slots:
     // Skins on the menu strip and in the tray menu: closes the drop-downs, shows the skin chooser.
     void openSkinChooser();
@@ -95,6 +103,7 @@ signals:
 private:
     void createWindows();
     void connectAlarm();
+    void connectRinging();
     void connectClocks();
     void connectInfo();
     void connectTray();
@@ -117,12 +126,17 @@ private:
     std::unique_ptr<AlarmSettings> m_alarm;
     std::unique_ptr<AlarmActions> m_actions;
     std::unique_ptr<AlarmCheck> m_check;
+    std::unique_ptr<Snooze> m_snooze;
+    std::unique_ptr<MissedWatcher> m_missed;
+    std::unique_ptr<Announcer> m_announcer;
     std::unique_ptr<Reminders> m_reminders;
     MainWindow *m_mainWindow = nullptr;
     OptionsWindow *m_options = nullptr;
     MessageWindow *m_messageWindow = nullptr;
+    MessageWindow *m_missedWindow = nullptr; // what rang while nobody watched
     InfoWindows *m_info = nullptr;
     std::shared_ptr<RegistryBackend> m_registry;
+    std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<RunAtStartup> m_runAtStartup;
     RunAtStartupSwitch *m_runAtStartupSwitch = nullptr;
     std::unique_ptr<SurfaceDrag> m_surfaceDrag;

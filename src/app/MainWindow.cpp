@@ -339,6 +339,25 @@ void MainWindow::buildFooter()
     connect(f1, &ClickLabel::clicked, this, &MainWindow::menuClose);
     SurfaceDrag::mark(copyright);
     SurfaceDrag::mark(f1);
+    // Between the two, while a ring is snoozed: when it rings again.
+    m_snoozed = addLabel("lblSnoozed", QString(), 2130, 3210);
+    m_snoozed->setTextFormat(Qt::PlainText);
+    setTextColour(m_snoozed, Palette::navy);
+    connect(m_snoozed, &ClickLabel::clicked, this, &MainWindow::menuClose);
+    SurfaceDrag::mark(m_snoozed);
+    m_snoozed->hide();
+}
+
+QString MainWindow::snoozeText() const
+{
+    return m_snoozed->isVisibleTo(m_snoozed->parentWidget()) ? m_snoozed->text() : QString();
+}
+
+void MainWindow::showSnoozeText(const QString &text)
+{
+    m_snoozed->setText(text);
+    m_snoozed->adjustSize();
+    m_snoozed->setVisible(!text.isEmpty());
 }
 
 QLabel *MainWindow::stripLabel(Strip label) const

@@ -68,6 +68,9 @@ public:
     void showAlarmTime(const QString &text);
     void showSoundFile(const QString &text);
     void showMessage(const QString &text);
+    // "Snoozed until 7:40:00 AM" while the alarm is snoozed; empty hides it.
+    void showSnoozeText(const QString &text);
+    QString snoozeText() const;
 
 public slots:
     // Shows the face and gives the window its size; works while the window is hidden too.
@@ -119,6 +122,7 @@ private:
     QLabel *m_alarmTime = nullptr;
     QLabel *m_soundFile = nullptr;
     QLabel *m_message = nullptr;
+    ClickLabel *m_snoozed = nullptr;
     QWidget *m_onSwitch = nullptr;
     QWidget *m_offSwitch = nullptr;
     QWidget *m_onLamp = nullptr;

@@ -63,7 +63,7 @@ void TrayController::checkForTray()
 void TrayController::showIcon()
 {
     // The tray shows the main window's own icon.
-    m_icon.show(m_mainWindow ? m_mainWindow->windowIcon() : QIcon(), QStringLiteral("Zorvane Alarm Clock"));
+    m_icon.show(m_mainWindow ? m_mainWindow->windowIcon() : QIcon(), toolTip());
 }
 
 void TrayController::restoreMainWindow()
@@ -92,6 +92,23 @@ bool TrayController::eventFilter(QObject *watched, QEvent *event)
             Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
+}
+
+QString TrayController::toolTip() const
+{
+    const QString name = QStringLiteral("Zorvane Alarm Clock");
+    return m_status.isEmpty() ? name : name + QLatin1Char('\n') + m_status;
+}
+
+void TrayController::setStatus(const QString &status)
+{
+    if (status == m_status) {
+        return;
+    }
+    m_status = status;
+    if (m_icon.isShown()) {
+        showIcon();
+    }
 }
 
 } // namespace zac

@@ -38,6 +38,11 @@ public:
     // Shows the main window in the face it had and brings it to the front.
     void restoreMainWindow();
 
+    // A line under the program's name in the icon's tooltip ("Snoozed until 7:40:00 AM"); empty
+    // for none.
+    void setStatus(const QString &status);
+    QString toolTip() const;
+
 public slots:
     // One look for a tray; adds the icon and stops looking once there is one.
     void checkForTray();
@@ -53,6 +58,7 @@ private:
     TrayMenu &m_menu;
     QTimer m_watch;
     bool m_wanted = false; // addIcon was called and removeIcon not since
+    QString m_status;
 };
 
 } // namespace zac

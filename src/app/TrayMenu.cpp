@@ -6,6 +6,10 @@ TrayMenu::TrayMenu(QWidget *parent) : QMenu(QStringLiteral("Systray"), parent)
 {
     setObjectName(QStringLiteral("mPopupSys"));
 
+    // Shown only while a message waits for its answer.
+    m_snooze = addItem("mSnooze", QStringLiteral("S&nooze"));
+    m_snooze->setVisible(false);
+    m_snooze->setEnabled(false);
     connect(addItem("mAlarm", QStringLiteral("&Set Alarm")), &QAction::triggered, this, &TrayMenu::setAlarmRequested);
     addDash("dash4");
     connect(addItem("mNormal", QStringLiteral("&Normal View")), &QAction::triggered, this,

@@ -21,6 +21,8 @@ public:
     QAction *runAtStartupItem() const { return m_runAtStartup; }
     QAction *skinsItem() const { return m_skins; }
     QAction *aboutItem() const { return m_about; }
+    // "Snooze", hidden until the ringing alarm or reminder takes it over.
+    QAction *snoozeItem() const { return m_snooze; }
 
 signals:
     void setAlarmRequested();
@@ -32,6 +34,7 @@ private:
     QAction *addItem(const char *name, const QString &caption);
     void addDash(const char *name);
 
+    QAction *m_snooze = nullptr;
     QAction *m_runAtStartup = nullptr;
     QAction *m_skins = nullptr;
     QAction *m_about = nullptr;

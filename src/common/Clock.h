@@ -20,6 +20,11 @@ public:
     virtual qint64 monotonicMs() const = 0;
 };
 
+// The system's clock. For the end-to-end tests, which run the real program and cannot wait for
+// minutes to pass, the environment variable ZAC_TEST_CLOCK_OFFSET_FILE may name a file holding a
+// number of seconds by which the program's time runs ahead, read afresh at each reading. It is
+// added to the wall clock and to the monotonic clock alike, so raising it by less than a minute
+// at a time looks like time passing: the ticker reports every second in between.
 class SystemClock final : public Clock
 {
 public:
@@ -28,7 +33,10 @@ public:
     qint64 monotonicMs() const override;
 
 private:
+    qint64 offsetSeconds() const;
+
     QElapsedTimer m_monotonic; // monotonic on Linux: stands still during suspend
+    QString m_offsetFile;
 };
 
 } // namespace zac

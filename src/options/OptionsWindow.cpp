@@ -4,7 +4,9 @@
 #include "common/Twips.h"
 #include "options/ActionPage.h"
 #include "options/AlarmPage.h"
+#include "options/PreferencesPage.h"
 #include "platform/SurfaceDrag.h"
+#include "registry/Preferences.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/CloseButton.h"
@@ -21,7 +23,7 @@ constexpr QSize pageSize(307, 228);
 } // namespace
 
 OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, MediaPlayer &mediaPlayer,
-                             FileChooser &fileChooser, QWidget *owner)
+                             FileChooser &fileChooser, QWidget *owner, Preferences *preferences)
     : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_artwork(artwork), m_alarm(alarm)
 {
     WindowPreamble{"Form6", QStringLiteral("Options"), {4845, 4860}, QColor(236, 240, 245)}.applyTo(*this, artwork);
@@ -38,6 +40,11 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
         page->setProperty("index", index);
         m_pages[index - 1] = page;
     }
+    if (!preferences) {
+        preferences = new Preferences(nullptr, this);
+    }
+    m_preferencesPage = new PreferencesPage(*preferences, this);
+    m_pages[PreferencesPage::pageIndex - 1] = m_preferencesPage;
     // The window and its pages drag it; the controls on the pages do not.
     SurfaceDrag::mark(this);
     for (PictureBox *page : m_pages) {
@@ -50,6 +57,9 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
     addTab(2, "Image3", "Image8", "Label28", "Action", "Set Alarm Action", "Set Alarm Action", 82);
     addTab(3, "Image5", "Image9", "Label27", "Reminder", "", "SetReminder", 154);
     addTab(4, "Image6", "Image11", "Label3", "About us...", "About", "About", 234);
+    // The row holds four tabs at the window's width; the fifth sits in the top band, right of its
+    // emblem and left of the close button.
+    addTab(5, "ImgPrefs", "ImgPrefsOn", "lblPrefs", "Preferences", "Preferences", "Preferences", 218, 8);
 
     addButton("Image4", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"), 112, &OptionsWindow::ok);
     addButton("Image2", "Label25", QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 216, &OptionsWindow::cancel);
@@ -59,13 +69,13 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
 }
 
 void OptionsWindow::addTab(int index, const char *imageName, const char *underName, const char *labelName,
-                           const char *caption, const char *imageTip, const char *labelTip, int left)
+                           const char *caption, const char *imageTip, const char *labelTip, int left, int top)
 {
     // The inert "current" picture lies under the clickable one; hiding the clickable image
     // marks its tab as the current one.
     auto *under = new PictureBox(this);
     under->setObjectName(QLatin1String(underName));
-    under->setGeometry(left, 30, tw(210), tw(210));
+    under->setGeometry(left, top, tw(210), tw(210));
     auto *image = new PictureBox(this);
     image->setObjectName(QLatin1String(imageName));
     image->setGeometry(under->geometry());
@@ -74,7 +84,7 @@ void OptionsWindow::addTab(int index, const char *imageName, const char *underNa
     auto *label = new ClickLabel(QLatin1String(caption), this);
     label->setObjectName(QLatin1String(labelName));
     label->setToolTip(QLatin1String(labelTip));
-    label->move(left + 18, 29);
+    label->move(left + 18, top - 1);
     label->adjustSize();
     label->setCursor(m_artwork.handCursor());
     connect(image, &PictureBox::clicked, this, [this, index] { showPage(index); });
@@ -104,7 +114,7 @@ void OptionsWindow::showOptions()
 
 void OptionsWindow::showPage(int index)
 {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < pageCount; ++i) {
         m_tabImages[i]->setVisible(i + 1 != index);
         m_pages[i]->setVisible(i + 1 == index);
     }

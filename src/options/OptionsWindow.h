@@ -12,8 +12,10 @@ class AlarmPage;
 class AlarmSettings;
 class FileChooser;
 class MediaPlayer;
+class Preferences;
+class PreferencesPage;
 
-// The Options window: four pages behind four tabs, OK, Cancel and Close. It is made once,
+// The Options window: five pages behind five tabs, OK, Cancel and Close. It is made once,
 // hidden, at start-up and afterwards only shown and hidden, so its pages keep their values.
 // Only OK commits the picked time as the alarm time, and the message shown in the main window;
 // every other field takes effect as it is edited.
@@ -21,21 +23,25 @@ class OptionsWindow final : public PictureBox
 {
     Q_OBJECT
 public:
+    static constexpr int pageCount = 5;
+
+    // Without preferences the Preferences page edits a set of its own, kept in memory.
     OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChooser &fileChooser,
-                  QWidget *owner);
+                  QWidget *owner, Preferences *preferences = nullptr);
 
     // The four pages, in the order of their tabs (the skin table knows them by this number).
-    enum class Page { Alarm = 1, Action, Reminder, About };
+    enum class Page { Alarm = 1, Action, Reminder, About, Preferences };
 
     AlarmPage *alarmPage() const { return m_alarmPage; }
     ActionPage *actionPage() const { return m_actionPage; }
     // The page behind a tab; the Reminder and About pages are empty panels that the reminders and
     // the information windows fill.
     PictureBox *page(Page page) const { return m_pages[std::size_t(page) - 1]; }
+    PreferencesPage *preferencesPage() const { return m_preferencesPage; }
 
     // Shows the window (modeless, over its owner); the page last shown is shown again.
     void showOptions();
-    // Shows the page of a tab, 1 to 4.
+    // Shows the page of a tab, 1 to 5.
     void showPage(int index);
     int currentPage() const { return m_currentPage; }
 
@@ -48,7 +54,7 @@ signals:
 
 private:
     void addTab(int index, const char *imageName, const char *underName, const char *labelName, const char *caption,
-                const char *imageTip, const char *labelTip, int left);
+                const char *imageTip, const char *labelTip, int left, int top = 30);
     void addButton(const char *imageName, const char *labelName, const QString &caption, const QString &tip, int left,
                    void (OptionsWindow::*action)());
 
@@ -56,8 +62,9 @@ private:
     AlarmSettings &m_alarm;
     AlarmPage *m_alarmPage;
     ActionPage *m_actionPage;
-    std::array<PictureBox *, 4> m_pages{};
-    std::array<QWidget *, 4> m_tabImages{};
+    PreferencesPage *m_preferencesPage;
+    std::array<PictureBox *, pageCount> m_pages{};
+    std::array<QWidget *, pageCount> m_tabImages{};
     int m_currentPage = 0;
     bool m_placed = false;
 };

@@ -4,4 +4,5 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/OptionsStyle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OptionsWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PickComboBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PreferencesPage.cpp
 )

@@ -3,13 +3,18 @@
 #include "platform/DisplayChoice.h"
 
 #include "platform/AutostartEntry.h"
+#include "platform/linux/DBusNotifications.h"
 #include "platform/linux/LinuxLauncher.h"
 #include "platform/linux/LinuxPower.h"
+#include "platform/linux/LogindSleepWatcher.h"
 #include "platform/linux/QtFileChooser.h"
 #include "platform/linux/QtMediaPlayer.h"
 #include "platform/linux/QtSounds.h"
 #include "platform/linux/QtTrayIcon.h"
 #include "platform/linux/QtWindowDrag.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace zac {
 
@@ -37,6 +42,10 @@ Platform Platform::createNative(const QString &beepPath)
     platform.trayIcon = std::make_unique<QtTrayIcon>();
     platform.windowDrag = std::make_unique<QtWindowDrag>();
     platform.fileChooser = std::make_unique<QtFileChooser>();
+    // The icon lies among the other bundled files, beside the beep.
+    const QString icon = QFileInfo(beepPath).dir().filePath(QStringLiteral("images/icon.png"));
+    platform.notifications = std::make_unique<DBusNotifications>(QDBusConnection::sessionBus(), icon);
+    platform.sleepWatcher = std::make_unique<LogindSleepWatcher>(QDBusConnection::systemBus());
     platform.autostartFolder = AutostartEntry::defaultFolder();
     return platform;
 }

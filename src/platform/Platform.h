@@ -5,7 +5,9 @@
 #include "platform/FileChooser.h"
 #include "platform/Launcher.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Notifications.h"
 #include "platform/Power.h"
+#include "platform/SleepWatcher.h"
 #include "platform/Sounds.h"
 #include "platform/TrayIcon.h"
 #include "platform/WindowDrag.h"
@@ -23,6 +25,9 @@ struct Platform
     std::unique_ptr<TrayIcon> trayIcon;
     std::unique_ptr<WindowDrag> windowDrag;
     std::unique_ptr<FileChooser> fileChooser;
+    // The desktop's notifications and the machine's sleep; either may be missing.
+    std::unique_ptr<Notifications> notifications;
+    std::unique_ptr<SleepWatcher> sleepWatcher;
     // The folder where the desktop looks for programs to start at log-in.
     QString autostartFolder;
 

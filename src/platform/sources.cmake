@@ -7,12 +7,18 @@ list(APPEND ZAC_CORE_SOURCES
 list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SurfaceDrag.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrayIcon.h
+    ${CMAKE_CURRENT_LIST_DIR}/Notifications.h
+    ${CMAKE_CURRENT_LIST_DIR}/SleepWatcher.h
 )
 
 # The implementations on Linux and other X11/Wayland systems: Qt for what Qt covers, logind for power.
 if(UNIX AND NOT APPLE)
     list(APPEND ZAC_GUI_SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/Platform.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/DBusNotifications.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/DBusNotifications.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/LogindSleepWatcher.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/LogindSleepWatcher.h
         ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxLauncher.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxPower.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxPower.h

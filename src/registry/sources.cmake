@@ -1,5 +1,8 @@
 list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/EasyRegistry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LastRunRecord.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Preferences.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProgramKey.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RegistryError.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RegistryName.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RunAtStartup.cpp

@@ -24,7 +24,8 @@ NoteWindow::Look look()
 
 ReminderWindow::ReminderWindow(const Artwork &artwork) : NoteWindow(artwork, look())
 {
-    connect(this, &NoteWindow::confirmed, this, [this] { m_notes.clear(); });
+    const ImageButton snooze = addButton("ImgSnooze", "lblSnooze", QStringLiteral("&Snooze"), QStringLiteral("Snooze"));
+    connect(snooze.image, &PictureBox::clicked, this, &ReminderWindow::snoozeRequested);
 }
 
 void ReminderWindow::announce(const QStringList &notes)
@@ -32,6 +33,21 @@ void ReminderWindow::announce(const QStringList &notes)
     m_notes += notes; // OK emptied the list of notes already confirmed
     // One note stands as it is; several are set apart by a blank line.
     showText(m_notes.join(QLatin1String("\n\n")), true);
+}
+
+void ReminderWindow::ok()
+{
+    hide();
+    m_notes.clear();
+    emit confirmed();
+    emit answered();
+}
+
+void ReminderWindow::putAway()
+{
+    hide();
+    m_notes.clear();
+    emit answered();
 }
 
 } // namespace zac

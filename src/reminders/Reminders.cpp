@@ -112,11 +112,42 @@ bool Reminders::save()
     return m_store->save();
 }
 
+void Reminders::snoozeShown(const QDateTime &now, int minutes)
+{
+    if (m_shown.isEmpty()) {
+        return;
+    }
+    const QDateTime due = now.addSecs(qint64(minutes) * 60);
+    const QTime time(due.time().hour(), due.time().minute(), due.time().second());
+    QList<Reminder> again;
+    for (const Reminder &reminder : std::as_const(m_shown)) {
+        again.append({timeText(time), ReminderDates::dateText(due.date()), reminder.remindMessage});
+    }
+    m_shown.clear();
+    m_list->append(again);
+    save();
+    if (m_window) {
+        m_window->putAway();
+    }
+}
+
+void Reminders::confirmShown()
+{
+    m_shown.clear();
+    if (m_window && m_window->isVisible()) {
+        m_window->ok();
+    }
+}
+
 void Reminders::announce(const QList<Reminder> &due)
 {
     if (!m_window) {
         return; // nothing is loaded before the windows exist
     }
+    if (!m_window->isVisible()) {
+        m_shown.clear(); // the notes shown before were answered
+    }
+    m_shown.append(due);
     QStringList notes;
     notes.reserve(due.size());
     for (const Reminder &reminder : due) {

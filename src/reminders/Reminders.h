@@ -46,6 +46,14 @@ public:
     // A save point: writes rmd.ini when the list is not saved, retrying a list whose save failed.
     bool save();
 
+    // The reminders the reminder window shows and the user has not answered yet.
+    const QList<Reminder> &shown() const { return m_shown; }
+    // Snooze on the reminder window: the notes it shows go back into the list, due `minutes`
+    // after now (a local time), and rmd.ini keeps them; the window hides.
+    void snoozeShown(const QDateTime &now, int minutes);
+    // OK on the reminder window (or Stop on a notification): the notes are done with.
+    void confirmShown();
+
     ReminderList &list() { return *m_list; }
     ReminderStore &store() { return *m_store; }
     ReminderTableModel &model() { return *m_model; }
@@ -72,6 +80,7 @@ private:
     std::unique_ptr<ReminderWindow> m_window;
     QPointer<AddReminderWindow> m_addWindow; // owned by the Options window
     QPointer<ReminderPage> m_page;           // owned by the Options window's page
+    QList<Reminder> m_shown;
     bool m_soundReady = false;
 };
 

@@ -1,5 +1,6 @@
 list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ReminderCheck.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MissedReminders.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReminderDates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReminderFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReminderList.cpp

@@ -36,7 +36,7 @@ public:
 
     QString text() const;
     // Hides the window; confirmed() follows.
-    void ok();
+    virtual void ok();
 
     // A button of the row, left of the ones there already, as wide as OK.
     ImageButton addButton(const char *imageName, const char *labelName, const QString &caption, const QString &tip);

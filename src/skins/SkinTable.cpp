@@ -10,7 +10,7 @@ namespace zac {
 
 namespace {
 
-constexpr std::array<SkinEntry, 69> entries = {{
+constexpr std::array<SkinEntry, 76> entries = {{
     {"Form1", "picNormal", 0, "main.gif"},
     {"Form1", "Picture1", 0, "line.gif"},
     {"Form1", "Picture5", 0, "line.gif"},
@@ -46,10 +46,13 @@ constexpr std::array<SkinEntry, 69> entries = {{
     {"Form6", "Image9", 0, "on.gif"},
     {"Form6", "Image6", 0, "off.gif"},
     {"Form6", "Image11", 0, "on.gif"},
+    {"Form6", "ImgPrefs", 0, "off.gif"},
+    {"Form6", "ImgPrefsOn", 0, "on.gif"},
     {"Form6", "Picture1", 1, "optionsbackground.gif"},
     {"Form6", "Picture1", 2, "optionsbackground.gif"},
     {"Form6", "Picture1", 3, "optionsbackground.gif"},
     {"Form6", "Picture1", 4, "optionsbackground.gif"},
+    {"Form6", "Picture1", 5, "optionsbackground.gif"},
     {"Form6", "ImgAdd", 0, "SmallButton.gif"},
     {"Form6", "ImgRemove", 0, "SmallButton.gif"},
     {"Form8", "", 0, "AddReminderMain.gif"},
@@ -70,8 +73,12 @@ constexpr std::array<SkinEntry, 69> entries = {{
     {"frmmenu", "Image2", 0, "line2.gif"},
     {"frmMessage", "", 0, "messagemain.gif"},
     {"frmMessage", "Image4", 0, "NormalButton.gif"},
+    {"frmMessage", "ImgSnooze", 0, "NormalButton.gif"},
+    {"frmMissed", "", 0, "messagemain.gif"},
+    {"frmMissed", "Image4", 0, "NormalButton.gif"},
     {"frmReminder", "", 0, "remindermain.gif"},
     {"frmReminder", "Image1", 0, "NormalButton.gif"},
+    {"frmReminder", "ImgSnooze", 0, "NormalButton.gif"},
     {"frmview", "", 0, "optionsbackground.gif"},
     {"frmview", "Picture2", 0, "line.gif"},
     {"frmview", "Picture1", 0, "line.gif"},

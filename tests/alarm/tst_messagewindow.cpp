@@ -4,7 +4,6 @@
 #include "alarm/MessageWindow.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
-#include "skins/ImageButton.h"
 #include "skins/PictureBox.h"
 
 #include <QLabel>
@@ -51,38 +50,34 @@ private slots:
         QCOMPARE(window.text(), QStringLiteral("Wake up"));
     }
 
-    // A second button joins the row left of OK, as large as it, and acts on its own; OK still
-    // hides the window and says so.
-    void secondButtonJoinsTheRow()
+    // Snooze joins the row left of OK, as large as it, and acts on its own; OK still hides the
+    // window and says so.
+    void snoozeJoinsTheRow()
     {
         MessageWindow window(m_artwork);
         auto *ok = window.findChild<PictureBox *>(QStringLiteral("Image4"));
-        QVERIFY(ok);
-        const QRect okPlace = ok->geometry();
-        const ImageButton later = window.addButton("ImgLater", "lblLater", QStringLiteral("&Later"), QString());
-        QCOMPARE(ok->geometry(), okPlace);
-        QCOMPARE(later.image->size(), okPlace.size());
-        QCOMPARE(later.image->y(), okPlace.y());
-        QVERIFY(later.image->geometry().right() < okPlace.left());
-        QVERIFY(later.image->x() > 0);
+        auto *snooze = window.findChild<PictureBox *>(QStringLiteral("ImgSnooze"));
+        auto *snoozeCaption = window.findChild<ClickLabel *>(QStringLiteral("lblSnooze"));
+        QVERIFY(ok && snooze && snoozeCaption);
+        QCOMPARE(snooze->size(), ok->size());
+        QCOMPARE(snooze->y(), ok->y());
+        QCOMPARE(snooze->geometry().right() + 1 + 8, ok->x());
 
-        QSignalSpy laterClicked(later.image, &PictureBox::clicked);
+        QSignalSpy snoozed(&window, &MessageWindow::snoozeRequested);
         QSignalSpy confirmed(&window, &NoteWindow::confirmed);
         window.showMessage(QStringLiteral("Wake up"));
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTest::mouseClick(later.label, Qt::LeftButton, {}, later.label->rect().center());
-        QCOMPARE(laterClicked.size(), 1);
+        QTest::mouseClick(snoozeCaption, Qt::LeftButton, {}, snoozeCaption->rect().center());
+        QCOMPARE(snoozed.size(), 1);
         QVERIFY(window.isVisible());
         QCOMPARE(confirmed.size(), 0);
-        QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
-        QCOMPARE(laterClicked.size(), 2);
         QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
         QVERIFY(!window.isVisible());
         QCOMPARE(confirmed.size(), 1);
 
-        // The border stays above the new button.
+        // The border stays above the buttons.
         const QImage shot = window.grab().toImage();
-        QCOMPARE(shot.pixelColor(later.image->x() + 5, shot.height() - 1), QColor(90, 90, 90));
+        QCOMPARE(shot.pixelColor(snooze->x() + 5, shot.height() - 1), QColor(90, 90, 90));
     }
 };
 

@@ -146,9 +146,10 @@ private slots:
             void (SplashWindow::*run)();
             int width;
         };
-        const Step steps[] = {{"Timer1", 500, &SplashWindow::onTimer1, 127},
-                              {"Timer2", 1000, &SplashWindow::onTimer2, 253},
-                              {"Timer3", 1500, &SplashWindow::onTimer3, 380}};
+        // The bar's widths, in twips as designed: thirds of its frame, nearly full at the last.
+        const Step steps[] = {{"Timer1", 500, &SplashWindow::onTimer1, tw(1900)},
+                              {"Timer2", 1000, &SplashWindow::onTimer2, tw(3800)},
+                              {"Timer3", 1500, &SplashWindow::onTimer3, tw(5700)}};
         for (const Step &step : steps) {
             auto *timer = splash.findChild<QTimer *>(step.timer);
             QVERIFY(timer && timer->isActive() && timer->isSingleShot());
@@ -337,7 +338,7 @@ private slots:
 
         // The switch stops the sound and the checking; on again, nothing is caught up.
         QWidget *off = child(main, "Label9");
-        QTest::mouseClick(off, Qt::LeftButton, {}, off->rect().center());
+        test::click(off);
         QVERIFY(!main->alarmOn());
         QVERIFY(!rig.fakes->mediaPlayer->isPlaying());
         emit main->setAlarmRequested();
@@ -359,13 +360,13 @@ private slots:
         options->showOptions();
         options->showPage(3);
         QWidget *add = child(options, "lblAdd");
-        QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+        test::click(add);
         QWidget *form8 = topLevel<QWidget>("Form8");
         QVERIFY(form8 && form8->isVisible());
         form8->findChild<QDateEdit *>("dtpReminder")->setDate(QDate(2026, 12, 15));
         QTest::keyClicks(form8->findChild<QLineEdit *>("Text1"), "Dentist");
         QWidget *ok = form8->findChild<QWidget *>("Label1");
-        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+        test::click(ok);
         rig.advance(2); // the saves of these seconds fail
         QVERIFY(QFileInfo(rmd).isDir());
 

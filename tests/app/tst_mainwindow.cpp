@@ -54,38 +54,39 @@ private slots:
         QTest::addColumn<QPoint>("pos");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tip");
-        auto row = [](const char *name, int x, int y, const char *caption, const char *tip) {
-            QTest::newRow(name) << QString(name) << QPoint(x, y) << QString(caption) << QString(tip);
+        auto row = [](const char *name, const char *caption, const char *tip) {
+            QTest::newRow(name) << QString(name) << layout::mainWindow::placeOf(name).px() << QString(caption)
+                                << QString(tip);
         };
-        row("Label10", 8, 24, "&File", "File");
-        row("Label13", 32, 24, "&View", "Change View");
-        row("Label14", 72, 24, "&Skins", "Change skin");
-        row("Label15", 112, 24, "&Minimize", "Minimize");
-        row("Label16", 168, 24, "&Help", "Help");
-        row("Image1", 4, 45, "", "Set Alarm");
-        row("Image2", 37, 45, "", "Open File");
-        row("Image3", 70, 45, "", "Save Setting");
-        row("Image4", 103, 45, "", "Help");
-        row("Picture4", 136, 44, "", "");
-        row("Image11", 308, 2, "", "Minimize");
-        row("Image10", 326, 2, "", "Exit");
-        row("Label2", 8, 96, "Current Time :", "");
-        row("timenow", 88, 96, "", "");
-        row("Label3", 8, 125, "Alarm Time    :", "");
-        row("Label1", 88, 125, "", "");
-        row("Label4", 8, 144, "Sound File     :", "");
-        row("Label7", 88, 144, "", "");
-        row("Label5", 8, 176, "Message       :", "");
-        row("Label8", 88, 176, "", "");
-        row("Image5", 240, 96, "", "On Alarm");
-        row("Image7", 240, 96, "", "");
-        row("Label6", 264, 96, "Alarm ON", "On Alarm");
-        row("Image6", 240, 120, "", "Off Alarm ");
-        row("Image8", 240, 120, "", "");
-        row("Label9", 264, 120, "Alarm OFF", "");
-        row("Label12", 288, 214, "F1 - Help", "");
-        row("Picture1", 0, 40, "", "");
-        row("Picture5", 0, 76, "", "");
+        row("Label10", "&File", "File");
+        row("Label13", "&View", "Change View");
+        row("Label14", "&Skins", "Change skin");
+        row("Label15", "&Minimize", "Minimize");
+        row("Label16", "&Help", "Help");
+        row("Image1", "", "Set Alarm");
+        row("Image2", "", "Open File");
+        row("Image3", "", "Save Setting");
+        row("Image4", "", "Help");
+        row("Picture4", "", "");
+        row("Image11", "", "Minimize");
+        row("Image10", "", "Exit");
+        row("Label2", "Current Time :", "");
+        row("timenow", "", "");
+        row("Label3", "Alarm Time    :", "");
+        row("Label1", "", "");
+        row("Label4", "Sound File     :", "");
+        row("Label7", "", "");
+        row("Label5", "Message       :", "");
+        row("Label8", "", "");
+        row("Image5", "", "On Alarm");
+        row("Image7", "", "");
+        row("Label6", "Alarm ON", "On Alarm");
+        row("Image6", "", "Off Alarm ");
+        row("Image8", "", "");
+        row("Label9", "Alarm OFF", "");
+        row("Label12", "F1 - Help", "");
+        row("Picture1", "", "");
+        row("Picture5", "", "");
     }
     void controls()
     {
@@ -189,9 +190,10 @@ private slots:
     void fileMenuItems()
     {
         FileMenu *menu = m_window->fileMenu();
-        QCOMPARE(menu->size(), QSize(105, 79));
+        QCOMPARE(menu->size(), layout::fileMenu::window.px());
         QCOMPARE(child<QLabel>(menu, "Label2")->text(), QString("Set Alarm"));
-        QCOMPARE(child<QLabel>(menu, "Label4")->geometry(), QRect(0, 39, 104, 17));
+        QCOMPARE(child<QLabel>(menu, "Label4")->geometry(),
+                 layout::px(layout::placeIn(layout::fileMenu::items, "Label4"), layout::dropDownItem));
 
         QSignalSpy setAlarm(m_window.get(), &MainWindow::setAlarmRequested);
         QTRY_VERIFY(child(menu, "Label2")->isEnabled()); // alive once something listens

@@ -61,20 +61,13 @@ private slots:
             items << action->objectName() + QLatin1Char('=') +
                          (action->isSeparator() ? QStringLiteral("-") : action->text());
         const QStringList expected{
-            "mAlarm=&Set Alarm",
-            "dash4=-",
-            "mNormal=&Normal View",
-            "mStop=Stop &Watch",
-            "mAnalog=&Analog Clock",
-            "dash3=-",
-            "mRunStartup=&Run at Startup",
-            "dash2=-",
-            "mSkins=&Skins",
-            "mAbout=A&bout...",
-            "dash1=-",
+            "mSnooze=S&nooze",   "mAlarm=&Set Alarm",     "dash4=-",          "mNormal=&Normal View",
+            "mStop=Stop &Watch", "mAnalog=&Analog Clock", "dash3=-",          "mRunStartup=&Run at Startup",
+            "dash2=-",           "mSkins=&Skins",         "mAbout=A&bout...", "dash1=-",
             "mPopExit=E&xit",
         };
         QCOMPARE(items, expected);
+        QVERIFY(!m_menu->snoozeItem()->isVisible()); // until something rings
         // The items others connect are handed out by type, the very items of the menu.
         QCOMPARE(m_menu->runAtStartupItem(), item("mRunStartup"));
         QCOMPARE(m_menu->skinsItem(), item("mSkins"));

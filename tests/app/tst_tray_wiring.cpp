@@ -114,7 +114,7 @@ private slots:
     {
         QWidget *minimize = control(main(), QStringLiteral("Label15"), 0);
         QVERIFY(minimize);
-        QTest::mouseClick(minimize, Qt::LeftButton, {}, minimize->rect().center());
+        test::click(minimize);
         QVERIFY(main()->isHidden());
         m_fakes->trayIcon->click(TrayIcon::Activation::LeftClick);
         QVERIFY(main()->isVisible());

@@ -4,6 +4,7 @@
 #include "faces/StopwatchFace.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
+#include "support/Layout.h"
 #include "support/Windows.h"
 
 #include <QDir>
@@ -83,7 +84,7 @@ private slots:
             QTest::qWait(300);
             const QImage analog = screenOf(window);
             QVERIFY(analog.save(prefix + "analog.png"));
-            QCOMPARE(analog.size(), QSize(212, 218));
+            QCOMPARE(analog.size(), zac::test::layout::faces::analogWindow.px());
             // Halfway along each hand, in window coordinates (the face starts at 1, 1).
             const ClockGeometry &g = window->analogFace()->clockGeometry();
             const auto along = [&](double length, double degrees) {

@@ -9,6 +9,7 @@
 #include "skins/Palette.h"
 #include "support/FakeClock.h"
 #include "support/FakeWindowDrag.h"
+#include "support/Layout.h"
 #include "support/Windows.h"
 
 #include <QLabel>
@@ -21,6 +22,7 @@ using zac::test::child;
 using zac::test::click;
 using zac::test::FakeClock;
 using zac::test::hover;
+namespace layout = zac::test::layout;
 
 namespace {
 
@@ -34,6 +36,10 @@ bool near(const QColor &a, const QColor &b)
 {
     return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
 }
+
+// The faces' client areas, as they lie in the main window.
+const QSize analogClient = layout::faces::clientOf(layout::faces::analogWindow);
+const QSize stopwatchClient = layout::faces::clientOf(layout::faces::stopwatchWindow);
 
 const QColor hourGrey(90, 90, 90);
 const QColor secondRed(255, 0, 0);
@@ -79,7 +85,7 @@ private slots:
     // The hands point where the clock says, in their colours, over the dial.
     void analogHandsPointAtTheTime()
     {
-        auto *face = makeFace<AnalogFace>(QSize(210, 216));
+        auto *face = makeFace<AnalogFace>(analogClient);
         QCOMPARE(face->clockGeometry().centre(), QPointF(105, 108));
         QCOMPARE(face->clockGeometry().radius, 105);
 
@@ -103,7 +109,7 @@ private slots:
     // Clicking the bare face closes the drop-downs and redraws the hands at once.
     void analogClickRedraws()
     {
-        auto *face = makeFace<AnalogFace>(QSize(210, 216));
+        auto *face = makeFace<AnalogFace>(analogClient);
         QSignalSpy menuClose(face, &AnalogFace::menuCloseRequested);
         m_clock->advance(15);
         QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(30, 200));
@@ -130,7 +136,7 @@ private slots:
     // The hands are painted at the display's rate only while the face can be seen.
     void analogAnimatesOnlyOnScreen()
     {
-        auto *face = makeFace<AnalogFace>(QSize(210, 216));
+        auto *face = makeFace<AnalogFace>(analogClient);
         QTRY_VERIFY(face->isAnimating());
         // Frames follow the clock: a second hand that stands still is not painted again.
         quint64 before = face->framesPainted();
@@ -182,7 +188,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, request);
         QFETCH(int, menuCloses);
-        auto *face = makeFace<AnalogFace>(QSize(210, 216));
+        auto *face = makeFace<AnalogFace>(analogClient);
         QSignalSpy menuClose(face, &AnalogFace::menuCloseRequested);
         QSignalSpy minimize(face, &AnalogFace::minimizeRequested);
         QSignalSpy exit(face, &AnalogFace::exitRequested);
@@ -205,8 +211,8 @@ private slots:
     void captionsFollowTheTickerWhileSeen()
     {
         QFETCH(bool, stopwatch);
-        QWidget *face = stopwatch ? static_cast<QWidget *>(makeFace<StopwatchFace>(QSize(313, 144)))
-                                  : makeFace<AnalogFace>(QSize(210, 216));
+        QWidget *face = stopwatch ? static_cast<QWidget *>(makeFace<StopwatchFace>(stopwatchClient))
+                                  : makeFace<AnalogFace>(analogClient);
         const char *timeLabel = stopwatch ? "Label11stop" : "lblTimeAnalog";
         QTRY_COMPARE(text(face, timeLabel), QStringLiteral("3:00:00 AM"));
         QVERIFY(m_ticker->secondsWanted());
@@ -251,7 +257,7 @@ private slots:
         QFETCH(QString, go);
         QFETCH(QString, stop);
         QFETCH(QString, reset);
-        auto *face = makeFace<StopwatchFace>(QSize(313, 144));
+        auto *face = makeFace<StopwatchFace>(stopwatchClient);
         QSignalSpy menuClose(face, &StopwatchFace::menuCloseRequested);
         const auto press = [face](const QString &name) { click(child(face, name.toLatin1().constData())); };
         QCOMPARE(text(face, "lblRunStopWatch"), QStringLiteral("00:00:00"));
@@ -285,7 +291,7 @@ private slots:
     // face comes back into view.
     void stopwatchRefreshesOnlyWhenSeenAndRunning()
     {
-        auto *face = makeFace<StopwatchFace>(QSize(313, 144));
+        auto *face = makeFace<StopwatchFace>(stopwatchClient);
         QTRY_VERIFY(!face->isRefreshing()); // stopped
         face->go();
         QTRY_VERIFY(face->isRefreshing());
@@ -323,7 +329,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(bool, view);
         QFETCH(bool, exit);
-        auto *face = makeFace<StopwatchFace>(QSize(313, 144));
+        auto *face = makeFace<StopwatchFace>(stopwatchClient);
         QSignalSpy menuClose(face, &StopwatchFace::menuCloseRequested);
         QSignalSpy viewSpy(face, &StopwatchFace::viewMenuRequested);
         QSignalSpy exitSpy(face, &StopwatchFace::exitRequested);
@@ -365,7 +371,7 @@ private slots:
     // The surfaces a user may drag the window by, and no others.
     void dragSurfaces()
     {
-        auto *stop = makeFace<StopwatchFace>(QSize(313, 144));
+        auto *stop = makeFace<StopwatchFace>(stopwatchClient);
         QStringList marked;
         for (QWidget *w : stop->findChildren<QWidget *>()) {
             if (w->property("dragSurface").toBool()) {
@@ -376,7 +382,7 @@ private slots:
         QCOMPARE(marked, (QStringList{"Label11stop", "Label12stop", "lblRunStopWatch"}));
         QVERIFY(stop->property("dragSurface").toBool());
 
-        auto *analog = makeFace<AnalogFace>(QSize(210, 216));
+        auto *analog = makeFace<AnalogFace>(analogClient);
         QVERIFY(analog->property("dragSurface").toBool());
         for (QWidget *w : analog->findChildren<QWidget *>()) {
             QVERIFY2(!w->property("dragSurface").toBool(), qPrintable(w->objectName()));

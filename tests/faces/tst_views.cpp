@@ -9,6 +9,7 @@
 #include "skins/PictureBox.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
+#include "support/Layout.h"
 #include "support/Windows.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@ using zac::test::child;
 using zac::test::click;
 using zac::test::FakeClock;
 using zac::test::hover;
+namespace layout = zac::test::layout;
 
 namespace {
 
@@ -81,9 +83,9 @@ private slots:
     {
         QTest::addColumn<Face>("face");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("stopwatch") << Face::StopWatch << QSize(tw(4730), tw(2190));
-        QTest::newRow("analog") << Face::Analog << QSize(tw(3180), tw(3270));
-        QTest::newRow("normal") << Face::Normal << QSize(tw(5205), tw(3555));
+        QTest::newRow("stopwatch") << Face::StopWatch << layout::faces::stopwatchWindow.px();
+        QTest::newRow("analog") << Face::Analog << layout::faces::analogWindow.px();
+        QTest::newRow("normal") << Face::Normal << layout::mainWindow::normalView.px();
     }
     void switchFaces()
     {
@@ -101,7 +103,8 @@ private slots:
         }
         // The analog face is the client area inside the one-pixel frame: the dial's centre.
         if (face == Face::Analog) {
-            QCOMPARE(rig.window->analogFace()->geometry(), QRect(1, 1, 210, 216));
+            QCOMPARE(rig.window->analogFace()->geometry(),
+                     QRect(layout::mainWindow::viewInWindow, layout::faces::clientOf(layout::faces::analogWindow)));
             QCOMPARE(rig.window->analogFace()->clockGeometry().centre(), QPointF(105, 108));
             QCOMPARE(rig.window->analogFace()->clockGeometry().radius, 105);
         }
@@ -199,7 +202,7 @@ private slots:
         rig.window->hide();
         rig.window->showFace(Face::Analog);
         QVERIFY(!rig.window->isVisible());
-        QCOMPARE(rig.window->size(), QSize(tw(3180), tw(3270)));
+        QCOMPARE(rig.window->size(), layout::faces::analogWindow.px());
         QVERIFY(!rig.window->analogFace()->isAnimating());
         rig.window->show();
         QTRY_VERIFY(rig.window->analogFace()->isAnimating());

@@ -3,6 +3,7 @@
 #include "info/AdvertisementWindow.h"
 #include "skins/Artwork.h"
 #include "support/FakeLauncher.h"
+#include "support/Layout.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 using namespace zac;
+namespace layout = zac::test::layout;
 
 namespace {
 
@@ -110,13 +112,14 @@ private slots:
         auto window = makeWindow();
         QCOMPARE(window->objectName(), QStringLiteral("frmAdvertisement"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Advertisement"));
-        QCOMPARE(window->size(), QSize(312, 206));
+        QCOMPARE(window->size(), layout::advertisement::window.px());
         QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(window->view()->objectName(), QStringLiteral("Web"));
         QVERIFY(window->view()->isReadOnly());
-        QCOMPARE(AdvertisementWindow::placeBeside(QPoint(100, 50)), QPoint(100 + 333, 50 + 267));
+        QCOMPARE(AdvertisementWindow::placeBeside(QPoint(100, 50)),
+                 QPoint(100, 50) + layout::advertisement::besideMain.px());
     }
 
     // Shown beside the main window only once the page is in, with its text and nothing the page

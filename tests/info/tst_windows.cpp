@@ -96,18 +96,19 @@ private slots:
     {
         HelpMenu *menu = m_info->helpMenu();
         QCOMPARE(menu->objectName(), QStringLiteral("Form3"));
-        QCOMPARE(menu->size(), QSize(105, 60));
+        QCOMPARE(menu->size(), layout::helpMenu::window.px());
         QVERIFY(menu->windowFlags().testFlag(Qt::FramelessWindowHint));
-        const QList<std::tuple<const char *, QString, int>> items = {
-            {"lblHelpCont", QStringLiteral("Help Contents     "), 3},
-            {"lblAbout", QStringLiteral("About Us...         "), 21},
-            {"lblWebPage", QStringLiteral("   Zorvane Web Page  "), 41},
+        const QList<std::pair<const char *, QString>> items = {
+            {"lblHelpCont", QStringLiteral("Help Contents     ")},
+            {"lblAbout", QStringLiteral("About Us...         ")},
+            {"lblWebPage", QStringLiteral("   Zorvane Web Page  ")},
         };
-        for (const auto &[name, caption, top] : items) {
+        for (const auto &[name, caption] : items) {
             auto *item = child<QLabel>(menu, name);
             QVERIFY2(item, name);
             QCOMPARE(item->text(), caption);
-            QCOMPARE(item->geometry(), QRect(0, top, 104, 17));
+            QCOMPARE(item->geometry(),
+                     layout::px(layout::placeIn(layout::helpMenu::items, name), layout::dropDownItem));
             QCOMPARE(item->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         }
         for (const char *edge : {"Picture1", "Picture2", "Picture5", "Image1", "Image2"}) {
@@ -201,7 +202,7 @@ private slots:
         AboutWindow *about = m_info->aboutWindow();
         QCOMPARE(about->objectName(), QStringLiteral("Form2"));
         QCOMPARE(about->windowTitle(), QStringLiteral("About ZorVane Alarm Clock"));
-        QCOMPARE(about->size(), QSize(313, 218));
+        QCOMPARE(about->size(), layout::aboutWindow.px());
         QVERIFY(about->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(!about->isVisible());
 

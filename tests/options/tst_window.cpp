@@ -86,11 +86,14 @@ private slots:
         QCOMPARE(m_window->objectName(), QString("Form6"));
         QCOMPARE(m_window->size(), layout::optionsWindow.px());
         QCOMPARE(m_window->currentPage(), 1);
-        QVERIFY(page(1)->isVisible() && !page(2)->isVisible() && !page(3)->isVisible() && !page(4)->isVisible());
+        QVERIFY(page(1)->isVisible() && !page(2)->isVisible() && !page(3)->isVisible() && !page(4)->isVisible() &&
+                !page(5)->isVisible());
         auto *combo1 = child<QComboBox>(m_window, "Combo1");
         QCOMPARE(combo1->currentText(), QString("Once"));
-        QCOMPARE(combo1->count(), 8);
+        QCOMPARE(combo1->count(), 10);
         QCOMPARE(combo1->itemText(2), QString("Every 10 Minute"));
+        QCOMPARE(combo1->itemText(8), QString("Weekdays"));
+        QCOMPARE(combo1->itemText(9), QString("Weekends"));
         QCOMPARE(m_alarm->frequency(), QString("Once"));
         QCOMPARE(m_alarm->action(), AlarmAction::Beep);
         QCOMPARE(child<QComboBox>(m_window, "Combo2")->currentText(), QString("Play Beep Sound"));
@@ -113,6 +116,8 @@ private slots:
         QTest::newRow("Reminder label") << "Label27" << 3;
         QTest::newRow("About image") << "Image6" << 4;
         QTest::newRow("Alarm label") << "Label29" << 1;
+        QTest::newRow("Preferences image") << "ImgPrefs" << 5;
+        QTest::newRow("Preferences label") << "lblPrefs" << 5;
     }
     void pageSwitch()
     {
@@ -121,9 +126,9 @@ private slots:
         m_window->showPage(index == 1 ? 2 : 1);
         click(child(m_window, qPrintable(control)));
         QCOMPARE(m_window->currentPage(), index);
-        const char *tabImages[] = {"Image1", "Image3", "Image5", "Image6"};
-        const char *under[] = {"Image7", "Image8", "Image9", "Image11"};
-        for (int i = 1; i <= 4; ++i) {
+        const char *tabImages[] = {"Image1", "Image3", "Image5", "Image6", "ImgPrefs"};
+        const char *under[] = {"Image7", "Image8", "Image9", "Image11", "ImgPrefsOn"};
+        for (int i = 1; i <= 5; ++i) {
             QCOMPARE(page(i)->isVisible(), i == index);
             QCOMPARE(child(m_window, tabImages[i - 1])->isVisible(), i != index);
             QVERIFY(child(m_window, under[i - 1])->isVisible());

@@ -3,6 +3,7 @@
 #include "skins/ClickLabel.h"
 #include "skins/PictureBox.h"
 #include "support/FakeWindowDrag.h"
+#include "support/Windows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -160,7 +161,7 @@ private slots:
     {
         auto *label = static_cast<ClickLabel *>(widget(QStringLiteral("switch")));
         QSignalSpy clicked(label, &ClickLabel::clicked);
-        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+        test::click(label);
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(m_drag.dragCount(), m_before);
     }

@@ -5,6 +5,7 @@
 #include "skins/SkinApplier.h"
 #include "skins/SkinChooser.h"
 #include "skins/SkinTable.h"
+#include "support/Layout.h"
 #include "support/Windows.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 
 using namespace zac;
 using zac::test::click;
+namespace layout = zac::test::layout;
 
 namespace {
 
@@ -57,11 +59,11 @@ private slots:
         QVERIFY(m_chooser->isWindow());
         QCOMPARE(m_chooser->parentWidget(), m_owner.get());
         QVERIFY(m_chooser->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(m_chooser->size(), QSize(341, 269));
+        QCOMPARE(m_chooser->size(), layout::chooser::window.px());
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(qAbs(m_chooser->geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(m_chooser->geometry().center().y() - screen.center().y()) <= 1);
-        QCOMPARE(child("Picture1")->geometry(), QRect(8, 24, 325, 233));
+        QCOMPARE(child("Picture1")->geometry(), layout::px(layout::chooser::panel, layout::chooser::panelSize));
         // No part of the chooser drags it.
         for (QWidget *w : m_chooser->findChildren<QWidget *>()) {
             QVERIFY2(!w->property("dragSurface").toBool(), qPrintable(w->objectName()));
@@ -80,15 +82,18 @@ private slots:
         QTest::newRow("default") << "Image1"
                                  << "Label1"
                                  << "default"
-                                 << "Default" << QPoint(8, 8) << QPoint(16, 88) << "Click to select this skin";
+                                 << "Default" << layout::chooser::placeOf("Image1").px()
+                                 << layout::chooser::placeOf("Label1").px() << "Click to select this skin";
         QTest::newRow("skin 1") << "Image2"
                                 << "Label2"
                                 << "skin1"
-                                << "Skin #1" << QPoint(160, 8) << QPoint(168, 88) << "Click to select this skin";
+                                << "Skin #1" << layout::chooser::placeOf("Image2").px()
+                                << layout::chooser::placeOf("Label2").px() << "Click to select this skin";
         QTest::newRow("skin 2") << "Image5"
                                 << "Label3"
                                 << "skin2"
-                                << "Skin #2" << QPoint(8, 112) << QPoint(13, 192) << "";
+                                << "Skin #2" << layout::chooser::placeOf("Image5").px()
+                                << layout::chooser::placeOf("Label3").px() << "";
     }
     void previewsAndCaptions()
     {
@@ -102,12 +107,12 @@ private slots:
         auto *preview = m_chooser->findChild<PictureBox *>(image);
         QVERIFY(preview);
         QCOMPARE(preview->parentWidget(), child("Picture1"));
-        QCOMPARE(preview->geometry(), QRect(imagePlace, QSize(140, 100)));
+        QCOMPARE(preview->geometry(), QRect(imagePlace, layout::chooser::preview.px()));
         QCOMPARE(preview->toolTip(), tip);
         QCOMPARE(preview->cursor().shape(), m_artwork->handCursor().shape());
         const QImage file(appDir + "/images/preview-" + folder + ".gif");
         QVERIFY(!file.isNull());
-        QCOMPARE(file.size(), QSize(140, 100));
+        QCOMPARE(file.size(), layout::chooser::preview.px());
         QCOMPARE(argb(preview->picture().toImage()), argb(file));
 
         auto *text = m_chooser->findChild<ClickLabel *>(label);
@@ -138,7 +143,7 @@ private slots:
         auto *cancelLabel = child<QLabel>("Label26");
         auto *close = child<PictureBox>("Image4");
         QVERIFY(cancelImage && cancelLabel && close);
-        QCOMPARE(cancelImage->size(), QSize(95, 22));
+        QCOMPARE(cancelImage->size(), layout::chooser::button.px());
         // The access key shows underlined: Alt+C cancels.
         QVERIFY(cancelLabel->text().contains(QString("<u>C</u>ancel")));
         QCOMPARE(cancelLabel->property("caption").toString(), QString("&Cancel"));
@@ -146,7 +151,7 @@ private slots:
         QCOMPARE(cancelLabel->palette().color(QPalette::WindowText), QColor(64, 64, 64));
         QCOMPARE(cancelLabel->toolTip(), QString("Cancel"));
         QCOMPARE(close->parentWidget(), m_chooser);
-        QCOMPARE(close->geometry(), QRect(320, 4, 17, 17));
+        QCOMPARE(close->geometry(), layout::px(layout::chooser::close, layout::chooser::closeSize));
         QCOMPARE(close->toolTip(), QString("Close"));
 
         m_chooser->open();

@@ -77,7 +77,7 @@ private slots:
                 QString::number(visibleWindowsOfSize(first.pid(), layout::chooser::window.px()).first());
             QTest::qWait(300);
             QCOMPARE(QProcess::execute("import", {"-window", "root", shots + "/skinchooser.png"}), 0);
-            const QPoint skin2 = layout::chooser::previewCentre(layout::chooser::skin2Preview);
+            const QPoint skin2 = layout::chooser::previewCentre("Image5");
             clickIn(chooser, skin2.x(), skin2.y());
             QTRY_VERIFY_WITH_TIMEOUT(visibleWindowsOfSize(first.pid(), layout::chooser::window.px()).isEmpty(), 5000);
 

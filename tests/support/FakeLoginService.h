@@ -3,13 +3,13 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QObject>
-#include <QProcess>
-#include <QTemporaryDir>
+
+#include "support/PrivateBus.h"
 
 namespace zac {
 
-// A stand-in for the login manager's power-off service on a private message bus of its own
-// (a dbus-daemon started here), so power requests can be tested without reaching the system.
+// A stand-in for the login manager on a private message bus of its own (a dbus-daemon started
+// here): its power-off service and its sleep signal, tested without reaching the system.
 class FakeLoginService : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -35,6 +35,9 @@ public:
     // Closes the client connection, so the next test starts with a fresh one.
     static void disconnectClient();
 
+    // Sends logind's PrepareForSleep(start) from the service, as before and after a suspend.
+    void sendPrepareForSleep(bool start);
+
     QList<Call> calls;
     QString errorName; // empty: accept the request
 
@@ -42,9 +45,7 @@ public slots:
     void PowerOff(bool interactive);
 
 private:
-    QTemporaryDir m_dir;
-    QProcess m_daemon;
-    QString m_address;
+    PrivateBus m_bus;
 };
 
 } // namespace zac

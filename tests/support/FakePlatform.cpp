@@ -20,7 +20,9 @@ FakePlatform::FakePlatform()
     : launcher(install<FakeLauncher>(platform.launcher, log)), sounds(install<FakeSounds>(platform.sounds, log)),
       mediaPlayer(install<FakeMediaPlayer>(platform.mediaPlayer, log)), power(install<FakePower>(platform.power, log)),
       trayIcon(install<FakeTrayIcon>(platform.trayIcon)), windowDrag(install<FakeWindowDrag>(platform.windowDrag)),
-      fileChooser(install<FakeFileChooser>(platform.fileChooser))
+      fileChooser(install<FakeFileChooser>(platform.fileChooser)),
+      notifications(install<FakeNotifications>(platform.notifications)),
+      sleepWatcher(install<FakeSleepWatcher>(platform.sleepWatcher))
 {
     platform.autostartFolder = autostart.filePath(QStringLiteral("autostart"));
 }

@@ -4,7 +4,9 @@
 #include "support/FakeFileChooser.h"
 #include "support/FakeLauncher.h"
 #include "support/FakeMediaPlayer.h"
+#include "support/FakeNotifications.h"
 #include "support/FakePower.h"
+#include "support/FakeSleepWatcher.h"
 #include "support/FakeSounds.h"
 #include "support/FakeTrayIcon.h"
 #include "support/FakeWindowDrag.h"
@@ -31,6 +33,8 @@ struct FakePlatform
     FakeTrayIcon *trayIcon;
     FakeWindowDrag *windowDrag;
     FakeFileChooser *fileChooser;
+    FakeNotifications *notifications;
+    FakeSleepWatcher *sleepWatcher;
     // platform.autostartFolder lies in here, so tests never touch the user's own.
     QTemporaryDir autostart;
 };

@@ -1,0 +1,48 @@
+#include "app/MissedReport.h"
+
+#include "alarm/AlarmOccurrences.h"
+#include "common/TimeText.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <algorithm>
+
+namespace zac {
+
+void MissedReport::addAlarms(const AlarmOccurrences &alarms, const QString &message)
+{
+    const QString what = message.isEmpty() ? QCoreApplication::translate("MissedReport", "Alarm")
+                                           : QCoreApplication::translate("MissedReport", "Alarm: %1").arg(message);
+    for (const QDateTime &wall : alarms.first) {
+        m_items.append({wall, what});
+    }
+    m_moreAlarms += alarms.total - int(alarms.first.size());
+}
+
+void MissedReport::addReminder(const QDateTime &wall, const QString &note)
+{
+    m_items.append({wall, QCoreApplication::translate("MissedReport", "Reminder: %1").arg(note)});
+}
+
+QString MissedReport::text(Cause cause) const
+{
+    QList<Item> items = m_items;
+    std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.wall < b.wall; });
+    QStringList lines;
+    lines << (cause == Cause::Asleep
+                  ? QCoreApplication::translate("MissedReport", "Missed while the computer was asleep:")
+                  : QCoreApplication::translate("MissedReport", "Missed while the clock was not running:"));
+    const QLocale locale;
+    for (const Item &item : items) {
+        lines << QStringLiteral("%1 %2  %3")
+                     .arg(locale.toString(item.wall.date(), QLocale::ShortFormat), timeText(item.wall.time()),
+                          item.what);
+    }
+    if (m_moreAlarms > 0) {
+        lines << QCoreApplication::translate("MissedReport", "... and %1 more times of the alarm.").arg(m_moreAlarms);
+    }
+    lines << QCoreApplication::translate("MissedReport", "Nothing was run late: no program, web page or shutdown.");
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace zac

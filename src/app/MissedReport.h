@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace zac {
+
+struct AlarmOccurrences;
+
+// The text of the window that lists what rang while the program was not watching: one line per
+// alarm time and reminder, oldest first, so the newest is last.
+class MissedReport
+{
+public:
+    enum class Cause { Asleep, NotRunning };
+
+    void addAlarms(const AlarmOccurrences &alarms, const QString &message);
+    void addReminder(const QDateTime &wall, const QString &note);
+
+    bool isEmpty() const { return m_items.isEmpty() && m_moreAlarms == 0; }
+    QString text(Cause cause) const;
+
+private:
+    struct Item
+    {
+        QDateTime wall;
+        QString what;
+    };
+
+    QList<Item> m_items;
+    int m_moreAlarms = 0;
+};
+
+} // namespace zac

@@ -1,0 +1,82 @@
+#include "options/PreferencesPage.h"
+
+#include "options/OptionsStyle.h"
+#include "registry/Preferences.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+
+namespace zac {
+
+namespace {
+
+QSpinBox *addMinutes(QWidget *parent, const char *name, const QRect &geometry, int min, int max)
+{
+    auto *box = new QSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    box->setRange(min, max);
+    box->setSuffix(QStringLiteral(" min"));
+    return box;
+}
+
+QCheckBox *addCheck(QWidget *parent, const char *name, const QString &text, const QPoint &pos)
+{
+    auto *check = new QCheckBox(text, parent);
+    check->setObjectName(QLatin1String(name));
+    check->move(pos);
+    check->adjustSize();
+    return check;
+}
+
+} // namespace
+
+PreferencesPage::PreferencesPage(Preferences &preferences, QWidget *parent)
+    : PictureBox(parent), m_preferences(preferences)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    setProperty("index", pageIndex);
+
+    OptionsStyle::addLabel(this, "lblSnooze", tr("Snooze for :"), QPoint(14, 22));
+    m_snooze = addMinutes(this, "txtSnooze", QRect(130, 18, 80, 22), Preferences::minSnoozeMinutes,
+                          Preferences::maxSnoozeMinutes);
+
+    m_ring = addCheck(this, "chkRingUntilAnswered", tr("Repeat the sound until answered"), QPoint(12, 58));
+    OptionsStyle::addLabel(this, "lblRingLimit", tr("for at most :"), QPoint(32, 90));
+    m_ringLimit = addMinutes(this, "txtRingLimit", QRect(130, 86, 80, 22), Preferences::minRingLimitMinutes,
+                             Preferences::maxRingLimitMinutes);
+
+    OptionsStyle::addLabel(this, "lblNotify", tr("Notifications :"), QPoint(14, 128));
+    m_notify = new QComboBox(this);
+    m_notify->setObjectName(QStringLiteral("cboNotify"));
+    m_notify->setGeometry(130, 124, 160, 22);
+    OptionsStyle::colourCombo(m_notify);
+    // In the order of NotifyWhen.
+    m_notify->addItems({tr("When the clock is hidden"), tr("Always"), tr("Never")});
+
+    m_missed = addCheck(this, "chkMissedReport", tr("Tell me what rang while the computer slept"), QPoint(12, 164));
+
+    showPreferences();
+    connect(m_snooze, &QSpinBox::valueChanged, &m_preferences, &Preferences::setSnoozeMinutes);
+    connect(m_ring, &QCheckBox::toggled, &m_preferences, &Preferences::setRingUntilAnswered);
+    connect(m_ringLimit, &QSpinBox::valueChanged, &m_preferences, &Preferences::setRingLimitMinutes);
+    connect(m_notify, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_preferences.setNotifyWhen(static_cast<NotifyWhen>(index)); });
+    connect(m_missed, &QCheckBox::toggled, &m_preferences, &Preferences::setMissedReport);
+    // Loaded after the page was made, or changed from elsewhere: the page follows.
+    connect(&m_preferences, &Preferences::changed, this, &PreferencesPage::showPreferences);
+}
+
+void PreferencesPage::showPreferences()
+{
+    const QSignalBlocker a(m_snooze), b(m_ring), c(m_ringLimit), d(m_notify), e(m_missed);
+    m_snooze->setValue(m_preferences.snoozeMinutes());
+    m_ring->setChecked(m_preferences.ringUntilAnswered());
+    m_ringLimit->setValue(m_preferences.ringLimitMinutes());
+    m_ringLimit->setEnabled(m_preferences.ringUntilAnswered());
+    m_notify->setCurrentIndex(static_cast<int>(m_preferences.notifyWhen()));
+    m_missed->setChecked(m_preferences.missedReport());
+}
+
+} // namespace zac

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/SleepWatcher.h"
+
+#include <QDBusConnection>
+
+namespace zac {
+
+// Listens to logind's PrepareForSleep signal on the system bus. Without a system bus or logind it
+// never reports anything, and the program falls back on noticing the gap in the wall clock.
+class LogindSleepWatcher final : public SleepWatcher
+{
+    Q_OBJECT
+public:
+    explicit LogindSleepWatcher(const QDBusConnection &bus, QObject *parent = nullptr);
+
+    // Whether the signal could be subscribed to.
+    bool isWatching() const { return m_watching; }
+
+private slots:
+    void onPrepareForSleep(bool start);
+
+private:
+    QDBusConnection m_bus;
+    bool m_watching = false;
+};
+
+} // namespace zac

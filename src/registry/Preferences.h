@@ -1,0 +1,71 @@
+#pragma once
+
+#include "registry/RegistryBackend.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace zac {
+
+// When an announcement also goes to the desktop's notifications.
+enum class NotifyWhen { WhenHidden = 0, Always = 1, Never = 2 };
+
+// The user's preferences for ringing, kept in the registry store under
+// \HKEY_CURRENT_USER\Software\Zorvane\Alarm Clock. load() reads them once; every change is written
+// at once, so nothing is lost at a crash. A value missing or out of range in the store reads as
+// its default; a store that cannot be read or written is reported through problem() and the
+// values in memory go on working.
+class Preferences final : public QObject
+{
+    Q_OBJECT
+public:
+    static const QString keyPath;
+
+    static constexpr int minSnoozeMinutes = 1;
+    static constexpr int maxSnoozeMinutes = 60;
+    static constexpr int defaultSnoozeMinutes = 10;
+    static constexpr int minRingLimitMinutes = 1;
+    static constexpr int maxRingLimitMinutes = 60;
+    static constexpr int defaultRingLimitMinutes = 5;
+
+    // Without a store (nullptr) the preferences live in memory only.
+    explicit Preferences(std::shared_ptr<RegistryBackend> store, QObject *parent = nullptr);
+
+    void load();
+
+    int snoozeMinutes() const { return m_snoozeMinutes; }
+    void setSnoozeMinutes(int minutes);
+
+    // Whether a beep or media alarm repeats its sound until the message is answered.
+    bool ringUntilAnswered() const { return m_ringUntilAnswered; }
+    void setRingUntilAnswered(bool on);
+    // How long it repeats before the ring counts as unanswered.
+    int ringLimitMinutes() const { return m_ringLimitMinutes; }
+    void setRingLimitMinutes(int minutes);
+
+    NotifyWhen notifyWhen() const { return m_notifyWhen; }
+    void setNotifyWhen(NotifyWhen when);
+
+    // Whether the program lists what rang while it was not watching.
+    bool missedReport() const { return m_missedReport; }
+    void setMissedReport(bool on);
+
+signals:
+    void changed();
+    void problem(const QString &text);
+
+private:
+    // Writes one DWORD value; false (and a report) when the store refused.
+    bool write(const QString &name, quint32 value);
+
+    std::shared_ptr<RegistryBackend> m_store;
+    int m_snoozeMinutes = defaultSnoozeMinutes;
+    bool m_ringUntilAnswered = false;
+    int m_ringLimitMinutes = defaultRingLimitMinutes;
+    NotifyWhen m_notifyWhen = NotifyWhen::WhenHidden;
+    bool m_missedReport = true;
+    bool m_reportedFailure = false;
+};
+
+} // namespace zac

@@ -1,0 +1,22 @@
+#include "reminders/MissedReminders.h"
+
+#include "reminders/ReminderDates.h"
+#include "reminders/ReminderList.h"
+
+namespace zac {
+
+QList<int> missedReminders(const ReminderList &list, const QDateTime &afterWall, const QDateTime &beforeWall)
+{
+    QList<int> positions;
+    const qint64 after = ReminderDates::wallKey(afterWall.date(), afterWall.time());
+    const qint64 before = ReminderDates::wallKey(beforeWall.date(), beforeWall.time());
+    for (int i = 0; i < list.count(); ++i) {
+        const qint64 due = list.dueKey(i);
+        if (due != ReminderDates::never && due > after && due < before) {
+            positions.append(i);
+        }
+    }
+    return positions;
+}
+
+} // namespace zac

@@ -1,0 +1,15 @@
+#include "support/FakeSleepWatcher.h"
+
+namespace zac {
+
+void FakeSleepWatcher::sleep()
+{
+    emit aboutToSleep();
+}
+
+void FakeSleepWatcher::wake()
+{
+    emit resumed();
+}
+
+} // namespace zac
