@@ -88,6 +88,7 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
     m_preferences = std::make_unique<Preferences>(m_registry);
     connect(m_preferences.get(), &Preferences::problem, this, &Application::report, Qt::QueuedConnection);
     m_snooze = std::make_unique<Snooze>(m_clock, m_ticker, *m_platform.sounds, *m_platform.mediaPlayer, *m_preferences);
+    m_service->attachSnooze(*m_snooze);
     // Made after the alarm check, so it sees each second after the check has moved the alarm on.
     m_missed = std::make_unique<MissedWatcher>(m_clock, m_ticker, *m_alarm, m_reminders->list(), *m_preferences,
                                                LastRunRecord(m_registry), m_platform.sleepWatcher.get());
