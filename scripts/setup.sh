@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs; with "--test" also those the tests need.
+# Installs the Debian packages the build needs; with "--test" also those the tests need, with
+# "--fuzz" also those the fuzz targets need.
 # Does nothing when everything is there already. "--list" (with or without "--test") only
 # prints the packages, one per line: the README points here rather than keeping a copy.
 set -euo pipefail
@@ -20,15 +21,19 @@ build_pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgif-dev lib
 test_pkgs=(xvfb xauth openbox trayer dbus dbus-x11 pulseaudio pulseaudio-utils fonts-dejavu-core
            imagemagick xdotool x11-utils tzdata clang-format desktop-file-utils appstream dpkg-dev file
            libglib2.0-bin)
+# clang with its libFuzzer and sanitizer runtimes, for the fuzz targets (scripts/fuzz.sh).
+fuzz_pkgs=(clang libclang-rt-14-dev)
 
 with_tests=0
+with_fuzz=0
 list_only=0
 for arg in "$@"; do
     case "$arg" in
     --test) with_tests=1 ;;
+    --fuzz) with_fuzz=1 ;;
     --list) list_only=1 ;;
     *)
-        echo "usage: scripts/setup.sh [--test] [--list]" >&2
+        echo "usage: scripts/setup.sh [--test] [--fuzz] [--list]" >&2
         exit 2
         ;;
     esac
@@ -37,6 +42,9 @@ done
 pkgs=("${build_pkgs[@]}")
 if ((with_tests)); then
     pkgs+=("${test_pkgs[@]}")
+fi
+if ((with_fuzz)); then
+    pkgs+=("${fuzz_pkgs[@]}")
 fi
 if ((list_only)); then
     printf '%s\n' "${pkgs[@]}"

@@ -76,7 +76,8 @@ public:
     // from the tray or from behind other windows, in the face it had.
     void bringForward();
 
-    // Writes settings.ini after a value changed; a failure is reported without blocking.
+    // Writes settings.ini after a value changed; a failure is reported without blocking, once
+    // while saves keep failing, and the settings are tried again at Exit.
     bool writeSettings();
 
     // StartupToggle: 3 when running at log-in is on, 2 when off.
@@ -113,6 +114,7 @@ private:
     void prepareSkins();
     void readSettings();
     void applySkin(const QString &setting);
+    void dropSkinPictures();
     void report(const QString &text);
 
     const Clock &m_clock;
@@ -121,6 +123,8 @@ private:
     SecondTicker &m_ticker;
     Artwork m_artwork;
     SettingsFile m_settings;
+    bool m_settingsUnsaved = false; // the settings in memory differ from the file: a save failed
+    bool m_settingsFailing = false; // that failure was reported; cleared by the next good save
     SkinApplier m_skins;
     SplashWindow *m_splash = nullptr;
     std::unique_ptr<AlarmSettings> m_alarm;

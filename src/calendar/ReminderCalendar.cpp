@@ -117,9 +117,12 @@ QDateTime nextOccurrence(icalcomponent *event, icaltimetype start, const QDateTi
     return found;
 }
 
+// A note on one line, without the control characters a calendar's text may not hold (RFC 5545
+// keeps them out of TEXT values, and libical drops them on the way back in), so a note imported
+// is the note that exports and imports again.
 QString oneLine(const char *text)
 {
-    static const QRegularExpression breaks(QStringLiteral("[\\r\\n]+"));
+    static const QRegularExpression breaks(QStringLiteral("[\\x{0}-\\x{8}\\x{a}-\\x{1f}\\x{7f}]+"));
     return QString::fromUtf8(text ? text : "").replace(breaks, QStringLiteral(" ")).trimmed();
 }
 

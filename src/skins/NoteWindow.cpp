@@ -69,15 +69,29 @@ void NoteWindow::showText(const QString &text, bool keepEndInView)
     if (keepEndInView) {
         m_text->verticalScrollBar()->setValue(m_text->verticalScrollBar()->maximum());
     }
+    place();
+    show();
+    raise();
+    activateWindow();
+}
+
+void NoteWindow::place()
+{
     if (!m_placed) {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             move(screen->availableGeometry().center() - rect().center());
         }
         m_placed = true;
     }
-    show();
-    raise();
-    activateWindow();
+}
+
+void NoteWindow::prepare()
+{
+    if (isVisible()) {
+        return;
+    }
+    place();
+    prepareToShow();
 }
 
 QString NoteWindow::text() const

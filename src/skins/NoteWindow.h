@@ -37,6 +37,8 @@ public:
     QString text() const;
     // Hides the window; confirmed() follows.
     virtual void ok();
+    // Readies the window a few seconds before it has to show: placed, made and painted once.
+    void prepare();
 
     // A button of the row, left of the ones there already, as wide as OK.
     ImageButton addButton(const char *imageName, const char *labelName, const QString &caption, const QString &tip);
@@ -50,6 +52,8 @@ protected:
     void showText(const QString &text, bool keepEndInView);
 
 private:
+    void place();
+
     const Artwork &m_artwork;
     QPlainTextEdit *m_text;
     int m_rowLeft; // the left edge of the leftmost button

@@ -1,0 +1,28 @@
+// rmd.ini: any bytes give a list (never a crash), and the list written back reads as the same list.
+#include "FuzzCheck.h"
+#include "common/TextFile.h"
+#include "reminders/ReminderFile.h"
+
+using namespace zac;
+
+namespace {
+QString describe(const QList<Reminder> &list)
+{
+    QString text;
+    for (const Reminder &r : list) {
+        text += r.remindTime + QLatin1Char('|') + r.remindDate + QLatin1Char('|') + r.remindMessage + QLatin1Char('\n');
+    }
+    return text;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text = TextFile::decode(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QList<Reminder> list = ReminderFile::parse(text);
+    const QList<Reminder> again = ReminderFile::parse(ReminderFile::format(list));
+    if (again != list) {
+        fuzz::fail("reminder list read back", describe(again), describe(list));
+    }
+    return 0;
+}
