@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Prints what the running alarm clock costs while it waits: CPU, context switches per second
-# and peak memory, over 20 s in the normal view and 20 s minimized (hidden to the tray where the
-# desktop has one; the script says whether the icon was there). Run it inside the test
-# desktop session: tests/desktop-session.sh bench/idle-cost.sh build/app/AlarmClock
+# and memory, over 20 s in the normal view and 20 s minimized (hidden to the tray where the
+# desktop has one; the script says whether the icon was there), with reminders set for the next
+# days. Memory at rest is split into private (anonymous) and file-backed, with the largest
+# mappings. Run it inside the test desktop session:
+#     tests/desktop-session.sh bench/idle-cost.sh build/app/AlarmClock
 set -euo pipefail
 program=${1:?path to AlarmClock}
 seconds=${2:-20}
 hz=$(getconf CLK_TCK)
 
 config=$(mktemp -d)
+# Reminders in the coming days, in ISO dates (read whatever the locale).
+folder="$config/Zorvane/Zorvane Alarm Clock"
+mkdir -p "$folder"
+for days in 1 2 3; do printf '"7:00:00 AM|%s|Reminder %s"\r\n' "$(date -d "+$days day" +%F)" "$days"; done \
+    >"$folder/rmd.ini"
 XDG_CONFIG_HOME=$config "$program" >/dev/null 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null; rm -rf "$config"' EXIT
@@ -60,3 +67,10 @@ measure "minimized"
 state=$(xwininfo -id "$win" | awk '/Map State/ {print $3}')
 echo "main window after minimizing: $([[ $state == IsViewable ]] && echo on screen || echo "off screen ($state)")"
 echo "peak RSS $(awk '/VmHWM/ {printf "%.1f MB", $2 / 1024}' "/proc/$pid/status")"
+awk '/^Rss:/ {r = $2} /^Anonymous:/ {a = $2}
+     END {printf "RSS at rest %.1f MB: private (anonymous) %.1f MB, file-backed %.1f MB\n", r / 1024, a / 1024, (r - a) / 1024}' \
+    "/proc/$pid/smaps_rollup"
+echo "largest mappings (RSS kB, of it anonymous kB):"
+awk '/^[0-9a-f]+-[0-9a-f]+ / {name = (NF >= 6) ? $6 : "[anonymous]"; sub(/.*\//, "", name); next}
+     /^Rss:/ {rss[name] += $2} /^Anonymous:/ {anon[name] += $2}
+     END {for (n in rss) printf "%8d %8d  %s\n", rss[n], anon[n], n}' "/proc/$pid/smaps" | sort -rn | head -"${MAPPINGS:-15}"

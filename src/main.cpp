@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
         zac::SingleInstance::Claim::AlreadyRuns) {
         return 0;
     }
-    zac::SecondTicker ticker(clock);
+    zac::SecondTicker ticker(clock, zac::Platform::createWakeTimer());
     zac::Application app(clock, ticker, zac::Platform::createNative(paths.asset(QStringLiteral("beep.wav"))), paths);
     QObject::connect(&instance, &zac::SingleInstance::activationRequested, &app, &zac::Application::bringForward);
     instance.setCommandHandler([&app](const QByteArray &command) { return app.answerCommand(command); });

@@ -51,6 +51,20 @@ void AlarmActions::run()
     }
 }
 
+void AlarmActions::prepare()
+{
+    switch (m_settings.action()) {
+    case AlarmAction::Beep:
+        m_sounds.prepare();
+        return;
+    case AlarmAction::Media:
+        m_mediaPlayer.prepare();
+        return;
+    default:
+        return;
+    }
+}
+
 QString AlarmActions::refusedWebAddressText(const QString &webAddress)
 {
     return QStringLiteral("The alarm's web address \"%1\" was not opened: only web addresses (http or https) can be "

@@ -31,6 +31,8 @@ public:
     // Runs the action the settings select, then the message step. With no action selected
     // nothing happens, not even the message.
     void run();
+    // Readies what the selected action plays, a few seconds before the alarm is due.
+    void prepare();
 
     // The sentence added to the alarm message when the browser action refuses a web address.
     static QString refusedWebAddressText(const QString &webAddress);

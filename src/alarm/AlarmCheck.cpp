@@ -6,6 +6,8 @@
 #include "common/SecondTicker.h"
 #include "common/TickerGap.h"
 
+#include <QTimeZone>
+
 namespace zac {
 
 namespace {
@@ -17,9 +19,12 @@ constexpr qint64 rememberSeconds = 3 * 60 * 60;
 } // namespace
 
 AlarmCheck::AlarmCheck(AlarmSettings &settings, SecondTicker &ticker, std::function<void()> runAction, QObject *parent)
-    : QObject(parent), m_settings(settings), m_runAction(std::move(runAction))
+    : QObject(parent), m_settings(settings), m_ticker(&ticker), m_runAction(std::move(runAction))
 {
     connect(&ticker, &SecondTicker::secondStarted, this, &AlarmCheck::checkSecond);
+    ticker.setNextSecond(this, [this](const QDateTime &after) { return nextSecond(after); });
+    connect(&settings, &AlarmSettings::alarmTimeChanged, &ticker, &SecondTicker::nextSecondChanged);
+    connect(&settings, &AlarmSettings::alarmEnabledChanged, &ticker, &SecondTicker::nextSecondChanged);
     connect(&ticker, &SecondTicker::resumedAfterGap, this, &AlarmCheck::catchUp);
     // An alarm time the user sets (or an alarm file brings) is a new alarm: what the old one
     // did in the first pass of a repeated hour does not hold it back.
@@ -28,6 +33,25 @@ AlarmCheck::AlarmCheck(AlarmSettings &settings, SecondTicker &ticker, std::funct
             forgetFirings();
         }
     });
+}
+
+AlarmCheck::~AlarmCheck()
+{
+    if (m_ticker) {
+        m_ticker->setNextSecond(this, {});
+    }
+}
+
+QDateTime AlarmCheck::nextSecond(const QDateTime &after) const
+{
+    if (!m_settings.alarmEnabled() || !m_settings.alarmTime().isSet()) {
+        return {};
+    }
+    QDateTime next(after.date(), m_settings.alarmTime().time(), QTimeZone::utc());
+    if (next <= after) {
+        next = next.addDays(1);
+    }
+    return next;
 }
 
 void AlarmCheck::forgetFirings()

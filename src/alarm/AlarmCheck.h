@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 namespace zac {
@@ -35,6 +36,12 @@ public:
     // runAction starts the selected action and returns; it is called once per firing.
     AlarmCheck(AlarmSettings &settings, SecondTicker &ticker, std::function<void()> runAction,
                QObject *parent = nullptr);
+    ~AlarmCheck() override;
+
+    // The first wall second after `after` (wall readings) at which the alarm can go off, or
+    // invalid while it is off or its time is one the clock never shows. The sleeping ticker
+    // wakes for it.
+    QDateTime nextSecond(const QDateTime &after) const;
 
     // Checks one wall-clock second (a wall reading: only its date() and time() count), as the
     // ticker reports it.
@@ -55,6 +62,7 @@ private:
     void moveOn(const QTime &alarmTime);
 
     AlarmSettings &m_settings;
+    QPointer<SecondTicker> m_ticker;
     std::function<void()> m_runAction;
     quint64 m_lastActionWakeUp = 0;
     // Wall seconds (as seconds on a linear scale) at which the action ran lately, so a repeated

@@ -61,12 +61,7 @@ MessageWindow::MessageWindow(const Artwork &artwork)
 void MessageWindow::showMessage(const QString &text)
 {
     m_text->setPlainText(text);
-    if (!m_placed) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            move(screen->availableGeometry().center() - rect().center());
-        }
-        m_placed = true;
-    }
+    place();
     show();
     raise();
     activateWindow();
@@ -75,6 +70,25 @@ void MessageWindow::showMessage(const QString &text)
 QString MessageWindow::text() const
 {
     return m_text->toPlainText();
+}
+
+void MessageWindow::place()
+{
+    if (!m_placed) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            move(screen->availableGeometry().center() - rect().center());
+        }
+        m_placed = true;
+    }
+}
+
+void MessageWindow::prepare()
+{
+    if (isVisible()) {
+        return;
+    }
+    place();
+    prepareToShow();
 }
 
 void MessageWindow::ok()

@@ -24,6 +24,8 @@ public:
     QString text() const;
 
     void ok();
+    // Readies the window a few seconds before it has to show: placed, made and painted once.
+    void prepare();
 
     // Whether the Snooze button shows; it does unless switched off.
     void setSnoozable(bool snoozable);
@@ -33,6 +35,8 @@ signals:
     void snoozeRequested();
 
 private:
+    void place();
+
     QPlainTextEdit *m_text;
     QWidget *m_snoozeImage;
     QWidget *m_snoozeLabel;

@@ -16,6 +16,8 @@
 #include "calendar/CalendarCommands.h"
 #include "common/Clock.h"
 #include "common/TimeText.h"
+#include "faces/CaptionFeed.h"
+#include "faces/OnScreen.h"
 #include "faces/ViewMenu.h"
 #include "info/AboutPage.h"
 #include "info/AboutWindow.h"
@@ -31,6 +33,7 @@
 #include "registry/RunAtStartup.h"
 #include "registry/RunAtStartupSwitch.h"
 #include "registry/SqliteRegistryStore.h"
+#include "reminders/AddReminderWindow.h"
 #include "reminders/ReminderList.h"
 #include "reminders/Reminders.h"
 #include "remote/ClockBusObject.h"
@@ -43,6 +46,7 @@
 #include <QDBusConnection>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QTimer>
 
 namespace zac {
@@ -50,6 +54,9 @@ namespace zac {
 namespace {
 
 Q_LOGGING_CATEGORY(lcApplication, "zac.app")
+
+// How long after the main window shows start-up has settled (the advertisement fetched or given up).
+constexpr int settleMs = 15000;
 
 } // namespace
 
@@ -88,6 +95,7 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
     m_preferences = std::make_unique<Preferences>(m_registry);
     connect(m_preferences.get(), &Preferences::problem, this, &Application::report, Qt::QueuedConnection);
     m_snooze = std::make_unique<Snooze>(m_clock, m_ticker, *m_platform.sounds, *m_platform.mediaPlayer, *m_preferences);
+    m_service->attachSnooze(*m_snooze);
     // Made after the alarm check, so it sees each second after the check has moved the alarm on.
     m_missed = std::make_unique<MissedWatcher>(m_clock, m_ticker, *m_alarm, m_reminders->list(), *m_preferences,
                                                LastRunRecord(m_registry), m_platform.sleepWatcher.get());
@@ -164,6 +172,8 @@ void Application::load()
     if (m_publishing) {
         publish();
     }
+    // What start-up allocated and freed again goes back to the system once it has settled.
+    QTimer::singleShot(settleMs, this, [] { Platform::releaseUnusedMemory(); });
     emit loaded();
 }
 
@@ -259,12 +269,33 @@ void Application::connectTray()
 // The clocks of the normal view and of the Options window.
 void Application::connectClocks()
 {
-    connect(&m_ticker, &SecondTicker::ticked, m_mainWindow, [this](const QDateTime &now) {
-        const QString text = timeText(now.time());
-        m_mainWindow->showCurrentTime(text);
-        m_options->alarmPage()->showCurrentTime(text);
+    // Each caption that shows the seconds keeps the ticker awake only while it can be seen; in
+    // the tray the ticker sleeps until the alarm or a reminder needs it.
+    auto follow = [this](QWidget *widget, std::function<void(const QDateTime &)> show) {
+        auto *feed = new CaptionFeed(new OnScreen(widget), std::move(show));
+        feed->setTimeSource(&m_clock, &m_ticker);
+    };
+    follow(m_mainWindow->normalView(),
+           [this](const QDateTime &now) { m_mainWindow->showCurrentTime(timeText(now.time())); });
+    follow(m_options, [this](const QDateTime &now) {
+        m_options->alarmPage()->showCurrentTime(timeText(now.time()));
+        m_reminders->showTime(now);
     });
+    if (QWidget *add = m_reminders->addWindow()) {
+        follow(add, [this](const QDateTime &now) { m_reminders->showTime(now); });
+    }
     m_mainWindow->setTimeSource(m_clock, m_ticker);
+
+    // The sound and the announcing windows are made at their first use; a few seconds before the
+    // alarm or a reminder is due they are readied, so the announcement is not late.
+    connect(&m_ticker, &SecondTicker::approaching, this, [this](const QDateTime &second) {
+        if (m_check->nextSecond(second.addSecs(-1)) == second) {
+            m_actions->prepare();
+            if (m_messageWindow) {
+                m_messageWindow->prepare();
+            }
+        }
+    });
 }
 
 // Help, About and the links.
@@ -307,7 +338,10 @@ void Application::connectSkinsAndFiles()
 {
     connect(m_mainWindow, &MainWindow::skinsRequested, this, &Application::openSkinChooser);
     connect(m_skinChooser, &SkinChooser::skinSelected, this, &Application::selectSkin);
-    connect(m_skinChooser, &SkinChooser::cancelled, this, [this] { m_skins.dropPrepared(); });
+    connect(m_skinChooser, &SkinChooser::cancelled, this, [this] {
+        m_skins.dropPrepared();
+        dropSkinPictures();
+    });
 
     m_alarmFiles = std::make_unique<AlarmFileCommands>(*m_alarm, *m_platform.fileChooser, m_mainWindow);
     connect(m_mainWindow, &MainWindow::openFileRequested, m_alarmFiles.get(), &AlarmFileCommands::openAlarmFile);
@@ -383,6 +417,15 @@ void Application::selectSkin(const QString &setting)
     m_settings.setSkinSetting(setting);
     applySkin(setting);
     writeSettings();
+    dropSkinPictures();
+}
+
+// Once the chooser has closed, the pictures decoded for skins that are not shown go: the windows
+// keep those they show (a picture is shared, not copied), the cache lets go of the rest.
+void Application::dropSkinPictures()
+{
+    QPixmapCache::clear();
+    Platform::releaseUnusedMemory();
 }
 
 void Application::readSettings()

@@ -114,6 +114,7 @@ private:
     void prepareSkins();
     void readSettings();
     void applySkin(const QString &setting);
+    void dropSkinPictures();
     void report(const QString &text);
 
     const Clock &m_clock;

@@ -423,6 +423,11 @@ void MainWindow::switchAlarm(bool on)
     emit alarmSwitched(on);
 }
 
+QWidget *MainWindow::normalView() const
+{
+    return m_normal;
+}
+
 void MainWindow::showCurrentTime(const QString &text)
 {
     m_timeNow->setText(text);

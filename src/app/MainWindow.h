@@ -40,6 +40,8 @@ public:
     ViewMenu *viewMenu() const { return m_viewMenu; }
     StopwatchFace *stopwatchFace() const { return m_stopwatchFace; }
     AnalogFace *analogFace() const { return m_analogFace; }
+    // The normal view, whose current time shows the seconds while it can be seen.
+    QWidget *normalView() const;
 
     // The clock the faces read and the ticker that feeds their time captions.
     void setTimeSource(const Clock &clock, SecondTicker &ticker);

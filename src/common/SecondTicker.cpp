@@ -1,9 +1,12 @@
 #include "common/SecondTicker.h"
 
 #include "common/Clock.h"
+#include "common/QtWakeTimer.h"
 
 #include <QTimeZone>
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace zac {
 
@@ -40,49 +43,161 @@ qint64 floorSeconds(qint64 ms)
 // wall clock (or a suspend) rather than a late tick.
 constexpr qint64 jumpToleranceMs = 2000;
 
-// Wake a little after the turn of the second, so the clock reads the new second for sure.
-constexpr int wakeMarginMs = 3;
+// The next moment the UTC offset of the reading's zone changes, or invalid.
+QDateTime nextOffsetChange(const QDateTime &now)
+{
+    QTimeZone zone;
+    switch (now.timeSpec()) {
+    case Qt::TimeZone:
+        zone = now.timeZone();
+        break;
+    case Qt::LocalTime:
+        zone = QTimeZone::systemTimeZone();
+        break;
+    default:
+        return {};
+    }
+    if (!zone.isValid() || !zone.hasTransitions()) {
+        return {};
+    }
+    return zone.nextTransition(now).atUtc;
+}
 
 } // namespace
 
-SecondTicker::SecondTicker(const Clock &clock, QObject *parent) : QObject(parent), m_clock(clock)
+SecondTicker::SecondTicker(const Clock &clock, std::unique_ptr<WakeTimer> timer, QObject *parent)
+    : QObject(parent), m_clock(clock), m_timer(std::move(timer))
 {
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        process();
-        arm();
-    });
+    if (!m_timer) {
+        // The portable timer, on the ticker's own clock (a test's fake one too).
+        m_timer = std::make_unique<QtWakeTimer>([&clock] { return clock.now().toMSecsSinceEpoch(); });
+    }
+    connect(m_timer.get(), &WakeTimer::woke, this, &SecondTicker::process);
 }
+
+SecondTicker::~SecondTicker() = default;
 
 void SecondTicker::start()
 {
+    m_running = true;
     process();
-    arm();
 }
 
 void SecondTicker::stop()
 {
-    m_timer.stop();
+    m_running = false;
+    m_timer->cancel();
 }
 
 void SecondTicker::wantSeconds(const QObject *consumer, bool wanted)
 {
+    const bool wasAwake = secondsWanted();
     if (wanted) {
         m_secondsWanted.insert(consumer);
     } else {
         m_secondsWanted.remove(consumer);
     }
+    if (wasAwake != secondsWanted()) {
+        arm();
+    }
+}
+
+void SecondTicker::setNextSecond(const QObject *consumer, NextSecond next)
+{
+    m_neededCache.reset();
+    if (next) {
+        m_nextSecond.insert(consumer, std::move(next));
+    } else {
+        m_nextSecond.remove(consumer);
+    }
+    nextSecondChanged();
+}
+
+void SecondTicker::nextSecondChanged()
+{
+    m_neededCache.reset();
+    if (m_processing || !m_running || secondsWanted()) {
+        return; // awake, it looks every second anyway; inside process() it is armed at the end
+    }
+    // Asleep: the seconds slept through so far were needed by nobody, whatever the checks need
+    // from now on.
+    if (m_quietUntilKey != 0) {
+        m_seenKey = std::max(m_seenKey, std::min(wallKey(m_clock.now()), m_quietUntilKey - 1));
+    }
+    arm();
+}
+
+QDateTime SecondTicker::nextNeededSecond() const
+{
+    const qint64 key = neededKeyAfter(m_seenKey);
+    return key == noSecond ? QDateTime() : QDateTime::fromSecsSinceEpoch(key, QTimeZone::utc());
+}
+
+qint64 SecondTicker::neededKeyAfter(qint64 seenKey) const
+{
+    if (!m_lastReported.isValid()) {
+        return noSecond;
+    }
+    // Until a check changes its mind, the answer holds for every second up to the one it names;
+    // awake, this saves asking every check every second.
+    if (m_neededCache && m_neededCache->after <= seenKey && seenKey < m_neededCache->key) {
+        return m_neededCache->key;
+    }
+    const QDateTime after = QDateTime::fromSecsSinceEpoch(seenKey, QTimeZone::utc());
+    qint64 earliest = noSecond;
+    for (const NextSecond &next : m_nextSecond) {
+        const QDateTime second = next(after);
+        if (second.isValid()) {
+            const qint64 key = wallKey(second);
+            if (key > seenKey) {
+                earliest = std::min(earliest, key);
+            }
+        }
+    }
+    m_neededCache = NeededCache{seenKey, earliest};
+    return earliest;
 }
 
 void SecondTicker::arm()
 {
-    const int msec = m_clock.now().time().msec();
-    m_timer.start(1000 - msec + wakeMarginMs);
+    if (!m_running || m_processing) {
+        return;
+    }
+    const QDateTime now = m_clock.now();
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    const qint64 nextSecondMs = (floorSeconds(nowMs) + 1) * 1000;
+    if (secondsWanted()) {
+        m_timer->wakeAt(nextSecondMs);
+        return;
+    }
+
+    // Asleep until the earliest needed second (a few seconds before it first, to announce it),
+    // or until the UTC offset changes, whichever comes first.
+    std::optional<qint64> atMs;
+    m_quietUntilKey = neededKeyAfter(m_seenKey);
+    if (m_quietUntilKey != noSecond) {
+        // The offset stands until the next transition, where the ticker wakes anyway.
+        qint64 neededUtc = m_quietUntilKey - now.offsetFromUtc();
+        if (m_quietUntilKey != m_approachedKey) {
+            neededUtc -= approachSeconds;
+        }
+        atMs = std::max(neededUtc * 1000, nextSecondMs);
+    }
+    const QDateTime transition = nextOffsetChange(now);
+    if (transition.isValid()) {
+        const qint64 transitionMs = std::max(transition.toMSecsSinceEpoch(), nextSecondMs);
+        atMs = atMs ? std::min(*atMs, transitionMs) : transitionMs;
+    }
+    if (atMs) {
+        m_timer->wakeAt(*atMs);
+    } else {
+        m_timer->cancel();
+    }
 }
 
 void SecondTicker::process()
 {
+    m_processing = true;
     const quint64 wakeUp = ++m_wakeUp;
     const QDateTime now = m_clock.now();
     const qint64 utcMs = now.toMSecsSinceEpoch();
@@ -96,13 +211,15 @@ void SecondTicker::process()
         const bool repeated = k <= m_highWallKey;
         m_lastReported = second;
         m_lastWallKey = k;
+        m_seenKey = k;
         m_highWallKey = std::max(m_highWallKey, k);
         emit secondStarted(second, wakeUp, repeated);
     };
-    // Said before the first second after the gap is reported.
+    // Said before the first second after the gap is reported. The gap begins after the last
+    // second seen: those slept through while no check needed them were not missed.
     auto reportGap = [this](qint64 resumedKey, TickerGap::Cause cause) {
-        emit resumedAfterGap(
-            TickerGap{m_lastReported, QDateTime::fromSecsSinceEpoch(resumedKey, QTimeZone::utc()), cause});
+        emit resumedAfterGap(TickerGap{QDateTime::fromSecsSinceEpoch(m_seenKey, QTimeZone::utc()),
+                                       QDateTime::fromSecsSinceEpoch(resumedKey, QTimeZone::utc()), cause});
     };
 
     if (!m_lastReported.isValid()) {
@@ -145,25 +262,40 @@ void SecondTicker::process()
                     passLast = k;
                 }
             }
-        } else if (key > m_lastWallKey) {
+        } else {
+            // Seconds slept through before the one a check needs were needed by nobody. The
+            // current second is reported all the same, so every wake-up reports its own.
+            if (m_quietUntilKey != 0) {
+                m_seenKey = std::max(m_seenKey, std::min(key - 1, m_quietUntilKey - 1));
+            }
             // A late tick replays up to a minute; a jump forward of the offset (daylight saving)
             // replays the whole skipped stretch, so alarms inside it still fire.
             const qint64 offsetGain = std::max(0, offset - m_lastOffset);
-            const qint64 first = std::max(m_lastWallKey + 1, key - maxReplaySeconds - offsetGain + 1);
-            if (first > m_lastWallKey + 1) {
+            const qint64 first = std::max(m_seenKey + 1, key - maxReplaySeconds - offsetGain + 1);
+            if (first > m_seenKey + 1) {
                 reportGap(first, TickerGap::Cause::Late);
             }
             for (qint64 k = first; k <= key; ++k) {
                 report(k);
             }
         }
-        // Otherwise the same second again: nothing new to report.
+        // A second already seen reports nothing new (the loop above is then empty).
     }
 
     m_lastUtcMs = utcMs;
     m_lastMonotonicMs = monotonicMs;
     m_lastOffset = offset;
+    m_quietUntilKey = 0;
     emit ticked(now);
+
+    // What has to happen at a needed second can get ready a few seconds before.
+    const qint64 neededKey = neededKeyAfter(m_seenKey);
+    if (neededKey != noSecond && neededKey != m_approachedKey && neededKey - key <= approachSeconds) {
+        m_approachedKey = neededKey;
+        emit approaching(QDateTime::fromSecsSinceEpoch(neededKey, QTimeZone::utc()));
+    }
+    m_processing = false;
+    arm();
 }
 
 } // namespace zac

@@ -14,6 +14,8 @@ public:
     // Opens the file and plays it from its start.
     virtual void openAndPlay(const QString &path) = 0;
     virtual bool isPlaying() const = 0;
+    // Gets ready to play soon (makes the player), so the next file starts without delay.
+    virtual void prepare() {}
 };
 
 } // namespace zac

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "common/QtWakeTimer.h"
 #include "platform/DisplayChoice.h"
 
 #include "platform/AutostartEntry.h"
@@ -12,6 +13,9 @@
 #include "platform/linux/QtSounds.h"
 #include "platform/linux/QtTrayIcon.h"
 #include "platform/linux/QtWindowDrag.h"
+#include "platform/linux/TimerFdWakeTimer.h"
+
+#include <malloc.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +34,20 @@ void Platform::prepareProcess()
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
+}
+
+std::unique_ptr<WakeTimer> Platform::createWakeTimer()
+{
+    auto timer = std::make_unique<TimerFdWakeTimer>();
+    if (timer->isValid()) {
+        return timer;
+    }
+    return std::make_unique<QtWakeTimer>();
+}
+
+void Platform::releaseUnusedMemory()
+{
+    malloc_trim(0);
 }
 
 Platform Platform::createNative(const QString &beepPath)

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "common/WakeTimer.h"
+
 #include "platform/FileChooser.h"
 #include "platform/Launcher.h"
 #include "platform/MediaPlayer.h"
@@ -34,6 +36,13 @@ struct Platform
     // The real services of the platform this program was built for. beepPath is the bundled
     // beep sound.
     static Platform createNative(const QString &beepPath);
+
+    // The timer the second ticker sleeps on: one that follows the wall clock where the platform
+    // has one.
+    static std::unique_ptr<WakeTimer> createWakeTimer();
+
+    // Gives the memory the allocator keeps free back to the system (start-up leaves much of it).
+    static void releaseUnusedMemory();
 
     // Settings the windowing system must see before the application object exists.
     static void prepareProcess();

@@ -31,6 +31,8 @@ if(UNIX AND NOT APPLE)
         ${CMAKE_CURRENT_LIST_DIR}/linux/QtTrayIcon.h
         ${CMAKE_CURRENT_LIST_DIR}/linux/QtWindowDrag.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/QtWindowDrag.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/TimerFdWakeTimer.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/TimerFdWakeTimer.h
         ${CMAKE_CURRENT_LIST_DIR}/linux/WavProbe.cpp
     )
 endif()

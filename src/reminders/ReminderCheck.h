@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 namespace zac {
@@ -15,7 +16,8 @@ class SecondTicker;
 
 // Announces reminders as they fall due. For each second the ticker reports it looks at every
 // reminder; those due in that second leave the list and are announced together, in list order.
-// At the end of each wake-up the list is saved if it changed.
+// At the end of each wake-up, and once the event loop is free after a change, the list is saved
+// if it changed.
 //
 // The ticker reports every wall-clock second once, seconds skipped by a late tick or a
 // daylight-saving jump forward included, so a reminder in such a second still rings. A due
@@ -29,6 +31,11 @@ public:
 
     ReminderCheck(ReminderList &list, ReminderStore &store, SecondTicker &ticker, Announce announce,
                   QObject *parent = nullptr);
+    ~ReminderCheck() override;
+
+    // The first wall second after `after` at which a reminder falls due, or invalid. The
+    // sleeping ticker wakes for it.
+    QDateTime nextSecond(const QDateTime &after) const;
 
     // Checks one wall-clock second (a wall reading: its date() and time() count).
     void checkSecond(const QDateTime &second);
@@ -36,7 +43,9 @@ public:
 private:
     ReminderList &m_list;
     ReminderStore &m_store;
+    QPointer<SecondTicker> m_ticker;
     Announce m_announce;
+    bool m_savePending = false;
 };
 
 } // namespace zac

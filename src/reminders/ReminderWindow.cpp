@@ -60,12 +60,7 @@ void ReminderWindow::announce(const QStringList &notes)
     // One note stands as it is; several are set apart by a blank line.
     m_text->setPlainText(m_notes.join(QLatin1String("\n\n")));
     m_text->verticalScrollBar()->setValue(m_text->verticalScrollBar()->maximum());
-    if (!m_placed) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            move(screen->availableGeometry().center() - rect().center());
-        }
-        m_placed = true;
-    }
+    place();
     show();
     raise();
     activateWindow();
@@ -74,6 +69,25 @@ void ReminderWindow::announce(const QStringList &notes)
 QString ReminderWindow::text() const
 {
     return m_text->toPlainText();
+}
+
+void ReminderWindow::place()
+{
+    if (!m_placed) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            move(screen->availableGeometry().center() - rect().center());
+        }
+        m_placed = true;
+    }
+}
+
+void ReminderWindow::prepare()
+{
+    if (isVisible()) {
+        return;
+    }
+    place();
+    prepareToShow();
 }
 
 void ReminderWindow::ok()

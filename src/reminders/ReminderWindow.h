@@ -28,6 +28,8 @@ public:
     QString text() const;
 
     void ok();
+    // Readies the window a few seconds before it has to show: placed, made and painted once.
+    void prepare();
     // Hides the window without confirming the notes (they were snoozed).
     void putAway();
 
@@ -37,6 +39,8 @@ signals:
     void answered();
 
 private:
+    void place();
+
     QPlainTextEdit *m_text;
     QStringList m_notes;
     bool m_placed = false;

@@ -24,7 +24,8 @@ Reminders::Reminders(SecondTicker &ticker, Sounds &sounds, QString rmdPath, QStr
     connect(m_store.get(), &ReminderStore::problem, this, &Reminders::problem);
     m_check = std::make_unique<ReminderCheck>(*m_list, *m_store, ticker,
                                               [this](const QList<Reminder> &due) { announce(due); });
-    connect(&ticker, &SecondTicker::ticked, this, &Reminders::onTicked);
+    connect(&ticker, &SecondTicker::ticked, this, &Reminders::showTime);
+    connect(&ticker, &SecondTicker::approaching, this, &Reminders::prepareFor);
     // A change made in the last second before the program ends is not lost.
     if (QCoreApplication *app = QCoreApplication::instance()) {
         connect(app, &QCoreApplication::aboutToQuit, this, &Reminders::save);
@@ -54,7 +55,7 @@ QList<QWidget *> Reminders::windows() const
     return list;
 }
 
-void Reminders::onTicked(const QDateTime &now)
+void Reminders::showTime(const QDateTime &now)
 {
     const qint64 key = ReminderDates::wallKey(now.date(), now.time());
     if (m_page || m_addWindow) {
@@ -67,19 +68,21 @@ void Reminders::onTicked(const QDateTime &now)
         }
     }
     m_model->setNow(key);
+}
 
-    // The sound machinery is made at its first use, which takes a moment; it is readied when a
-    // reminder comes near, so the first announcement sounds at once.
+// The sound machinery and the reminder window are made at their first use, which takes a
+// moment; they are readied when a reminder comes near, so the first announcement is at once.
+void Reminders::prepareFor(const QDateTime &second)
+{
+    if (m_check->nextSecond(second.addSecs(-1)) != second) {
+        return;
+    }
     if (!m_soundReady) {
-        constexpr qint64 lead = 30;
-        for (int i = 0, n = m_list->count(); i < n; ++i) {
-            const qint64 due = m_list->dueKey(i);
-            if (due > key && due <= key + lead) {
-                m_sounds.prepare();
-                m_soundReady = true;
-                break;
-            }
-        }
+        m_sounds.prepare();
+        m_soundReady = true;
+    }
+    if (m_window) {
+        m_window->prepare();
     }
 }
 

@@ -45,6 +45,9 @@ public:
     void load();
     // A save point: writes rmd.ini when the list is not saved, retrying a list whose save failed.
     bool save();
+    // Brings the current time of the Reminder page and the Add Reminder window up to date, and
+    // greys the reminders whose moment has passed.
+    void showTime(const QDateTime &now);
 
     // The reminders the reminder window shows and the user has not answered yet.
     const QList<Reminder> &shown() const { return m_shown; }
@@ -69,7 +72,7 @@ signals:
 
 private:
     void announce(const QList<Reminder> &due);
-    void onTicked(const QDateTime &now);
+    void prepareFor(const QDateTime &second);
 
     Sounds &m_sounds;
     QString m_notifyPath;

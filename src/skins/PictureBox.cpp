@@ -55,3 +55,15 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace zac
+
+namespace zac {
+
+void PictureBox::prepareToShow()
+{
+    ensurePolished();
+    winId();
+    // Painting once loads the fonts and pictures the first paint on screen would wait for.
+    grab();
+}
+
+} // namespace zac

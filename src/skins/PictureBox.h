@@ -23,6 +23,10 @@ public:
     // A plain background colour under the picture.
     void setBackground(const QColor &color);
 
+    // For a window shown at a moment that matters (an alarm): makes its native window and paints
+    // it once off screen ahead of time, so that showing it only maps it.
+    void prepareToShow();
+
 signals:
     void clicked();
     // The left button is down and the pointer moves: the surface may drag its window.

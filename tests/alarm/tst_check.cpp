@@ -1,5 +1,6 @@
 // The alarm check driven by the second ticker over a fake clock: which seconds fire, how often,
-// and what happens across noon, midnight, daylight-saving changes, late ticks and suspends.
+// and what happens across noon, midnight, daylight-saving changes, late ticks and suspends. Each
+// test runs with a ticker woken every second and again with one that sleeps until the alarm.
 
 #include "alarm/AlarmCheck.h"
 #include "alarm/AlarmSettings.h"
@@ -7,6 +8,8 @@
 #include "common/SecondTicker.h"
 #include "common/TimeText.h"
 #include "support/FakeClock.h"
+#include "support/FakeWakeTimer.h"
+#include "support/TickerModes.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -20,7 +23,13 @@ namespace {
 // (a wall reading) and the alarm time the action saw.
 struct AlarmRig
 {
-    explicit AlarmRig(const QDateTime &start) : clock(start) { settings.setAction(AlarmAction::Beep); }
+    explicit AlarmRig(const QDateTime &start) : clock(start)
+    {
+        settings.setAction(AlarmAction::Beep);
+        if (test::sleepingTicker()) {
+            ticker.start();
+        }
+    }
 
     void set(const QString &alarmTime, const QString &frequency)
     {
@@ -28,9 +37,14 @@ struct AlarmRig
         settings.setFrequency(frequency);
     }
 
-    // Moves the clock on second by second, letting the ticker see each one.
+    // Moves the clock on second by second, letting the ticker see each one; or, asleep, lets
+    // the time pass, waking the ticker only when it asked to be.
     void tickSeconds(qint64 seconds)
     {
+        if (test::sleepingTicker()) {
+            test::passTime(clock, *timer, seconds * 1000);
+            return;
+        }
         for (qint64 i = 0; i < seconds; ++i) {
             clock.advance(1);
             ticker.process();
@@ -38,7 +52,8 @@ struct AlarmRig
     }
 
     test::FakeClock clock;
-    SecondTicker ticker{clock};
+    test::FakeWakeTimer *timer = new test::FakeWakeTimer;
+    SecondTicker ticker{clock, std::unique_ptr<WakeTimer>(timer)};
     AlarmSettings settings;
     QList<QDateTime> firedAt;
     QStringList alarmTimeSeen;
@@ -508,5 +523,5 @@ void AlarmCheckTest::frequencyCountsAsItStandsAtTheMatch()
     QCOMPARE(rig.settings.alarmTime().text().right(3), QStringLiteral(" AM"));
 }
 
-QTEST_GUILESS_MAIN(AlarmCheckTest)
+ZAC_TEST_MAIN_BOTH_TICKERS(AlarmCheckTest)
 #include "tst_check.moc"

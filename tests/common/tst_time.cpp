@@ -294,6 +294,7 @@ private slots:
         SecondTicker ticker(clock);
         QList<int> phases;
         connect(&ticker, &SecondTicker::ticked, this, [&](const QDateTime &now) { phases << now.time().msec(); });
+        ticker.wantSeconds(this, true); // awake: a caption shows the seconds
         ticker.start();
         QTRY_VERIFY_WITH_TIMEOUT(phases.size() >= 3, 5000);
         ticker.stop();

@@ -7,6 +7,8 @@
 #include "reminders/ReminderList.h"
 #include "reminders/ReminderStore.h"
 #include "support/FakeClock.h"
+#include "support/FakeWakeTimer.h"
+#include "support/TickerModes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,12 +28,21 @@ struct ReminderRig
             }
         }
         store.load();
-        ticker.process();
+        if (sleepingTicker()) {
+            ticker.start();
+        } else {
+            ticker.process();
+        }
     }
 
-    // Moves the clock on second by second, letting the ticker see each one.
+    // Moves the clock on second by second, letting the ticker see each one; or, asleep, lets
+    // the time pass, waking the ticker only when it asked to be.
     void tickSeconds(qint64 seconds)
     {
+        if (sleepingTicker()) {
+            passTime(clock, *timer, seconds * 1000);
+            return;
+        }
         for (qint64 i = 0; i < seconds; ++i) {
             clock.advance(1);
             ticker.process();
@@ -53,7 +64,8 @@ struct ReminderRig
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("rmd.ini"));
     FakeClock clock;
-    SecondTicker ticker{clock};
+    FakeWakeTimer *timer = new FakeWakeTimer;
+    SecondTicker ticker{clock, std::unique_ptr<WakeTimer>(timer)};
     ReminderList list;
     ReminderStore store{list, path};
     QList<QList<Reminder>> announced;

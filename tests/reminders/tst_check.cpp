@@ -193,16 +193,16 @@ private slots:
         QCOMPARE(rig.list.count(), 0);
     }
 
-    // A reminder added while the check runs reaches the file at the next tick.
-    void addedReminderReachesTheFileWithinASecond()
+    // A reminder added while the check runs reaches the file once the event loop is free, also
+    // while the ticker sleeps for hours.
+    void addedReminderReachesTheFileAtOnce()
     {
         ReminderRig rig(utc(today, QTime(8, 0, 0)));
         QCOMPARE(rig.fileBytes(), QByteArray("<none>"));
         rig.list.append(ReminderRig::at(today, QTime(10, 0, 0), QStringLiteral("new")));
-        rig.tickSeconds(1);
-        QCOMPARE(rig.fileBytes(), QByteArray("\"10:00:00 AM|24/12/2026|new\"\r\n"));
+        QTRY_COMPARE(rig.fileBytes(), QByteArray("\"10:00:00 AM|24/12/2026|new\"\r\n"));
     }
 };
 
-QTEST_GUILESS_MAIN(ReminderCheckTest)
+ZAC_TEST_MAIN_BOTH_TICKERS(ReminderCheckTest)
 #include "tst_check.moc"

@@ -19,7 +19,7 @@ public:
 
     void stop() override;
     // Makes the player and its audio output now rather than at the first sound.
-    void prepare() { ensurePlayer(); }
+    void prepare() override { ensurePlayer(); }
     void openAndPlay(const QString &path) override;
     bool isPlaying() const override;
 
