@@ -1,4 +1,5 @@
-// rmd.ini: any bytes give a list (never a crash), and the list written back reads as the same list.
+// rmd.ini: any bytes give a list (never a crash), and a list the program wrote reads back as
+// the same list.
 #include "FuzzCheck.h"
 #include "common/TextFile.h"
 #include "reminders/ReminderFile.h"
@@ -19,7 +20,9 @@ QString describe(const QList<Reminder> &list)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = TextFile::decode(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    const QList<Reminder> list = ReminderFile::parse(text);
+    // The list as the program keeps it after one save (a save writes control characters in a
+    // note as blanks); what it writes then reads back as that list.
+    const QList<Reminder> list = ReminderFile::parse(ReminderFile::format(ReminderFile::parse(text)));
     const QList<Reminder> again = ReminderFile::parse(ReminderFile::format(list));
     if (again != list) {
         fuzz::fail("reminder list read back", describe(again), describe(list));

@@ -19,13 +19,13 @@ _AlarmClock()
         COMPREPLY=($(compgen -c -- "$cur"))
         return
         ;;
-    --alarm | --remind | --message | --web)
+    --alarm | --remind | --message | --web | --snooze)
         return
         ;;
     esac
     if [[ "$cur" == -* ]]; then
         COMPREPLY=($(compgen -W '--help --version --show --hide --quit --tray --alarm --frequency --message --beep
-            --media --program --web --shutdown --alarm-on --alarm-off --remind --list --json' -- "$cur"))
+            --media --program --web --shutdown --alarm-on --alarm-off --remind --snooze --stop --list --json' -- "$cur"))
     fi
 }
 complete -o filenames -F _AlarmClock AlarmClock

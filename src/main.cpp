@@ -2,7 +2,7 @@
 #include "app/CommandClient.h"
 #include "app/SingleInstance.h"
 #include "common/Clock.h"
-#include "info/ProductInfo.h"
+#include "common/ProductInfo.h"
 #include "remote/ClockCommandLine.h"
 
 #include <QApplication>

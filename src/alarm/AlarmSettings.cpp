@@ -2,6 +2,7 @@
 
 #include "alarm/ActionTypes.h"
 #include "alarm/AlarmFrequency.h"
+#include "common/ProductInfo.h"
 
 namespace zac {
 
@@ -21,7 +22,7 @@ template <typename T, typename Signal> void assign(AlarmSettings *settings, T &f
 } // namespace
 
 AlarmSettings::AlarmSettings(QObject *parent)
-    : QObject(parent), m_frequency(onceFrequency()), m_webAddress(QString::fromLatin1(makerWebAddress)),
+    : QObject(parent), m_frequency(onceFrequency()), m_webAddress(ProductInfo::webSite()),
       m_actionText(actionTypeText(defaultAction))
 {
 }

@@ -12,14 +12,12 @@ namespace zac {
 // value stands for its five exclusive choices; None (nothing at all) is never chosen there.
 enum class AlarmAction { None, Beep, Media, Browser, Program, Shutdown };
 
-// The maker's web site: the web address an alarm opens until the user types another one.
-inline constexpr char makerWebAddress[] = "http://www.zorvane.com";
-
 // The one alarm of the program. Windows show and edit these fields and the alarm check and the
 // actions read them, so an edit takes effect at once, without waiting for OK.
 //
 // A new alarm is on, repeats "Once", beeps, has no time, message or files yet, and its web
-// address is the maker's site; the windows show these values rather than choose their own.
+// address is the maker's site (the build's one, as About shows it); the windows show these values rather than choose
+// their own.
 class AlarmSettings : public QObject
 {
     Q_OBJECT

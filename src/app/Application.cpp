@@ -15,6 +15,7 @@
 #include "app/TrayMenu.h"
 #include "calendar/CalendarCommands.h"
 #include "common/Clock.h"
+#include "common/ProductInfo.h"
 #include "common/ShownTime.h"
 #include "common/TimeText.h"
 #include "faces/CaptionFeed.h"
@@ -25,7 +26,6 @@
 #include "info/HelpMenu.h"
 #include "info/InfoWindows.h"
 #include "info/NetworkState.h"
-#include "info/ProductInfo.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
 #include "platform/SurfaceDrag.h"
@@ -96,6 +96,7 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
     m_preferences = std::make_unique<Preferences>(m_registry);
     connect(m_preferences.get(), &Preferences::problem, this, &Application::report, Qt::QueuedConnection);
     m_snooze = std::make_unique<Snooze>(m_clock, m_ticker, *m_platform.sounds, *m_platform.mediaPlayer, *m_preferences);
+    m_service->attachSnooze(*m_snooze);
     // Made after the alarm check, so it sees each second after the check has moved the alarm on.
     m_missed = std::make_unique<MissedWatcher>(m_clock, m_ticker, *m_alarm, m_reminders->list(), *m_preferences,
                                                LastRunRecord(m_registry), m_platform.sleepWatcher.get());

@@ -63,6 +63,11 @@ int CommandClient::run(const ClockRequest &request)
         if (request.quit) {
             return 0; // no clock runs: there is nothing to end
         }
+        if ((request.snoozeMinutes || request.stop) && !request.alarm && !request.alarmEnabled && !request.remindAt &&
+            !request.list && !request.show && !request.hide) {
+            // A clock started now would have nothing ringing to answer.
+            return fail(ServiceReply::failed(tr("No clock runs: no alarm is ringing")));
+        }
         if (!startClock()) {
             return 1;
         }
@@ -96,6 +101,12 @@ int CommandClient::run(const ClockRequest &request)
     if (request.remindAt &&
         (status = step(QStringLiteral("AddReminder"),
                        {request.remindAt->toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")), request.remindNote})) != 0) {
+        return status;
+    }
+    if (request.snoozeMinutes && (status = step(QStringLiteral("Snooze"), {uint(*request.snoozeMinutes)})) != 0) {
+        return status;
+    }
+    if (request.stop && (status = step(QStringLiteral("Stop"))) != 0) {
         return status;
     }
     if (request.show && (status = step(QStringLiteral("Show"))) != 0) {

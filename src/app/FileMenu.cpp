@@ -1,79 +1,36 @@
 #include "app/FileMenu.h"
 
-#include "common/Twips.h"
-#include "skins/Artwork.h"
-#include "skins/ClickLabel.h"
+#include <array>
 
 namespace zac {
 
 namespace {
 
-PictureBox *addEdge(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *edge = new PictureBox(parent);
-    edge->setObjectName(QLatin1String(name));
-    edge->setGeometry(geometry);
-    return edge;
-}
+constexpr std::array<DropDown::Edge, 5> edges = {{
+    {"Picture5", DropDown::Edge::Top},
+    {"Picture1", DropDown::Edge::Bottom},
+    {"Image2", DropDown::Edge::Left},
+    {"Image1", DropDown::Edge::Right},
+    {"Picture2", DropDown::Edge::Separator, 855},
+}};
+
+// The captions are padded as drawn, so the centred texts line up.
+constexpr std::array<DropDown::Item, 4> items = {{
+    {"Label2", "Set Alarm", 45},
+    {"Label3", "Open      ", 315},
+    {"Label4", "Save      ", 585},
+    {"Label1", "Exit        ", 885},
+}};
 
 } // namespace
 
-FileMenu::FileMenu(QWidget *owner, const Artwork &artwork) : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint)
+FileMenu::FileMenu(QWidget *owner, const Artwork &artwork) : DropDown(owner, artwork, {"frmmenu", 1185, edges, items})
 {
-    setObjectName(QStringLiteral("frmmenu"));
-    setFont(Artwork::uiFont());
-    setFixedSize(tw(1575), tw(1185));
-    setBackground(Qt::white);
-
-    const int w = width();
-    const int h = height();
-    addEdge(this, "Picture5", QRect(0, 0, w, 1));
-    addEdge(this, "Picture1", QRect(0, h - 1, w, 1));
-    addEdge(this, "Image2", QRect(0, 0, 1, h));
-    addEdge(this, "Image1", QRect(w - 1, 0, 1, h));
-    addEdge(this, "Picture2", QRect(0, tw(855), w, 1));
-
-    struct Item
-    {
-        const char *name;
-        const char *caption;
-        int top;
-    };
-    static constexpr std::array<Item, 4> items = {{
-        {"Label2", "Set Alarm", 45},
-        {"Label3", "Open      ", 315},
-        {"Label4", "Save      ", 585},
-        {"Label1", "Exit        ", 885},
-    }};
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        auto *label = new ClickLabel(QLatin1String(items[i].caption), this);
-        label->setObjectName(QLatin1String(items[i].name));
-        label->setGeometry(0, tw(items[i].top), tw(1560), tw(255));
-        label->setAlignment(Qt::AlignCenter);
-        label->setCursor(artwork.handCursor());
-        label->setAutoFillBackground(true);
-        connect(label, &ClickLabel::hovered, this, [this, label] { highlight(label); });
-        m_items[i] = label;
-    }
-    highlight(nullptr);
-
-    connect(m_items[0], &ClickLabel::clicked, this, &FileMenu::setAlarmClicked);
-    connect(m_items[1], &ClickLabel::clicked, this, &FileMenu::openClicked);
-    connect(m_items[2], &ClickLabel::clicked, this, &FileMenu::saveClicked);
-    connect(m_items[3], &ClickLabel::clicked, this, &FileMenu::exitClicked);
-}
-
-QString FileMenu::highlighted() const
-{
-    return m_highlighted ? m_highlighted->objectName() : QString();
-}
-
-void FileMenu::highlight(ClickLabel *item)
-{
-    m_highlighted = item;
-    for (ClickLabel *label : m_items) {
-        label->setMenuItemLit(label == item);
-    }
+    connect(this, &DropDown::itemClicked, this, [this](int index) {
+        constexpr std::array clicks = {&FileMenu::setAlarmClicked, &FileMenu::openClicked, &FileMenu::saveClicked,
+                                       &FileMenu::exitClicked};
+        emit(this->*clicks[std::size_t(index)])();
+    });
 }
 
 } // namespace zac

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "skins/PictureBox.h"
-
-#include <array>
+#include "skins/DropDown.h"
 
 namespace zac {
 
 class Artwork;
-class ClickLabel;
 
-// The File drop-down below the main window's menu strip. The item the pointer passed over
-// last keeps its highlight, also after the drop-down is closed and shown again.
-class FileMenu final : public PictureBox
+// The File drop-down below the main window's menu strip.
+class FileMenu final : public DropDown
 {
     Q_OBJECT
 public:
@@ -19,22 +15,13 @@ public:
 
     // The items, top to bottom.
     enum class Item { SetAlarm, Open, Save, Exit };
-    ClickLabel *item(Item item) const { return m_items[std::size_t(item)]; }
-
-    // The highlighted item's object name, empty before the pointer has passed over one.
-    QString highlighted() const;
+    ClickLabel *item(Item item) const { return DropDown::item(int(item)); }
 
 signals:
     void setAlarmClicked();
     void openClicked();
     void saveClicked();
     void exitClicked();
-
-private:
-    void highlight(ClickLabel *item);
-
-    std::array<ClickLabel *, 4> m_items{};
-    ClickLabel *m_highlighted = nullptr;
 };
 
 } // namespace zac

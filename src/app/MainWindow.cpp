@@ -12,6 +12,7 @@
 #include "skins/ClickLabel.h"
 #include "skins/ControlRole.h"
 #include "skins/Palette.h"
+#include "skins/WindowPreamble.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -67,12 +68,16 @@ MainWindow::MainWindow(const Artwork &artwork, MediaPlayer &mediaPlayer, TrayIco
     : PictureBox(nullptr, Qt::Window | Qt::FramelessWindowHint), m_artwork(artwork), m_mediaPlayer(mediaPlayer),
       m_trayIcon(trayIcon)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setFont(Artwork::uiFont());
-    setWindowTitle(QStringLiteral("Zorvane Alarm Clock"));
-    setWindowIcon(m_artwork.appIcon());
-    setFixedSize(tw(5205), tw(3555));
-    setBackground(QColor(90, 90, 90)); // the thin border around the face
+    // The dark grey background is the thin border around the face.
+    WindowPreamble{.objectName = "Form1",
+                   .title = QStringLiteral("Zorvane Alarm Clock"),
+                   .size = {5205, 3555},
+                   .background = QColor(90, 90, 90),
+                   .appIcon = true}
+        .applyTo(*this, m_artwork);
+    // A click on the window itself (its frame, or around a face) closes the drop-downs; a press
+    // that dragged the window by it is no click.
+    connect(this, &PictureBox::clicked, this, &MainWindow::menuClose);
 
     m_fileMenu = new FileMenu(this, m_artwork);
     connect(m_fileMenu, &FileMenu::setAlarmClicked, this, [this] {
@@ -475,12 +480,6 @@ void MainWindow::showSoundFile(const QString &text)
 void MainWindow::showMessage(const QString &text)
 {
     m_message->setText(text);
-}
-
-void MainWindow::mouseReleaseEvent(QMouseEvent *event)
-{
-    PictureBox::mouseReleaseEvent(event);
-    menuClose();
 }
 
 void MainWindow::connectNotify(const QMetaMethod &signal)

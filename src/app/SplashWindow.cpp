@@ -1,12 +1,15 @@
 #include "app/SplashWindow.h"
 
+#include "common/ProductInfo.h"
 #include "common/Twips.h"
 #include "skins/Artwork.h"
 #include "skins/WindowBorder.h"
+#include "skins/WindowPreamble.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QUrl>
 #include <utility>
 
 namespace zac {
@@ -31,11 +34,8 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const Q
 SplashWindow::SplashWindow(const Artwork &artwork, std::function<void()> showMainWindow)
     : PictureBox(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_showMainWindow(std::move(showMainWindow))
 {
-    setObjectName(QStringLiteral("frmUpdateNow"));
-    setFont(Artwork::uiFont());
-    setWindowTitle(QStringLiteral("Zorvane Alarm Clock"));
-    setFixedSize(tw(6000), tw(3585));
-    setBackground(Qt::black);
+    WindowPreamble{"frmUpdateNow", QStringLiteral("Zorvane Alarm Clock"), {6000, 3585}, Qt::black}.applyTo(*this,
+                                                                                                           artwork);
 
     auto *banner = new PictureBox(this);
     banner->setObjectName(QStringLiteral("Image1"));
@@ -52,7 +52,8 @@ SplashWindow::SplashWindow(const Artwork &artwork, std::function<void()> showMai
              QRect(tw(120), tw(2520), tw(4200), tw(300)), QColor(200, 200, 200), Qt::AlignLeft);
     addLabel(this, "lblstatus", QStringLiteral("Loading..."), QRect(tw(120), tw(3240), tw(2400), tw(255)),
              QColor(192, 0, 0), Qt::AlignLeft);
-    addLabel(this, "lblWeb", QStringLiteral("www.zorvane.com"), QRect(tw(3000), tw(3240), tw(2880), tw(255)),
+    // The maker's site as people say it: the host of the build's web address.
+    addLabel(this, "lblWeb", QUrl(ProductInfo::webSite()).host(), QRect(tw(3000), tw(3240), tw(2880), tw(255)),
              QColor(160, 160, 160), Qt::AlignRight);
 
     auto *frame = new PictureBox(this);

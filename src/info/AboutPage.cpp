@@ -1,8 +1,8 @@
 #include "info/AboutPage.h"
 
+#include "common/ProductInfo.h"
 #include "info/InfoLinks.h"
 #include "info/InfoStyle.h"
-#include "info/ProductInfo.h"
 #include "skins/ClickLabel.h"
 #include "skins/PictureBox.h"
 

@@ -1,13 +1,15 @@
 #include "info/AboutWindow.h"
 
+#include "common/ProductInfo.h"
 #include "common/Twips.h"
 #include "info/InfoLinks.h"
 #include "info/InfoStyle.h"
-#include "info/ProductInfo.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/CloseButton.h"
 #include "skins/ControlRole.h"
 #include "skins/ImageButton.h"
+#include "skins/WindowPreamble.h"
 
 #include <QShortcut>
 
@@ -16,20 +18,14 @@ namespace zac {
 AboutWindow::AboutWindow(const Artwork &artwork, Launcher &launcher, QWidget *owner)
     : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_launcher(launcher)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setFont(Artwork::uiFont());
-    setWindowTitle(QStringLiteral("About ZorVane Alarm Clock"));
-    setFixedSize(tw(4695), tw(3270));
-    setBackground(QColor(236, 240, 245));
-    setProperty("dragSurface", true);
+    WindowPreamble{.objectName = "Form2",
+                   .title = QStringLiteral("About ZorVane Alarm Clock"),
+                   .size = {4695, 3270},
+                   .background = QColor(236, 240, 245),
+                   .dragSurface = true}
+        .applyTo(*this, artwork);
 
-    auto *close = new PictureBox(this);
-    close->setObjectName(QStringLiteral("Image1"));
-    close->setGeometry(width() - tw(225) - 6, 6, tw(225), tw(225));
-    close->setToolTip(QStringLiteral("Close"));
-    close->setCursor(artwork.handCursor());
-    connect(close, &PictureBox::clicked, this, &QWidget::hide);
-    ControlRole::set(close, QAccessible::Button);
+    connect(addCloseButton(this, artwork, "Image1"), &PictureBox::clicked, this, &QWidget::hide);
     // Escape closes the window as its close button does.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::hide);

@@ -2,7 +2,7 @@
 
 #include "alarm/CommandLine.h"
 #include "alarm/WebAddress.h"
-#include "info/ProductInfo.h"
+#include "common/ProductInfo.h"
 #include "platform/Launcher.h"
 
 #include <QFileInfo>

@@ -3,11 +3,11 @@
 #include "common/Twips.h"
 #include "info/AboutWindow.h"
 #include "info/AdvertisementWindow.h"
+#include "info/HelpKey.h"
 #include "info/HelpMenu.h"
 #include "info/InfoLinks.h"
 
 #include <QLabel>
-#include <QShortcut>
 
 namespace zac {
 
@@ -27,11 +27,8 @@ InfoWindows::InfoWindows(QWidget *mainWindow, const Artwork &artwork, Launcher &
         openWebPage();
     });
 
-    // F1 opens the manual from any window of the program.
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), mainWindow);
-    f1->setObjectName(QStringLiteral("helpKey"));
-    f1->setContext(Qt::ApplicationShortcut);
-    connect(f1, &QShortcut::activated, this, &InfoWindows::openHelp);
+    // F1 opens the manual from any window of the program, also while the main window is hidden.
+    connect(new HelpKey(this), &HelpKey::pressed, this, &InfoWindows::openHelp);
 }
 
 InfoWindows::~InfoWindows()

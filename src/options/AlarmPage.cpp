@@ -5,7 +5,7 @@
 #include "common/TimeText.h"
 #include "options/OptionsStyle.h"
 #include "options/PickComboBox.h"
-#include "options/TimePicker.h"
+#include "skins/TimePicker.h"
 
 #include <QLabel>
 #include <QLineEdit>

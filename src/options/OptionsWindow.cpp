@@ -9,8 +9,10 @@
 #include "registry/Preferences.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/CloseButton.h"
 #include "skins/ControlRole.h"
 #include "skins/ImageButton.h"
+#include "skins/WindowPreamble.h"
 
 #include <QShortcut>
 
@@ -27,19 +29,9 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
                              FileChooser &fileChooser, QWidget *owner, Preferences *preferences)
     : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_artwork(artwork), m_alarm(alarm)
 {
-    setObjectName(QStringLiteral("Form6"));
-    setFont(Artwork::uiFont());
-    setWindowTitle(QStringLiteral("Options"));
-    setFixedSize(tw(4845), tw(4860));
-    setBackground(QColor(236, 240, 245));
+    WindowPreamble{"Form6", QStringLiteral("Options"), {4845, 4860}, QColor(236, 240, 245)}.applyTo(*this, artwork);
 
-    auto *close = new PictureBox(this);
-    close->setObjectName(QStringLiteral("Image10"));
-    close->setGeometry(width() - tw(225) - 6, 6, tw(225), tw(225));
-    close->setToolTip(QStringLiteral("Close"));
-    close->setCursor(m_artwork.handCursor());
-    connect(close, &PictureBox::clicked, this, &OptionsWindow::cancel);
-    ControlRole::set(close, QAccessible::Button);
+    connect(addCloseButton(this, m_artwork, "Image10"), &PictureBox::clicked, this, &OptionsWindow::cancel);
     // Escape closes the window as its close button does.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &OptionsWindow::cancel);

@@ -5,5 +5,4 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/OptionsWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PickComboBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreferencesPage.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TimePicker.cpp
 )

@@ -2,6 +2,7 @@
 
 #include "platform/WindowDrag.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -34,6 +35,12 @@ bool SurfaceDrag::isSurface(const QWidget *widget)
     return widget->property(property).toBool();
 }
 
+QEvent::Type SurfaceDrag::pressBecameDrag()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 bool SurfaceDrag::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -60,9 +67,11 @@ bool SurfaceDrag::eventFilter(QObject *watched, QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->buttons() != Qt::LeftButton || mouse->globalPosition().toPoint() == m_pressPos)
             break;
-        QWidget *window = m_pressed->window();
+        QWidget *surface = m_pressed;
         m_pressed = nullptr;
-        m_drag.drag(window);
+        QEvent becameDrag(pressBecameDrag());
+        QCoreApplication::sendEvent(surface, &becameDrag);
+        m_drag.drag(surface->window());
         break;
     }
     case QEvent::MouseButtonRelease:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -17,7 +18,10 @@ class WindowDrag;
 // lying on a surface does not drag because its parent would.
 //
 // The move starts at the first motion after the press rather than at the press itself, so a
-// click on a surface that is also a switch ("Alarm ON") still reaches it as a click.
+// click on a surface that is also a switch ("Alarm ON") still reaches it as a click. A press that
+// became a move is never also a click: the surface is told (pressBecameDrag) before the move
+// starts, since the release that follows may still reach it (the window manager's move hands one
+// back, and a window following the pointer keeps the surface under it).
 //
 // Installed once on the application, it serves windows made later as well.
 class SurfaceDrag final : public QObject
@@ -31,6 +35,10 @@ public:
     // Marks a widget (or a window) as a surface that drags its window.
     static void mark(QWidget *widget);
     static bool isSurface(const QWidget *widget);
+
+    // The type of the event a surface receives when the press on it has just become a move of
+    // its window.
+    static QEvent::Type pressBecameDrag();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

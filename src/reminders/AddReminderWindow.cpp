@@ -8,13 +8,14 @@
 #include "reminders/ReminderList.h"
 #include "reminders/SingleLineValidator.h"
 #include "skins/Artwork.h"
-#include "skins/ControlRole.h"
+#include "skins/CloseButton.h"
 #include "skins/ImageButton.h"
+#include "skins/TimePicker.h"
+#include "skins/WindowPreamble.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimeEdit>
 
 #include <QShortcut>
 
@@ -39,29 +40,21 @@ constexpr int fieldLeft = 104;
 AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list, QWidget *owner)
     : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_list(list)
 {
-    setObjectName(QStringLiteral("Form8"));
-    setFont(Artwork::uiFont());
-    setWindowTitle(QStringLiteral("Add Reminder"));
-    setFixedSize(tw(4515), tw(3510));
-    setBackground(QColor(236, 240, 245));
-    setProperty("dragSurface", true);
+    WindowPreamble{.objectName = "Form8",
+                   .title = QStringLiteral("Add Reminder"),
+                   .size = {4515, 3510},
+                   .background = QColor(236, 240, 245),
+                   .dragSurface = true}
+        .applyTo(*this, artwork);
 
-    auto *close = new PictureBox(this);
-    close->setObjectName(QStringLiteral("Image1"));
-    close->setGeometry(width() - tw(225) - 6, 6, tw(225), tw(225));
-    close->setToolTip(QStringLiteral("Close"));
-    close->setCursor(artwork.handCursor());
-    connect(close, &PictureBox::clicked, this, &AddReminderWindow::cancel);
-    ControlRole::set(close, QAccessible::Button);
+    connect(addCloseButton(this, artwork, "Image1"), &PictureBox::clicked, this, &AddReminderWindow::cancel);
     // Escape closes the window as Cancel does.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &AddReminderWindow::cancel);
 
     addLabel(this, "Label2", QStringLiteral("Set Time :"), QPoint(16, 46));
-    m_time = new QTimeEdit(this);
+    m_time = new TimePicker(this);
     m_time->setObjectName(QStringLiteral("text2"));
-    m_time->setLocale(QLocale::c()); // AM and PM whatever the user's language
-    m_time->setDisplayFormat(ShownTime::pickerFormat());
     m_time->setGeometry(fieldLeft, 42, 96, 22);
     addLabel(this, "lblTimeGuide", QStringLiteral("[ HH:MM:SS ]"), QPoint(fieldLeft + 102, 46));
 

@@ -5,12 +5,12 @@
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QTimeEdit;
 
 namespace zac {
 
 class Artwork;
 class ReminderList;
+class TimePicker;
 
 // The Add Reminder window: a time, a date and a note. It is made once, hidden, and afterwards
 // only shown and hidden, so the pickers keep the values of the last Add; each opening empties
@@ -35,7 +35,7 @@ public:
 
 private:
     ReminderList &m_list;
-    QTimeEdit *m_time;
+    TimePicker *m_time;
     QDateEdit *m_date;
     QLineEdit *m_note;
     QLabel *m_now;

@@ -29,6 +29,7 @@ ClockBusObject::ClockBusObject(ClockService &service, QObject &alarmModel, Remin
     connect(&reminders, &ReminderList::changed, this, &ClockBusObject::scheduleAnnouncement);
     connect(&service, &ClockService::alarmRang, this, &ClockBusObject::AlarmRang);
     connect(&service, &ClockService::reminderDue, this, &ClockBusObject::ReminderDue);
+    connect(&service, &ClockService::snoozed, this, &ClockBusObject::Snoozed);
     for (int i = metaObject()->propertyOffset(); i < metaObject()->propertyCount(); ++i) {
         const QMetaProperty property = metaObject()->property(i);
         m_announced.insert(QString::fromLatin1(property.name()), property.read(this));
@@ -124,6 +125,16 @@ void ClockBusObject::SetAlarmEnabled(bool enabled)
 void ClockBusObject::AddReminder(const QString &when, const QString &note)
 {
     answer(m_service.addReminder(when, note));
+}
+
+void ClockBusObject::Snooze(uint minutes)
+{
+    answer(m_service.snooze(int(qMin(minutes, 61u))));
+}
+
+void ClockBusObject::Stop()
+{
+    answer(m_service.stop());
 }
 
 QVariantMap ClockBusObject::GetAlarm()

@@ -53,12 +53,15 @@ public slots:
     void SetAlarm(const QString &time, const QVariantMap &changes);
     void SetAlarmEnabled(bool enabled);
     void AddReminder(const QString &when, const QString &note);
+    void Snooze(uint minutes);
+    void Stop();
     QVariantMap GetAlarm();
     QList<QVariantMap> GetReminders();
 
 signals:
     void AlarmRang(const QString &message);
     void ReminderDue(const QString &note);
+    void Snoozed(const QString &until);
 
 private slots:
     void scheduleAnnouncement();

@@ -76,6 +76,9 @@ ClockCommandLine::ClockCommandLine()
         tr("Add a reminder at WHEN (\"DATE TIME\" in your date form, ISO 8601, a time alone, or +10m, +2h) with the "
            "NOTE that follows."),
         QStringLiteral("WHEN"));
+    add({QStringLiteral("snooze")},
+        tr("Snooze the ringing alarm: for the MINUTES that follow (1 to 60), or for your preferred minutes."));
+    add({QStringLiteral("stop")}, tr("Stop the ringing (or snoozed) alarm."));
     add({QStringLiteral("list")}, tr("Print the alarm and the reminders."));
     add({QStringLiteral("json")}, tr("With --list: print them as JSON, for programs."));
     for (const QString &name : toolkitValueOptions) {
@@ -90,6 +93,8 @@ ClockCommandLine::ClockCommandLine()
     }
     m_parser.addPositionalArgument(QStringLiteral("NOTE"), tr("With --remind: the reminder's note."),
                                    QStringLiteral("[NOTE]"));
+    m_parser.addPositionalArgument(QStringLiteral("MINUTES"), tr("With --snooze: for how long."),
+                                   QStringLiteral("[MINUTES]"));
 }
 
 ClockCommandLine::Outcome ClockCommandLine::fail(const QString &error)
@@ -131,7 +136,7 @@ ClockCommandLine::Outcome ClockCommandLine::parse(const QStringList &arguments, 
     if (on || off) {
         m_request.alarmEnabled = on;
     }
-    if (!readAlarm() || !readReminder(now)) {
+    if (!readAlarm() || !readAnswer() || !readReminder(now)) {
         return Outcome::Error;
     }
     m_request.list = m_parser.isSet(QStringLiteral("list"));
@@ -140,7 +145,7 @@ ClockCommandLine::Outcome ClockCommandLine::parse(const QStringList &arguments, 
         return fail(tr("--json goes with --list"));
     }
     if (m_request.quit && (m_request.show || m_request.hide || m_request.alarm || m_request.alarmEnabled ||
-                           m_request.remindAt || m_request.list)) {
+                           m_request.remindAt || m_request.list || m_request.snoozeMinutes || m_request.stop)) {
         return fail(tr("--quit ends the clock: give it alone"));
     }
     return Outcome::Run;
@@ -224,9 +229,41 @@ bool ClockCommandLine::readAlarm()
     return true;
 }
 
+bool ClockCommandLine::readAnswer()
+{
+    m_request.stop = m_parser.isSet(QStringLiteral("stop"));
+    if (!m_parser.isSet(QStringLiteral("snooze"))) {
+        return true;
+    }
+    if (m_request.stop) {
+        fail(tr("--snooze and --stop contradict each other"));
+        return false;
+    }
+    if (m_parser.isSet(QStringLiteral("remind"))) {
+        fail(tr("Give --snooze and --remind in two commands: the words after them would be mistaken"));
+        return false;
+    }
+    const QStringList words = m_parser.positionalArguments();
+    m_request.snoozeMinutes = 0;
+    if (words.isEmpty()) {
+        return true;
+    }
+    bool number = false;
+    const int minutes = words.first().toInt(&number);
+    if (words.size() > 1 || !number || minutes < 1 || minutes > 60) {
+        fail(tr("\"%1\" is not a number of minutes from 1 to 60").arg(words.join(QLatin1Char(' '))));
+        return false;
+    }
+    m_request.snoozeMinutes = minutes;
+    return true;
+}
+
 bool ClockCommandLine::readReminder(const QDateTime &now)
 {
     const QStringList words = m_parser.positionalArguments();
+    if (m_request.snoozeMinutes) {
+        return true; // the words were the minutes
+    }
     if (!m_parser.isSet(QStringLiteral("remind"))) {
         if (!words.isEmpty()) {
             fail(tr("Unexpected \"%1\": a note goes after --remind WHEN").arg(words.join(QLatin1Char(' '))));

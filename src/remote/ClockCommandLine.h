@@ -37,6 +37,7 @@ private:
     Outcome fail(const QString &error);
     bool readAlarm();
     bool readReminder(const QDateTime &now);
+    bool readAnswer();
 
     QCommandLineParser m_parser;
     ClockRequest m_request;

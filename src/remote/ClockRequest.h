@@ -31,9 +31,15 @@ struct ClockRequest
     QString remindNote;
     bool list = false;
     bool json = false;
+    // Answers to a ringing alarm: snooze for these minutes (0: the preferred minutes), or stop it.
+    std::optional<int> snoozeMinutes;
+    bool stop = false;
 
     // Whether anything is asked of a running clock (rather than starting one).
-    bool hasCommands() const { return show || hide || quit || alarm || alarmEnabled || remindAt || list; }
+    bool hasCommands() const
+    {
+        return show || hide || quit || alarm || alarmEnabled || remindAt || list || snoozeMinutes || stop;
+    }
 };
 
 } // namespace zac

@@ -2,6 +2,7 @@
 
 #include "alarm/ActionTypes.h"
 #include "alarm/AlarmSettings.h"
+#include "alarm/Snooze.h"
 #include "alarm/WebAddress.h"
 #include "common/Clock.h"
 #include "common/TimeText.h"
@@ -167,6 +168,36 @@ ServiceReply ClockService::addReminder(const QString &when, const QString &note)
     return ServiceReply::done();
 }
 
+void ClockService::attachSnooze(Snooze &snooze)
+{
+    m_snooze = &snooze;
+    connect(&snooze, &Snooze::stateChanged, this, [this](Snooze::State state) {
+        if (state == Snooze::State::Snoozed) {
+            emit snoozed(m_snooze->snoozedUntil().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+        }
+    });
+}
+
+ServiceReply ClockService::snooze(int minutes)
+{
+    if (minutes < 0 || minutes > 60) {
+        return ServiceReply::refused(tr("%1 is not a number of minutes from 1 to 60").arg(minutes));
+    }
+    if (!m_snooze || !(minutes == 0 ? m_snooze->snooze() : m_snooze->snooze(minutes))) {
+        return ServiceReply::failed(tr("No alarm is ringing: there is nothing to snooze"));
+    }
+    return ServiceReply::done();
+}
+
+ServiceReply ClockService::stop()
+{
+    if (!m_snooze || m_snooze->state() == Snooze::State::Idle) {
+        return ServiceReply::failed(tr("No alarm is ringing or snoozed: there is nothing to stop"));
+    }
+    m_snooze->stop();
+    return ServiceReply::done();
+}
+
 QVariantMap ClockService::alarm() const
 {
     const AlarmTime time = m_alarm.alarmTime();
@@ -235,6 +266,17 @@ ServiceReply ClockService::dispatch(const QString &method, const QVariantList &a
             return wrong();
         }
         return addReminder(arguments[0].toString(), arguments[1].toString());
+    }
+    if (method == QLatin1String("Snooze")) {
+        bool number = false;
+        const int minutes = arguments.value(0).toInt(&number);
+        if (arguments.size() != 1 || !number) {
+            return wrong();
+        }
+        return snooze(minutes);
+    }
+    if (method == QLatin1String("Stop")) {
+        return arguments.isEmpty() ? stop() : wrong();
     }
     if (method == QLatin1String("Ping")) { // the socket's way to see that the clock is ready
         return ServiceReply::done();

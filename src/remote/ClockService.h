@@ -12,6 +12,7 @@ namespace zac {
 class AlarmSettings;
 class Clock;
 class ReminderList;
+class Snooze;
 
 // What other programs may ask of the running clock, whichever way they reach it (the session
 // bus, or the local socket where no session bus runs). Input is checked here, once for every
@@ -38,6 +39,14 @@ public:
     ServiceReply setAlarmEnabled(bool enabled);
     // when: as CommandTimes::parseMoment reads it; the note is made one line.
     ServiceReply addReminder(const QString &when, const QString &note);
+
+    // The alarm's ring, answered as the message window's buttons answer it. Until it is attached
+    // nothing rings.
+    void attachSnooze(Snooze &snooze);
+    // Snoozes the ringing alarm for 1 to 60 minutes, or for the preferred minutes when 0.
+    ServiceReply snooze(int minutes);
+    // Stops the ringing or snoozed alarm.
+    ServiceReply stop();
 
     // The alarm: "time" (24-hour "07:30:00", empty while none is set), "timeText" ("7:30:00 AM"),
     // "frequency", "message", "action", "target", "enabled".
@@ -66,11 +75,14 @@ signals:
     void reminderAdded();
     void alarmRang(const QString &message);
     void reminderDue(const QString &note);
+    // The ring was snoozed until this local time (ISO 8601, "2026-12-13T07:40:00").
+    void snoozed(const QString &until);
 
 private:
     AlarmSettings &m_alarm;
     ReminderList &m_reminders;
     const Clock &m_clock;
+    Snooze *m_snooze = nullptr;
 };
 
 } // namespace zac

@@ -11,9 +11,17 @@ ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, pare
     setMouseTracking(true);
 }
 
+bool ClickLabel::event(QEvent *event)
+{
+    if (m_press.becameDrag(event)) {
+        return true;
+    }
+    return QLabel::event(event);
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_press.press(event);
     event->accept();
 }
 
@@ -27,9 +35,7 @@ void ClickLabel::mouseMoveEvent(QMouseEvent *event)
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click) {
+    if (m_press.release(event, rect())) {
         emit clicked();
     }
 }

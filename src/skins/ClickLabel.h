@@ -1,5 +1,7 @@
 #pragma once
 
+#include "skins/ClickPress.h"
+
 #include <QLabel>
 
 namespace zac {
@@ -22,12 +24,13 @@ signals:
     void leftButtonMoved();
 
 protected:
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool m_pressed = false;
+    ClickPress m_press;
 };
 
 } // namespace zac

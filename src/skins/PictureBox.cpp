@@ -32,9 +32,17 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, m_picture);
 }
 
+bool PictureBox::event(QEvent *event)
+{
+    if (m_press.becameDrag(event)) {
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_press.press(event);
     event->accept();
 }
 
@@ -47,9 +55,7 @@ void PictureBox::mouseMoveEvent(QMouseEvent *event)
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click) {
+    if (m_press.release(event, rect())) {
         emit clicked();
     }
 }

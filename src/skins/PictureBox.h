@@ -1,5 +1,7 @@
 #pragma once
 
+#include "skins/ClickPress.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -33,6 +35,7 @@ signals:
     void leftButtonMoved();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -40,7 +43,7 @@ protected:
 
 private:
     QPixmap m_picture;
-    bool m_pressed = false;
+    ClickPress m_press;
 };
 
 } // namespace zac

@@ -3,9 +3,10 @@
 #include "common/Twips.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
-#include "skins/ControlRole.h"
+#include "skins/CloseButton.h"
 #include "skins/ImageButton.h"
 #include "skins/SkinTable.h"
+#include "skins/WindowPreamble.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,12 +18,12 @@ namespace zac {
 SkinChooser::SkinChooser(const Artwork &artwork, QWidget *owner)
     : PictureBox(owner, Qt::Window | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("frmSkin"));
-    setFont(Artwork::uiFont());
-    setWindowTitle(QStringLiteral("Skins"));
-    setWindowIcon(artwork.appIcon());
-    setFixedSize(tw(5115), tw(4035));
-    setBackground(Qt::white);
+    WindowPreamble{.objectName = "frmSkin",
+                   .title = QStringLiteral("Skins"),
+                   .size = {5115, 4035},
+                   .background = Qt::white,
+                   .appIcon = true}
+        .applyTo(*this, artwork);
 
     // The skin's own panel shows through the picture box that holds the choices.
     m_panel = new PictureBox(this);
@@ -43,11 +44,7 @@ SkinChooser::SkinChooser(const Artwork &artwork, QWidget *owner)
     cancelButton.image->setToolTip(QString());
     connect(cancelButton.image, &PictureBox::clicked, this, &SkinChooser::cancel);
 
-    auto *close = new PictureBox(this);
-    close->setObjectName(QStringLiteral("Image4"));
-    close->setGeometry(tw(4800), tw(60), tw(255), tw(255));
-    close->setToolTip(QStringLiteral("Close"));
-    close->setCursor(artwork.handCursor());
+    PictureBox *close = addCloseButton(this, artwork, "Image4", QRect(tw(4800), tw(60), tw(255), tw(255)));
     connect(close, &PictureBox::clicked, this, &SkinChooser::cancel);
     ControlRole::set(close, QAccessible::Button);
     // Escape closes the chooser as Cancel does.

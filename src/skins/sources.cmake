@@ -8,11 +8,17 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FocusFrame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PictureBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClickLabel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ClickPress.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CloseButton.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DropDown.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ImageButton.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NoteWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RequestControls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SkinApplier.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowBorder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowPreamble.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SkinChooser.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TimePicker.cpp
 )
 
 # The one list of artwork files (artwork.manifest), read here for the build's outputs

@@ -3,6 +3,7 @@
 
 #include "alarm/AlarmActions.h"
 #include "alarm/AlarmSettings.h"
+#include "common/ProductInfo.h"
 #include "support/FakeLauncher.h"
 #include "support/FakeMediaPlayer.h"
 #include "support/FakePower.h"
@@ -79,7 +80,7 @@ void AlarmActionsTest::eachActionUsesItsService_data()
     QTest::newRow("media") << AlarmAction::Media
                            << QStringList{"stop", "openAndPlay /music/wake.mp3", "message Wake up"};
     QTest::newRow("browser, the maker's site")
-        << AlarmAction::Browser << QStringList{"openUrl http://www.zorvane.com", "message Wake up"};
+        << AlarmAction::Browser << QStringList{"openUrl " + ProductInfo::webSite(), "message Wake up"};
     QTest::newRow("program")
         << AlarmAction::Program
         << QStringList{QStringLiteral("start %1 [--quiet|a b] in %2 NormalNoActivate").arg(m_program, m_dir.path()),
@@ -107,7 +108,7 @@ void AlarmActionsTest::emptyMessageShowsNothing_data()
 
     QTest::newRow("beep") << AlarmAction::Beep << "beep";
     QTest::newRow("media") << AlarmAction::Media << "openAndPlay /music/wake.mp3";
-    QTest::newRow("browser") << AlarmAction::Browser << "openUrl http://www.zorvane.com";
+    QTest::newRow("browser") << AlarmAction::Browser << QString("openUrl " + ProductInfo::webSite());
     QTest::newRow("shutdown") << AlarmAction::Shutdown << "requestPowerOff";
 }
 

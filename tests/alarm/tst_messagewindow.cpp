@@ -1,9 +1,13 @@
-// The alarm's message window: its thin border and the access key of its OK button.
+// The alarm's message window: its thin border, the access key of its OK button and the row that
+// takes more buttons.
 
 #include "alarm/MessageWindow.h"
 #include "skins/Artwork.h"
+#include "skins/ClickLabel.h"
+#include "skins/PictureBox.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace zac;
@@ -44,6 +48,36 @@ private slots:
         QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
         QVERIFY(!window.isVisible());
         QCOMPARE(window.text(), QStringLiteral("Wake up"));
+    }
+
+    // Snooze joins the row left of OK, as large as it, and acts on its own; OK still hides the
+    // window and says so.
+    void snoozeJoinsTheRow()
+    {
+        MessageWindow window(m_artwork);
+        auto *ok = window.findChild<PictureBox *>(QStringLiteral("Image4"));
+        auto *snooze = window.findChild<PictureBox *>(QStringLiteral("ImgSnooze"));
+        auto *snoozeCaption = window.findChild<ClickLabel *>(QStringLiteral("lblSnooze"));
+        QVERIFY(ok && snooze && snoozeCaption);
+        QCOMPARE(snooze->size(), ok->size());
+        QCOMPARE(snooze->y(), ok->y());
+        QCOMPARE(snooze->geometry().right() + 1 + 8, ok->x());
+
+        QSignalSpy snoozed(&window, &MessageWindow::snoozeRequested);
+        QSignalSpy confirmed(&window, &NoteWindow::confirmed);
+        window.showMessage(QStringLiteral("Wake up"));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(snoozeCaption, Qt::LeftButton, {}, snoozeCaption->rect().center());
+        QCOMPARE(snoozed.size(), 1);
+        QVERIFY(window.isVisible());
+        QCOMPARE(confirmed.size(), 0);
+        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(confirmed.size(), 1);
+
+        // The border stays above the buttons.
+        const QImage shot = window.grab().toImage();
+        QCOMPARE(shot.pixelColor(snooze->x() + 5, shot.height() - 1), QColor(90, 90, 90));
     }
 };
 

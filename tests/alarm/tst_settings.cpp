@@ -4,6 +4,7 @@
 #include "alarm/AlarmFrequency.h"
 #include "alarm/AlarmSettings.h"
 #include "alarm/AlarmTime.h"
+#include "common/ProductInfo.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>
@@ -69,7 +70,7 @@ void AlarmSettingsTest::firstValues()
     QCOMPARE(settings.displayedMessage(), QString());
     QCOMPARE(settings.actionFile(), QString());
     QCOMPARE(settings.soundFile(), QString());
-    QCOMPARE(settings.webAddress(), QStringLiteral("http://www.zorvane.com"));
+    QCOMPARE(settings.webAddress(), ProductInfo::webSite());
     QVERIFY(settings.alarmEnabled());
     QCOMPARE(settings.action(), AlarmAction::Beep);
     QCOMPARE(settings.actionText(), QStringLiteral("Play Beep Sound"));

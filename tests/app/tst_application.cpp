@@ -296,6 +296,16 @@ private slots:
         rig.advance(5);
         QCOMPARE(rang.size(), 1);
         QCOMPARE(rang.first().first().toString(), QString("From the terminal"));
+
+        // The ring answered by command, as the message window's buttons answer it.
+        QSignalSpy snoozed(&rig.app->service(), &ClockService::snoozed);
+        QVERIFY(command("Snooze", {10}).ok());
+        QCOMPARE(snoozed.size(), 1);
+        QCOMPARE(snoozed.first().first().toString(), QString("2026-12-14T07:10:03"));
+        QCOMPARE(command("Snooze", {10}).status, ServiceReply::Status::Failed); // snoozed, not ringing
+        QCOMPARE(command("Snooze", {99}).status, ServiceReply::Status::Refused);
+        QVERIFY(command("Stop").ok());
+        QCOMPARE(command("Stop").status, ServiceReply::Status::Failed);
     }
 
     void alarmEndToEnd()

@@ -1,9 +1,13 @@
-// The splash window's thin border: without it the black window has no edge on a dark desktop.
+// The splash window: its thin border (without it the black window has no edge on a dark desktop)
+// and its caption.
 
 #include "app/SplashWindow.h"
+#include "common/ProductInfo.h"
 #include "skins/Artwork.h"
 
+#include <QLabel>
 #include <QTest>
+#include <QUrl>
 
 using namespace zac;
 
@@ -26,6 +30,17 @@ private slots:
             QCOMPARE(shot.pixelColor(p), border);
         }
         QVERIFY(shot.pixelColor(w / 2, 1) != border);
+    }
+
+    // The caption names the maker's site the About window links to, as people say it.
+    void webCaptionIsTheBuildsSite()
+    {
+        const Artwork artwork{QStringLiteral(ZAC_APP_DIR)};
+        SplashWindow splash(artwork, [] {});
+        auto *caption = splash.findChild<QLabel *>(QStringLiteral("lblWeb"));
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), QUrl(ProductInfo::webSite()).host());
+        QVERIFY(!caption->text().isEmpty());
     }
 };
 

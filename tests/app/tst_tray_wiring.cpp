@@ -2,13 +2,18 @@
 // platform's fakes: the icon at start-up, the menu's commands with the main window hidden, Exit,
 // and which surfaces of the real windows drag them.
 #include "app/Application.h"
+#include "app/MainWindow.h"
 #include "common/SecondTicker.h"
+#include "reminders/ReminderWindow.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +45,7 @@ class TestTrayWiring : public QObject
     Q_OBJECT
 
     QTemporaryDir m_config;
+    QTemporaryDir m_appFolder; // the build's program folder, with a manual of its own
     test::FakeClock m_clock{QDate(2026, 12, 14), QTime(6, 59, 58)};
     SecondTicker m_ticker{m_clock};
     std::unique_ptr<FakePlatform> m_fakes;
@@ -49,12 +55,33 @@ class TestTrayWiring : public QObject
     QMenu *menu() const { return m_fakes->trayIcon->menu(); }
     QAction *item(const char *name) const { return menu()->findChild<QAction *>(QLatin1String(name)); }
 
+    // Where the program was asked to open its manual.
+    int manualOpenings() const
+    {
+        return int(m_fakes->log.filter(QRegularExpression(QStringLiteral("^openUrl file:.*/help/index.html$"))).size());
+    }
+
 private slots:
+    void initTestCase()
+    {
+        // The manual is built apart from the tests: a stand-in beside links to the rest.
+        const QDir app(QStringLiteral(ZAC_APP_DIR));
+        for (const QString &entry : app.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (entry != QLatin1String("help")) {
+                QVERIFY(QFile::link(app.filePath(entry), m_appFolder.filePath(entry)));
+            }
+        }
+        QVERIFY(QDir(m_appFolder.path()).mkpath(QStringLiteral("help")));
+        QFile manual(m_appFolder.filePath(QStringLiteral("help/index.html")));
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+        manual.write("<html><body>manual</body></html>");
+    }
+
     void init()
     {
         m_fakes = std::make_unique<FakePlatform>();
         m_app = std::make_unique<Application>(m_clock, m_ticker, std::move(m_fakes->platform),
-                                              AppPaths(QStringLiteral(ZAC_APP_DIR), m_config.path()));
+                                              AppPaths(m_appFolder.path(), m_config.path()));
         m_app->load();
         QVERIFY(main());
         QVERIFY(QTest::qWaitForWindowExposed(main()));
@@ -122,6 +149,53 @@ private slots:
         QVERIFY(main()->isHidden());
     }
 
+    // F1 in any window opens the manual, also in the windows opened from the tray while the main
+    // window is hidden.
+    void helpKeyInEveryWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("mainHidden");
+        QTest::newRow("main window") << "Form1" << false;
+        QTest::newRow("Options") << "Form6" << true;
+        QTest::newRow("About") << "Form2" << true;
+        QTest::newRow("Add Reminder") << "Form8" << true;
+        QTest::newRow("reminder") << "frmReminder" << true;
+        QTest::newRow("Options, main shown") << "Form6" << false;
+    }
+
+    void helpKeyInEveryWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, mainHidden);
+        if (mainHidden)
+            main()->hide();
+        if (window == QLatin1String("Form6") || window == QLatin1String("Form8"))
+            item("mAlarm")->trigger();
+        if (window == QLatin1String("Form8")) {
+            QWidget *options = topLevel("Form6");
+            QWidget *tab = control(options, QStringLiteral("Image5"), 0);
+            QTest::mouseClick(tab, Qt::LeftButton, {}, tab->rect().center());
+            QWidget *add = control(options, QStringLiteral("ImgAdd"), 0);
+            QVERIFY(add && add->isVisible());
+            QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+        }
+        if (window == QLatin1String("Form2"))
+            item("mAbout")->trigger();
+        if (window == QLatin1String("frmReminder"))
+            topLevel<ReminderWindow>("frmReminder")->announce({QStringLiteral("Milk")});
+        QWidget *top = topLevel(window.toLatin1().constData());
+        QVERIFY(top);
+        QVERIFY(top->isVisible());
+        QCOMPARE(main()->isHidden(), mainHidden);
+
+        QWidget *target = top->focusWidget() ? top->focusWidget() : top;
+        QTest::keyClick(target, Qt::Key_F1);
+        QCOMPARE(manualOpenings(), 1);
+        // F1 with a modifier is another key.
+        QTest::keyClick(target, Qt::Key_F1, Qt::ShiftModifier);
+        QCOMPARE(manualOpenings(), 1);
+    }
+
     void exitTakesTheIcon()
     {
         item("mPopExit")->trigger();
@@ -129,6 +203,42 @@ private slots:
         QVERIFY(m_fakes->trayIcon->hideCount() >= 1);
         QVERIFY(main()->isHidden());
         QVERIFY(m_fakes->mediaPlayer->stopCount() >= 1);
+    }
+
+    // Dragging the window by the alarm switch moves it and leaves the alarm as it was; the
+    // release lands on the switch again, as when the window follows the pointer.
+    void draggingBySwitchKeepsTheAlarm_data()
+    {
+        QTest::addColumn<bool>("alarmOn");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Alarm OFF caption") << true << "Label9";
+        QTest::newRow("off switch picture") << true << "Image6";
+        QTest::newRow("Alarm ON caption") << false << "Label6";
+    }
+
+    void draggingBySwitchKeepsTheAlarm()
+    {
+        QFETCH(bool, alarmOn);
+        QFETCH(QString, name);
+        auto *window = static_cast<MainWindow *>(main());
+        if (!alarmOn) {
+            QWidget *off = control(window, QStringLiteral("Label9"), 0);
+            QTest::mouseClick(off, Qt::LeftButton, {}, off->rect().center());
+        }
+        QCOMPARE(window->alarmOn(), alarmOn);
+        QWidget *w = control(window, name, 0);
+        QVERIFY(w && w->isVisible());
+        const QPoint at = w->rect().center();
+        const int before = m_fakes->windowDrag->dragCount();
+        QTest::mousePress(w, Qt::LeftButton, {}, at);
+        QTest::mouseMove(w, at + QPoint(80, 0));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+        QCOMPARE(m_fakes->windowDrag->dragCount(), before + 1);
+        QCOMPARE(window->alarmOn(), alarmOn);
+
+        // A click without a move still switches.
+        QTest::mouseClick(w, Qt::LeftButton, {}, at);
+        QCOMPARE(window->alarmOn(), !alarmOn);
     }
 
     void surfacesOfTheWindows_data()

@@ -4,9 +4,11 @@
 #include "faces/Stopwatch.h"
 #include "faces/StopwatchFace.h"
 #include "faces/ViewMenu.h"
+#include "platform/SurfaceDrag.h"
 #include "skins/Artwork.h"
 #include "skins/Palette.h"
 #include "support/FakeClock.h"
+#include "support/FakeWindowDrag.h"
 #include "support/Layout.h"
 #include "support/Windows.h"
 
@@ -113,6 +115,22 @@ private slots:
         QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(30, 200));
         QCOMPARE(menuClose.count(), 1);
         QCOMPARE(face->shownAngles().second, 90.0);
+    }
+
+    // Dragging the window by the bare face is no click: the drop-downs stay as they are.
+    void analogDragIsNoClick()
+    {
+        FakeWindowDrag drag;
+        SurfaceDrag surfaces(drag);
+        qApp->installEventFilter(&surfaces);
+        auto *face = makeFace<AnalogFace>(QSize(210, 216));
+        QSignalSpy menuClose(face, &AnalogFace::menuCloseRequested);
+        QTest::mousePress(face, Qt::LeftButton, {}, QPoint(30, 200));
+        QTest::mouseMove(face, QPoint(110, 200));
+        QTest::mouseRelease(face, Qt::LeftButton, {}, QPoint(30, 200));
+        qApp->removeEventFilter(&surfaces);
+        QCOMPARE(drag.dragCount(), 1);
+        QCOMPARE(menuClose.count(), 0);
     }
 
     // The hands are painted at the display's rate only while the face can be seen.

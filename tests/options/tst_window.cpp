@@ -1,4 +1,5 @@
 #include "alarm/AlarmSettings.h"
+#include "common/ProductInfo.h"
 #include "options/ActionPage.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(m_alarm->action(), AlarmAction::Beep);
         QCOMPARE(child<QComboBox>(m_window, "Combo2")->currentText(), QString("Play Beep Sound"));
         QCOMPARE(child<QLabel>(m_window, "Label15")->text(), QString("Beep sound will be played"));
-        QCOMPARE(child<QLineEdit>(m_window, "Text4")->text(), QString("http://www.zorvane.com"));
+        QCOMPARE(child<QLineEdit>(m_window, "Text4")->text(), ProductInfo::webSite());
         m_window->showPage(2);
         for (const char *hidden : {"Label18", "Text5", "Command5", "Command3", "Label19", "Text4"}) {
             QVERIFY2(!child(m_window, hidden)->isVisible(), hidden);

@@ -166,6 +166,34 @@ private slots:
         QCOMPARE(m_drag.dragCount(), m_before);
     }
 
+    // A press that became a drag is no click, on any surface that also takes clicks: the release
+    // lands where the press was, as it does when the window followed the pointer.
+    void dragIsNoClick_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("switch label") << "switch";
+        QTest::newRow("picture") << "picture";
+        QTest::newRow("window") << "window";
+    }
+
+    void dragIsNoClick()
+    {
+        QFETCH(QString, target);
+        QWidget *w = widget(target);
+        QSignalSpy clicked(w, SIGNAL(clicked()));
+        QVERIFY(clicked.isValid());
+        const QPoint at = pressPoint(w);
+        QTest::mousePress(w, Qt::LeftButton, {}, at);
+        QTest::mouseMove(w, at + QPoint(80, 0));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+        QCOMPARE(m_drag.dragCount(), m_before + 1);
+        QCOMPARE(clicked.size(), 0);
+
+        // The next press and release without a move is a click again.
+        QTest::mouseClick(w, Qt::LeftButton, {}, at);
+        QCOMPARE(clicked.size(), 1);
+    }
+
     // After a press that did not drag, a later move with the button up starts nothing.
     void releaseEndsThePress()
     {

@@ -198,6 +198,30 @@ private slots:
         QVERIFY(child<QDateEdit>(form8, "dtpReminder")->calendarPopup());
     }
 
+    // The time field takes typed A and P as the Options window's does, and the reminder gets the
+    // half of the day typed.
+    void addReminderTimeTakesAAndP()
+    {
+        Rig rig;
+        rig.options->showOptions();
+        rig.options->showPage(3);
+        click(child(rig.options, "lblAdd"));
+        AddReminderWindow *form8 = rig.reminders->addWindow();
+        QVERIFY(form8->isVisible());
+        auto *picker = child<QTimeEdit>(form8, "text2");
+        picker->setTime(QTime(7, 30, 0));
+        picker->setCurrentSection(QDateTimeEdit::HourSection);
+        QTest::keyClicks(picker, QStringLiteral("p"));
+        QCOMPARE(form8->timeText(), QStringLiteral("7:30:00 PM"));
+        picker->setCurrentSection(QDateTimeEdit::AmPmSection);
+        QTest::keyClicks(picker, QStringLiteral("A"));
+        QCOMPARE(form8->timeText(), QStringLiteral("7:30:00 AM"));
+        QTest::keyClicks(picker, QStringLiteral("P"));
+        QTest::keyClicks(child<QLineEdit>(form8, "Text1"), QStringLiteral("Tea"));
+        click(child(form8, "Label1"));
+        QCOMPARE(rig.reminders->list().at(0).remindTime, QStringLiteral("7:30:00 PM"));
+    }
+
     // The note box is single-line: a pasted or inserted line break or other control character
     // arrives as a blank, and the reminder and rmd.ini get one line.
     void noteInputStaysOnOneLine_data()

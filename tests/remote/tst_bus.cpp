@@ -44,11 +44,13 @@ class Listener : public QObject
 public:
     QStringList rang;
     QStringList due;
+    QStringList snoozed;
     QList<QVariantMap> changed;
 
 public slots:
     void onAlarmRang(const QString &message) { rang << message; }
     void onReminderDue(const QString &note) { due << note; }
+    void onSnoozed(const QString &until) { snoozed << until; }
     void onPropertiesChanged(const QString &, const QVariantMap &properties, const QStringList &)
     {
         changed << properties;
@@ -127,6 +129,8 @@ private slots:
                             SLOT(onAlarmRang(QString))));
         QVERIFY(bus.connect(service, path, interface, QStringLiteral("ReminderDue"), &m_listener,
                             SLOT(onReminderDue(QString))));
+        QVERIFY(
+            bus.connect(service, path, interface, QStringLiteral("Snoozed"), &m_listener, SLOT(onSnoozed(QString))));
         QVERIFY(bus.connect(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
                             QStringLiteral("PropertiesChanged"), &m_listener,
                             SLOT(onPropertiesChanged(QString, QVariantMap, QStringList))));
@@ -272,6 +276,34 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_listener.rang, QStringList{"Time's up"}, 20000);
     }
 
+    // The ringing alarm answered from the terminal: snoozed, then stopped; with nothing ringing the
+    // answers fail and say why.
+    void snoozeAndStop()
+    {
+        cli({QStringLiteral("--stop")}); // the alarm of the test before may still ring
+        const Result idle = cli({QStringLiteral("--snooze")});
+        QCOMPARE(idle.status, 1);
+        QVERIFY2(idle.err.contains(QStringLiteral("No alarm is ringing")), qPrintable(idle.err));
+
+        m_listener.rang.clear();
+        const QString soon = QTime::currentTime().addSecs(3).toString(QStringLiteral("HH:mm:ss"));
+        QCOMPARE(
+            cli({QStringLiteral("--alarm"), soon, QStringLiteral("--message"), QStringLiteral("Snooze me")}).status, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_listener.rang, QStringList{"Snooze me"}, 20000);
+        const QDateTime asked = QDateTime::currentDateTime();
+        const Result snoozed = cli({QStringLiteral("--snooze"), QStringLiteral("5")});
+        QCOMPARE(snoozed.err, QString());
+        QCOMPARE(snoozed.status, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_listener.snoozed.size(), 1, 10000);
+        const QDateTime until = QDateTime::fromString(m_listener.snoozed.first(), Qt::ISODate);
+        QVERIFY2(qAbs(asked.secsTo(until) - 300) < 30, qPrintable(m_listener.snoozed.first()));
+
+        QCOMPARE(cli({QStringLiteral("--stop")}).status, 0);
+        const Result again = cli({QStringLiteral("--stop")});
+        QCOMPARE(again.status, 1);
+        QVERIFY(again.err.contains(QStringLiteral("nothing to stop")));
+    }
+
     // Where no session bus runs, the command line reaches the clock over its local socket, and a
     // clock it starts there takes commands the same way.
     void withoutSessionBus()
@@ -280,7 +312,7 @@ private slots:
         noBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
         const Result list = cli({QStringLiteral("--list")}, noBus);
         QCOMPARE(list.status, 0);
-        QVERIFY2(list.out.contains(QStringLiteral("Message:   Time's up")), qPrintable(list.out));
+        QVERIFY2(list.out.contains(QStringLiteral("Message:   Snooze me")), qPrintable(list.out));
         QCOMPARE(cli({QStringLiteral("--alarm"), QStringLiteral("99:00")}, noBus).status, 2);
 
         endClock();

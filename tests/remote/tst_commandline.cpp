@@ -123,6 +123,16 @@ private slots:
         QTest::newRow("note without --remind") << QStringList{"Tea"} << int(O::Error) << "Unexpected \"Tea\"";
         QTest::newRow("remind: past") << QStringList{"--remind", "2026-01-01 9:00", "Old"} << int(O::Error)
                                       << "has already passed";
+        QTest::newRow("snooze") << QStringList{"--snooze"} << int(O::Run) << "";
+        QTest::newRow("snooze 5") << QStringList{"--snooze", "5"} << int(O::Run) << "";
+        QTest::newRow("snooze 0") << QStringList{"--snooze", "0"} << int(O::Error) << "from 1 to 60";
+        QTest::newRow("snooze 61") << QStringList{"--snooze", "61"} << int(O::Error) << "from 1 to 60";
+        QTest::newRow("snooze five") << QStringList{"--snooze", "five"} << int(O::Error) << "\"five\" is not a number";
+        QTest::newRow("snooze 5 10") << QStringList{"--snooze", "5", "10"} << int(O::Error) << "is not a number";
+        QTest::newRow("snooze and stop") << QStringList{"--snooze", "--stop"} << int(O::Error) << "contradict";
+        QTest::newRow("snooze and remind")
+            << QStringList{"--snooze", "--remind", "+1h", "x"} << int(O::Error) << "two commands";
+        QTest::newRow("stop") << QStringList{"--stop"} << int(O::Run) << "";
         QTest::newRow("remind: words") << QStringList{"--remind", "soon", "Tea"} << int(O::Error)
                                        << "\"soon\" is not a date and time";
     }
@@ -168,6 +178,19 @@ private slots:
                  ClockCommandLine::Outcome::Run);
         QCOMPARE(commandLine.request().remindAt, std::optional<QDateTime>(now.addSecs(600)));
         QCOMPARE(commandLine.request().remindNote, QStringLiteral("Tea is ready"));
+    }
+
+    void snoozeRequest()
+    {
+        ClockCommandLine commandLine;
+        QCOMPARE(commandLine.parse({"AlarmClock", "--snooze", "7"}, now), ClockCommandLine::Outcome::Run);
+        QCOMPARE(commandLine.request().snoozeMinutes, std::optional<int>(7));
+        QVERIFY(commandLine.request().hasCommands());
+        QCOMPARE(commandLine.parse({"AlarmClock", "--snooze"}, now), ClockCommandLine::Outcome::Run);
+        QCOMPARE(commandLine.request().snoozeMinutes, std::optional<int>(0)); // the preferred minutes
+        QCOMPARE(commandLine.parse({"AlarmClock", "--stop"}, now), ClockCommandLine::Outcome::Run);
+        QVERIFY(commandLine.request().stop);
+        QVERIFY(!commandLine.request().snoozeMinutes);
     }
 
     void startingIsNoCommand()

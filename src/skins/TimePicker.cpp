@@ -1,4 +1,4 @@
-#include "options/TimePicker.h"
+#include "skins/TimePicker.h"
 
 #include "common/ShownTime.h"
 
