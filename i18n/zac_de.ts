@@ -157,7 +157,10 @@ They are kept while the program runs and saved again at your next change and whe
     </message>
     <message numerus="yes">
         <source>%n reminder(s) imported.</source>
-        <translation><numerusform>%n Erinnerung importiert.</numerusform><numerusform>%n Erinnerungen importiert.</numerusform></translation>
+        <translation>
+            <numerusform>%n Erinnerung importiert.</numerusform>
+            <numerusform>%n Erinnerungen importiert.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped:</source>
@@ -416,6 +419,13 @@ They are kept while the program runs and saved again at your next change and whe
     </message>
 </context>
 <context>
+    <name>zac::CloseButton</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>zac::CommandClient</name>
     <message>
         <source>No clock runs: no alarm is ringing</source>
@@ -453,7 +463,58 @@ They are kept while the program runs and saved again at your next change and whe
     </message>
     <message>
         <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>zac::MainWindow</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Change View</source>
+        <translation>Ansicht wechseln</translation>
+    </message>
+    <message>
+        <source>Change skin</source>
+        <translation>Design wechseln</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Set Alarm</source>
+        <translation>Alarm stellen</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save Setting</source>
+        <translation>Einstellung speichern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>On Alarm</source>
+        <translation>Alarm ein</translation>
+    </message>
+    <message>
+        <source>Off Alarm </source>
+        <translation>Alarm aus</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
     </message>
 </context>
 <context>

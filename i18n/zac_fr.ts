@@ -157,7 +157,10 @@ They are kept while the program runs and saved again at your next change and whe
     </message>
     <message numerus="yes">
         <source>%n reminder(s) imported.</source>
-        <translation><numerusform>%n rappel importé.</numerusform><numerusform>%n rappels importés.</numerusform></translation>
+        <translation>
+            <numerusform>%n rappel importé.</numerusform>
+            <numerusform>%n rappels importés.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skipped:</source>
@@ -416,6 +419,13 @@ They are kept while the program runs and saved again at your next change and whe
     </message>
 </context>
 <context>
+    <name>zac::CloseButton</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>zac::CommandClient</name>
     <message>
         <source>No clock runs: no alarm is ringing</source>
@@ -454,6 +464,57 @@ They are kept while the program runs and saved again at your next change and whe
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>zac::MainWindow</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Change View</source>
+        <translation>Changer d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Change skin</source>
+        <translation>Changer d&apos;habillage</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Set Alarm</source>
+        <translation>Régler l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Save Setting</source>
+        <translation>Enregistrer le réglage</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>On Alarm</source>
+        <translation>Activer l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Off Alarm </source>
+        <translation>Désactiver l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,7 @@ namespace zac {
 
 namespace {
 
-// The strip labels: object name, caption, left edge in twips, tooltip.
+// The strip labels: object name, caption, left edge in twips, tooltip (translated).
 struct StripLabel
 {
     const char *name;
@@ -35,9 +35,11 @@ struct StripLabel
     const char *tip;
 };
 constexpr StripLabel stripLabels[] = {
-    {"Label10", "&File", 120, "File"},          {"Label13", "&View", 480, "Change View"},
-    {"Label14", "&Skins", 1080, "Change skin"}, {"Label15", "&Minimize", 1680, "Minimize"},
-    {"Label16", "&Help", 2520, "Help"},
+    {"Label10", "&File", 120, QT_TRANSLATE_NOOP("zac::MainWindow", "File")},
+    {"Label13", "&View", 480, QT_TRANSLATE_NOOP("zac::MainWindow", "Change View")},
+    {"Label14", "&Skins", 1080, QT_TRANSLATE_NOOP("zac::MainWindow", "Change skin")},
+    {"Label15", "&Minimize", 1680, QT_TRANSLATE_NOOP("zac::MainWindow", "Minimize")},
+    {"Label16", "&Help", 2520, QT_TRANSLATE_NOOP("zac::MainWindow", "Help")},
 };
 
 // Shows a caption with its access key underlined, and keeps the caption as written.
@@ -150,7 +152,7 @@ void MainWindow::buildMenuStrip()
     QList<ClickLabel *> strip;
     for (const StripLabel &s : stripLabels) {
         ClickLabel *label = addLabel(s.name, QLatin1String(s.caption), s.left, 360);
-        label->setToolTip(QLatin1String(s.tip));
+        label->setToolTip(tr(s.tip));
         setTextColour(label, Palette::navy);
         label->setFrameShape(QFrame::NoFrame);
         label->resize(label->width() + 6, label->height() + 2);
@@ -214,15 +216,15 @@ void MainWindow::buildToolRow()
         const char *picture;
     };
     constexpr Tool tools[] = {
-        {"Image1", 60, "Set Alarm", "tool-setalarm.gif"},
-        {"Image2", 555, "Open File", "tool-open.gif"},
-        {"Image3", 1050, "Save Setting", "tool-save.gif"},
-        {"Image4", 1545, "Help", "tool-help.gif"},
+        {"Image1", 60, QT_TRANSLATE_NOOP("zac::MainWindow", "Set Alarm"), "tool-setalarm.gif"},
+        {"Image2", 555, QT_TRANSLATE_NOOP("zac::MainWindow", "Open File"), "tool-open.gif"},
+        {"Image3", 1050, QT_TRANSLATE_NOOP("zac::MainWindow", "Save Setting"), "tool-save.gif"},
+        {"Image4", 1545, QT_TRANSLATE_NOOP("zac::MainWindow", "Help"), "tool-help.gif"},
     };
     QList<PictureBox *> toolImages;
     for (const Tool &t : tools) {
         PictureBox *image = addImage(t.name, t.left, 675, 480, 480);
-        image->setToolTip(QLatin1String(t.tip));
+        image->setToolTip(tr(t.tip));
         image->setPicture(m_artwork.image(QLatin1String(t.picture)));
         image->setCursor(m_artwork.handCursor());
         ControlRole::set(image, QAccessible::Button);
@@ -259,12 +261,12 @@ void MainWindow::buildTitleButtons()
 {
     // Minimize and exit images.
     PictureBox *minimizeImage = addImage("Image11", 4620, 30, 225, 225);
-    minimizeImage->setToolTip(QStringLiteral("Minimize"));
+    minimizeImage->setToolTip(tr("Minimize"));
     minimizeImage->setCursor(m_artwork.handCursor());
     connect(minimizeImage, &PictureBox::clicked, this, &MainWindow::minimize);
     ControlRole::set(minimizeImage, QAccessible::Button);
     PictureBox *exitImage = addImage("Image10", 4890, 30, 225, 225);
-    exitImage->setToolTip(QStringLiteral("Exit"));
+    exitImage->setToolTip(tr("Exit"));
     exitImage->setCursor(m_artwork.handCursor());
     connect(exitImage, &PictureBox::clicked, this, &MainWindow::exitProgram);
     ControlRole::set(exitImage, QAccessible::Button);
@@ -314,17 +316,17 @@ void MainWindow::buildAlarmSwitch()
 {
     // The alarm switch: a clickable image and a lamp stacked at each of two places.
     PictureBox *onSwitch = addImage("Image5", 3600, 1440, 210, 210);
-    onSwitch->setToolTip(QStringLiteral("On Alarm"));
+    onSwitch->setToolTip(tr("On Alarm"));
     PictureBox *onLamp = addImage("Image7", 3600, 1440, 210, 210);
     PictureBox *offLamp = addImage("Image8", 3600, 1800, 210, 210);
     PictureBox *offSwitch = addImage("Image6", 3600, 1800, 210, 210);
-    offSwitch->setToolTip(QStringLiteral("Off Alarm "));
+    offSwitch->setToolTip(tr("Off Alarm "));
     m_onSwitch = onSwitch;
     m_offSwitch = offSwitch;
     m_onLamp = onLamp;
     m_offLamp = offLamp;
     ClickLabel *onLabel = addLabel("Label6", QStringLiteral("Alarm ON"), 3960, 1440);
-    onLabel->setToolTip(QStringLiteral("On Alarm"));
+    onLabel->setToolTip(tr("On Alarm"));
     ClickLabel *offLabel = addLabel("Label9", QStringLiteral("Alarm OFF"), 3960, 1800);
     for (QWidget *w : std::initializer_list<QWidget *>{onSwitch, offSwitch, onLabel, offLabel}) {
         w->setCursor(m_artwork.handCursor());
@@ -335,7 +337,7 @@ void MainWindow::buildAlarmSwitch()
     connect(offLabel, &ClickLabel::clicked, this, [this] { switchAlarm(false); });
     // For the keyboard and a screen reader the switch is one check box, "Alarm", checked while the
     // alarm is on; its caption "Alarm ON" takes the focus, as the pictures beside it come and go.
-    m_switchRole = ControlRole::set(onLabel, QAccessible::CheckBox, QStringLiteral("Alarm"));
+    m_switchRole = ControlRole::set(onLabel, QAccessible::CheckBox, tr("Alarm"));
     m_switchRole->setChecked([this] { return m_alarmOn; });
     m_switchRole->setAction([this] { switchAlarm(!m_alarmOn); });
     connect(onLamp, &PictureBox::clicked, this, &MainWindow::menuClose);

@@ -5,6 +5,8 @@
 #include "skins/ControlRole.h"
 #include "skins/PictureBox.h"
 
+#include <QCoreApplication>
+
 namespace zac {
 
 PictureBox *addCloseButton(QWidget *window, const Artwork &artwork, const char *name, const QRect &geometry)
@@ -12,7 +14,7 @@ PictureBox *addCloseButton(QWidget *window, const Artwork &artwork, const char *
     auto *close = new PictureBox(window);
     close->setObjectName(QLatin1String(name));
     close->setGeometry(geometry.isNull() ? QRect(window->width() - tw(225) - 6, 6, tw(225), tw(225)) : geometry);
-    close->setToolTip(QStringLiteral("Close"));
+    close->setToolTip(QCoreApplication::translate("zac::CloseButton", "Close"));
     close->setCursor(artwork.handCursor());
     ControlRole::set(close, QAccessible::Button);
     return close;

@@ -60,17 +60,22 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("snooze");
+        QTest::addColumn<QString>("setAlarm");
         QTest::newRow("German") << "de_DE"
-                                << "Schlummern :";
+                                << "Schlummern :"
+                                << "Alarm stellen";
         QTest::newRow("French") << "fr_FR"
-                                << "Répéter après :";
+                                << "Répéter après :"
+                                << "Régler l'alarme";
         QTest::newRow("English") << "en_US"
-                                 << "Snooze for :";
+                                 << "Snooze for :"
+                                 << "Set Alarm";
     }
     void captionsFit()
     {
         QFETCH(QString, language);
         QFETCH(QString, snooze);
+        QFETCH(QString, setAlarm);
         QTranslator translator;
         if (!language.startsWith("en")) {
             QVERIFY(translator.load(QLocale(language), "zac", "_", appDir + "/translations"));
@@ -107,6 +112,16 @@ private slots:
             }
         }
         QVERIFY2(translated, qPrintable(snooze));
+        // The bell's tip, which a screen reader also reads as the button's name, is in the language.
+        QWidget *main = topLevel("Form1");
+        QWidget *bell = nullptr;
+        for (QWidget *w : main->findChildren<QWidget *>("Image1")) {
+            if (w->window() == main) {
+                bell = w;
+            }
+        }
+        QVERIFY(bell);
+        QCOMPARE(bell->toolTip(), setAlarm);
         // The choices of the lists fit their boxes.
         for (QComboBox *box : page->findChildren<QComboBox *>()) {
             for (int i = 0; i < box->count(); ++i) {
