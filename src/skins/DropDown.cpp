@@ -3,6 +3,7 @@
 #include "common/Twips.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/EdgeLine.h"
 #include "skins/WindowPreamble.h"
 
 namespace zac {
@@ -34,7 +35,7 @@ DropDown::DropDown(QWidget *owner, const Artwork &artwork, const Layout &layout)
     WindowPreamble{layout.objectName, QString(), {1575, layout.height}, Qt::white}.applyTo(*this, artwork);
 
     for (const Edge &edge : layout.edges) {
-        auto *line = new PictureBox(this);
+        auto *line = new EdgeLine(this);
         line->setObjectName(QLatin1String(edge.name));
         line->setGeometry(edgeGeometry(edge, width(), height()));
     }
