@@ -1,4 +1,5 @@
 #include "alarm/Snooze.h"
+#include "common/ShownTime.h"
 
 #include "common/Clock.h"
 #include "common/SecondTicker.h"
@@ -99,7 +100,8 @@ void Snooze::setState(State state)
     if (changed) {
         emit stateChanged(state);
     }
-    emit snoozeTextChanged(state == State::Snoozed ? tr("Snoozed until %1").arg(timeText(m_until.time())) : QString());
+    emit snoozeTextChanged(state == State::Snoozed ? tr("Snoozed until %1").arg(ShownTime::text(m_until.time()))
+                                                   : QString());
 }
 
 void Snooze::playSound()

@@ -16,6 +16,7 @@
 #include "calendar/CalendarCommands.h"
 #include "common/Clock.h"
 #include "common/ProductInfo.h"
+#include "common/ShownTime.h"
 #include "common/TimeText.h"
 #include "faces/CaptionFeed.h"
 #include "faces/OnScreen.h"
@@ -276,9 +277,9 @@ void Application::connectClocks()
         feed->setTimeSource(&m_clock, &m_ticker);
     };
     follow(m_mainWindow->normalView(),
-           [this](const QDateTime &now) { m_mainWindow->showCurrentTime(timeText(now.time())); });
+           [this](const QDateTime &now) { m_mainWindow->showCurrentTime(ShownTime::text(now.time())); });
     follow(m_options, [this](const QDateTime &now) {
-        m_options->alarmPage()->showCurrentTime(timeText(now.time()));
+        m_options->alarmPage()->showCurrentTime(ShownTime::text(now.time()));
         m_reminders->showTime(now);
     });
     if (QWidget *add = m_reminders->addWindow()) {
@@ -314,7 +315,18 @@ void Application::connectAlarm()
     connect(main, &MainWindow::alarmSwitched, m_alarm.get(), &AlarmSettings::setAlarmEnabled);
     connect(m_alarm.get(), &AlarmSettings::alarmEnabledChanged, main, &MainWindow::setAlarmOn);
     connect(m_alarm.get(), &AlarmSettings::alarmTimeChanged, main,
-            [main](const AlarmTime &alarmTime) { main->showAlarmTime(alarmTime.text()); });
+            [main](const AlarmTime &alarmTime) { main->showAlarmTime(ShownTime::fromStored(alarmTime.text())); });
+    // The clock format of the preferences: every caption follows at its next second, the alarm time
+    // at once.
+    const auto followFormat = [this, main] {
+        if (ShownTime::format() == m_preferences->clockFormat()) {
+            return;
+        }
+        ShownTime::setFormat(m_preferences->clockFormat());
+        main->showAlarmTime(ShownTime::fromStored(m_alarm->alarmTime().text()));
+    };
+    connect(m_preferences.get(), &Preferences::changed, main, followFormat);
+    followFormat();
     connect(m_alarm.get(), &AlarmSettings::soundFileChanged, main, &MainWindow::showSoundFile);
     connect(m_alarm.get(), &AlarmSettings::displayedMessageChanged, main, &MainWindow::showMessage);
     connect(main, &MainWindow::setAlarmRequested, m_options, &OptionsWindow::showOptions);

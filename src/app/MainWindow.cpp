@@ -10,11 +10,13 @@
 #include "platform/TrayIcon.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/ControlRole.h"
 #include "skins/Palette.h"
 #include "skins/WindowPreamble.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
@@ -183,6 +185,10 @@ void MainWindow::buildMenuStrip()
     m_requests.add(strip[1], QMetaMethod::fromSignal(&MainWindow::viewMenuRequested));
     m_requests.add(strip[2], QMetaMethod::fromSignal(&MainWindow::skinsRequested));
     m_requests.add(strip[4], QMetaMethod::fromSignal(&MainWindow::helpMenuRequested));
+    // The strip is a menu bar of items for the keyboard and a screen reader.
+    for (ClickLabel *label : strip) {
+        ControlRole::set(label, QAccessible::MenuItem);
+    }
     // The access keys of the strip work as clicks, of a label that is alive.
     for (ClickLabel *label : strip) {
         const QString caption = label->property("caption").toString();
@@ -229,6 +235,7 @@ void MainWindow::buildToolRow()
         image->setToolTip(QLatin1String(t.tip));
         image->setPicture(m_artwork.image(QLatin1String(t.picture)));
         image->setCursor(m_artwork.handCursor());
+        ControlRole::set(image, QAccessible::Button);
         toolImages << image;
     }
     connect(toolImages[0], &PictureBox::clicked, this, [this] {
@@ -265,10 +272,12 @@ void MainWindow::buildTitleButtons()
     minimizeImage->setToolTip(QStringLiteral("Minimize"));
     minimizeImage->setCursor(m_artwork.handCursor());
     connect(minimizeImage, &PictureBox::clicked, this, &MainWindow::minimize);
+    ControlRole::set(minimizeImage, QAccessible::Button);
     PictureBox *exitImage = addImage("Image10", 4890, 30, 225, 225);
     exitImage->setToolTip(QStringLiteral("Exit"));
     exitImage->setCursor(m_artwork.handCursor());
     connect(exitImage, &PictureBox::clicked, this, &MainWindow::exitProgram);
+    ControlRole::set(exitImage, QAccessible::Button);
 }
 
 void MainWindow::buildValueLabels()
@@ -334,6 +343,11 @@ void MainWindow::buildAlarmSwitch()
     connect(onLabel, &ClickLabel::clicked, this, [this] { switchAlarm(true); });
     connect(offSwitch, &PictureBox::clicked, this, [this] { switchAlarm(false); });
     connect(offLabel, &ClickLabel::clicked, this, [this] { switchAlarm(false); });
+    // For the keyboard and a screen reader the switch is one check box, "Alarm", checked while the
+    // alarm is on; its caption "Alarm ON" takes the focus, as the pictures beside it come and go.
+    m_switchRole = ControlRole::set(onLabel, QAccessible::CheckBox, QStringLiteral("Alarm"));
+    m_switchRole->setChecked([this] { return m_alarmOn; });
+    m_switchRole->setAction([this] { switchAlarm(!m_alarmOn); });
     connect(onLamp, &PictureBox::clicked, this, &MainWindow::menuClose);
     connect(offLamp, &PictureBox::clicked, this, &MainWindow::menuClose);
     for (QWidget *w : std::initializer_list<QWidget *>{onSwitch, onLamp, onLabel, offSwitch, offLamp, offLabel}) {
@@ -373,6 +387,18 @@ void MainWindow::showSnoozeText(const QString &text)
 QLabel *MainWindow::stripLabel(Strip label) const
 {
     return m_strip[std::size_t(label)];
+}
+
+// Escape closes an open drop-down. A key press, not a shortcut: the windows this one owns have
+// their own Escape, which a shortcut here would make ambiguous.
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        menuClose();
+        event->accept();
+        return;
+    }
+    PictureBox::keyPressEvent(event);
 }
 
 void MainWindow::menuClose()
@@ -428,6 +454,9 @@ void MainWindow::setAlarmOn(bool on)
     m_onLamp->setVisible(on);
     m_onSwitch->setVisible(!on);
     m_offLamp->setVisible(!on);
+    if (m_switchRole) {
+        m_switchRole->checkedChanged();
+    }
 }
 
 void MainWindow::switchAlarm(bool on)

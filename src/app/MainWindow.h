@@ -10,6 +10,8 @@ class QLabel;
 
 namespace zac {
 
+class ControlRole;
+
 class AnalogFace;
 class Artwork;
 class ClickLabel;
@@ -99,6 +101,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void connectNotify(const QMetaMethod &signal) override;
     void disconnectNotify(const QMetaMethod &signal) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The normal view, built area by area.
@@ -135,6 +138,7 @@ private:
     ViewMenu *m_viewMenu = nullptr;
     StopwatchFace *m_stopwatchFace = nullptr;
     AnalogFace *m_analogFace = nullptr;
+    ControlRole *m_switchRole = nullptr;
     bool m_alarmOn = true;
     bool m_exiting = false;
     RequestControls m_requests{[this](const QMetaMethod &signal) { return isSignalConnected(signal); }};

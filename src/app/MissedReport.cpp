@@ -1,4 +1,5 @@
 #include "app/MissedReport.h"
+#include "common/ShownTime.h"
 
 #include "alarm/AlarmOccurrences.h"
 #include "common/TimeText.h"
@@ -35,7 +36,7 @@ QString MissedReport::text(Cause cause) const
     const QLocale locale;
     for (const Item &item : items) {
         lines << QStringLiteral("%1 %2  %3")
-                     .arg(locale.toString(item.wall.date(), QLocale::ShortFormat), timeText(item.wall.time()),
+                     .arg(locale.toString(item.wall.date(), QLocale::ShortFormat), ShownTime::text(item.wall.time()),
                           item.what);
     }
     if (m_moreAlarms > 0) {

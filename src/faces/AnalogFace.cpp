@@ -1,4 +1,5 @@
 #include "faces/AnalogFace.h"
+#include "common/ShownTime.h"
 
 #include "common/Clock.h"
 #include "common/TimeText.h"
@@ -7,6 +8,7 @@
 #include "faces/OnScreen.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/ControlRole.h"
 #include "skins/Palette.h"
 
 #include <QPaintEvent>
@@ -63,7 +65,8 @@ void setColours(QWidget *widget, const QColor &text, const QColor &back = {})
 
 AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
     : PictureBox(parent), m_onScreen(new OnScreen(this)),
-      m_captions(new CaptionFeed(m_onScreen, [this](const QDateTime &now) { m_time->setText(timeText(now.time())); }))
+      m_captions(
+          new CaptionFeed(m_onScreen, [this](const QDateTime &now) { m_time->setText(ShownTime::text(now.time())); }))
 {
     setObjectName(QStringLiteral("analogFace"));
     setProperty("dragSurface", true);
@@ -106,6 +109,7 @@ AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
         button->setToolTip(QLatin1String(b.tip));
         button->setPicture(artwork.image(QLatin1String(b.picture)));
         button->setCursor(artwork.handCursor());
+        ControlRole::set(button, QAccessible::Button);
         connect(button, &PictureBox::clicked, this, [this, request = b.request] {
             emit menuCloseRequested();
             emit(this->*request)();
@@ -130,6 +134,7 @@ AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
     view->setCursor(artwork.handCursor());
     setColours(view, Palette::navy);
     connect(view, &ClickLabel::clicked, this, &AnalogFace::viewMenuRequested);
+    ControlRole::set(view, QAccessible::Button);
 }
 
 void AnalogFace::setTimeSource(const Clock *clock, SecondTicker *ticker)

@@ -1,4 +1,5 @@
 #include "faces/StopwatchFace.h"
+#include "common/ShownTime.h"
 
 #include "common/TimeText.h"
 #include "common/Twips.h"
@@ -7,6 +8,7 @@
 #include "faces/Stopwatch.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/ControlRole.h"
 #include "skins/ImageButton.h"
 #include "skins/Palette.h"
 
@@ -67,6 +69,8 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
     connect(this, &PictureBox::clicked, this, &StopwatchFace::menuCloseRequested);
 
     ClickLabel *display = addLabel(this, "lblRunStopWatch", QStringLiteral("00:00:00"), twips(240, 360, 2775, 975));
+    // A screen reader reads the display as a timer, its time as the value.
+    ControlRole::set(display, QAccessible::Clock, QStringLiteral("Stop Watch"));
     m_display = display;
     m_display->setFont(displayFont(font(), m_display->size()));
     m_display->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -155,6 +159,7 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
     }
     connect(viewImage, &PictureBox::clicked, this, &StopwatchFace::viewMenuRequested);
     connect(viewLabel, &ClickLabel::clicked, this, &StopwatchFace::viewMenuRequested);
+    ControlRole::set(viewLabel, QAccessible::Button);
 
     auto *close = new PictureBox(this);
     close->setObjectName(QStringLiteral("ImgStopClose"));
@@ -162,6 +167,7 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
     close->setToolTip(QStringLiteral("Exit"));
     close->setCursor(artwork.handCursor());
     connect(close, &PictureBox::clicked, this, &StopwatchFace::exitRequested);
+    ControlRole::set(close, QAccessible::Button);
 
     m_refresh.setSingleShot(true);
     m_refresh.setTimerType(Qt::PreciseTimer);
@@ -221,7 +227,7 @@ void StopwatchFace::refresh()
 
 void StopwatchFace::showTimeAndDate(const QDateTime &now)
 {
-    m_time->setText(timeText(now.time()));
+    m_time->setText(ShownTime::text(now.time()));
     m_date->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
 }
 

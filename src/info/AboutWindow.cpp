@@ -7,8 +7,11 @@
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/CloseButton.h"
+#include "skins/ControlRole.h"
 #include "skins/ImageButton.h"
 #include "skins/WindowPreamble.h"
+
+#include <QShortcut>
 
 namespace zac {
 
@@ -23,6 +26,9 @@ AboutWindow::AboutWindow(const Artwork &artwork, Launcher &launcher, QWidget *ow
         .applyTo(*this, artwork);
 
     connect(addCloseButton(this, artwork, "Image1"), &PictureBox::clicked, this, &QWidget::hide);
+    // Escape closes the window as its close button does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::hide);
 
     auto *logo = new PictureBox(this);
     logo->setObjectName(QStringLiteral("Image3"));
@@ -53,6 +59,8 @@ AboutWindow::AboutWindow(const Artwork &artwork, Launcher &launcher, QWidget *ow
     ClickLabel *mail = InfoStyle::addLink(this, artwork, "Label4", ProductInfo::supportAddress(), {left, 130});
     InfoStyle::addText(this, "Label7", ProductInfo::copyrightFirstLine(), {left, 152});
     InfoStyle::addText(this, "Label8", ProductInfo::copyrightSecondLine(), {left, 166});
+    ControlRole::set(web, QAccessible::Link);
+    ControlRole::set(mail, QAccessible::Link);
     connect(web, &ClickLabel::clicked, this, [this] { InfoLinks::openWebSite(m_launcher); });
     connect(mail, &ClickLabel::clicked, this, [this] { InfoLinks::mailSupport(m_launcher); });
 

@@ -10,8 +10,11 @@
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/CloseButton.h"
+#include "skins/ControlRole.h"
 #include "skins/ImageButton.h"
 #include "skins/WindowPreamble.h"
+
+#include <QShortcut>
 
 namespace zac {
 
@@ -29,6 +32,9 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
     WindowPreamble{"Form6", QStringLiteral("Options"), {4845, 4860}, QColor(236, 240, 245)}.applyTo(*this, artwork);
 
     connect(addCloseButton(this, m_artwork, "Image10"), &PictureBox::clicked, this, &OptionsWindow::cancel);
+    // Escape closes the window as its close button does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &OptionsWindow::cancel);
 
     m_alarmPage = new AlarmPage(m_alarm, this);
     m_actionPage = new ActionPage(m_alarm, mediaPlayer, fileChooser, this);
@@ -89,6 +95,10 @@ void OptionsWindow::addTab(int index, const char *imageName, const char *underNa
     label->setCursor(m_artwork.handCursor());
     connect(image, &PictureBox::clicked, this, [this, index] { showPage(index); });
     connect(label, &ClickLabel::clicked, this, [this, index] { showPage(index); });
+    // The caption is the tab for the keyboard and a screen reader, checked while its page shows.
+    ControlRole *tab = ControlRole::set(label, QAccessible::PageTab);
+    tab->setChecked([this, index] { return m_currentPage == index; });
+    m_tabLabels[index - 1] = label;
     m_tabImages[index - 1] = image;
 }
 
@@ -119,6 +129,11 @@ void OptionsWindow::showPage(int index)
         m_pages[i]->setVisible(i + 1 == index);
     }
     m_currentPage = index;
+    for (QWidget *label : m_tabLabels) {
+        if (label) {
+            ControlRole::of(label)->checkedChanged();
+        }
+    }
 }
 
 void OptionsWindow::ok()

@@ -65,6 +65,7 @@ private:
     PreferencesPage *m_preferencesPage;
     std::array<PictureBox *, pageCount> m_pages{};
     std::array<QWidget *, pageCount> m_tabImages{};
+    std::array<QWidget *, pageCount> m_tabLabels{};
     int m_currentPage = 0;
     bool m_placed = false;
 };

@@ -57,6 +57,14 @@ PreferencesPage::PreferencesPage(Preferences &preferences, QWidget *parent)
 
     m_missed = addCheck(this, "chkMissedReport", tr("Tell me what rang while the computer slept"), QPoint(12, 164));
 
+    OptionsStyle::addLabel(this, "lblClockFormat", tr("Show times :"), QPoint(14, 200));
+    m_clockFormat = new QComboBox(this);
+    m_clockFormat->setObjectName(QStringLiteral("cboClockFormat"));
+    m_clockFormat->setGeometry(130, 196, 160, 22);
+    OptionsStyle::colourCombo(m_clockFormat);
+    // In the order of ClockFormat.
+    m_clockFormat->addItems({tr("As my language does"), tr("12-hour (7:05:00 PM)"), tr("24-hour (19:05:00)")});
+
     showPreferences();
     connect(m_snooze, &QSpinBox::valueChanged, &m_preferences, &Preferences::setSnoozeMinutes);
     connect(m_ring, &QCheckBox::toggled, &m_preferences, &Preferences::setRingUntilAnswered);
@@ -64,19 +72,22 @@ PreferencesPage::PreferencesPage(Preferences &preferences, QWidget *parent)
     connect(m_notify, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_preferences.setNotifyWhen(static_cast<NotifyWhen>(index)); });
     connect(m_missed, &QCheckBox::toggled, &m_preferences, &Preferences::setMissedReport);
+    connect(m_clockFormat, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_preferences.setClockFormat(static_cast<ClockFormat>(index)); });
     // Loaded after the page was made, or changed from elsewhere: the page follows.
     connect(&m_preferences, &Preferences::changed, this, &PreferencesPage::showPreferences);
 }
 
 void PreferencesPage::showPreferences()
 {
-    const QSignalBlocker a(m_snooze), b(m_ring), c(m_ringLimit), d(m_notify), e(m_missed);
+    const QSignalBlocker a(m_snooze), b(m_ring), c(m_ringLimit), d(m_notify), e(m_missed), f(m_clockFormat);
     m_snooze->setValue(m_preferences.snoozeMinutes());
     m_ring->setChecked(m_preferences.ringUntilAnswered());
     m_ringLimit->setValue(m_preferences.ringLimitMinutes());
     m_ringLimit->setEnabled(m_preferences.ringUntilAnswered());
     m_notify->setCurrentIndex(static_cast<int>(m_preferences.notifyWhen()));
     m_missed->setChecked(m_preferences.missedReport());
+    m_clockFormat->setCurrentIndex(static_cast<int>(m_preferences.clockFormat()));
 }
 
 } // namespace zac

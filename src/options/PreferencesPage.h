@@ -29,6 +29,7 @@ private:
     QCheckBox *m_ring;
     QSpinBox *m_ringLimit;
     QComboBox *m_notify;
+    QComboBox *m_clockFormat;
     QCheckBox *m_missed;
 };
 

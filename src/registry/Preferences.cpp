@@ -15,6 +15,7 @@ const QString ringName = QStringLiteral("RingUntilAnswered");
 const QString ringLimitName = QStringLiteral("RingLimitMinutes");
 const QString notifyName = QStringLiteral("Notifications");
 const QString missedName = QStringLiteral("MissedReport");
+const QString clockName = QStringLiteral("ClockFormat");
 
 } // namespace
 
@@ -61,6 +62,9 @@ void Preferences::load()
         }
         if (const auto v = number(missedName); v && (*v == 0 || *v == 1)) {
             m_missedReport = *v == 1;
+        }
+        if (const auto v = number(clockName); v && *v >= 0 && *v <= 2) {
+            m_clockFormat = static_cast<ClockFormat>(*v);
         }
     } catch (const RegistryError &e) {
         emit problem(tr("Your preferences could not be read from the registry store: %1").arg(e.message()));
@@ -138,6 +142,16 @@ void Preferences::setMissedReport(bool on)
     }
     m_missedReport = on;
     write(missedName, on ? 1 : 0);
+    emit changed();
+}
+
+void Preferences::setClockFormat(ClockFormat format)
+{
+    if (format == m_clockFormat) {
+        return;
+    }
+    m_clockFormat = format;
+    write(clockName, quint32(format));
     emit changed();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ShownTime.h"
 #include "registry/RegistryBackend.h"
 
 #include <QObject>
@@ -51,6 +52,10 @@ public:
     bool missedReport() const { return m_missedReport; }
     void setMissedReport(bool on);
 
+    // How the windows show times: as the language has it, or with 12 or 24 hours.
+    ClockFormat clockFormat() const { return m_clockFormat; }
+    void setClockFormat(ClockFormat format);
+
 signals:
     void changed();
     void problem(const QString &text);
@@ -65,6 +70,7 @@ private:
     int m_ringLimitMinutes = defaultRingLimitMinutes;
     NotifyWhen m_notifyWhen = NotifyWhen::WhenHidden;
     bool m_missedReport = true;
+    ClockFormat m_clockFormat = ClockFormat::Auto;
     bool m_reportedFailure = false;
 };
 

@@ -1,5 +1,7 @@
 #include "reminders/AddReminderWindow.h"
 
+#include "common/ShownTime.h"
+
 #include "common/TimeText.h"
 #include "common/Twips.h"
 #include "reminders/ReminderDates.h"
@@ -14,6 +16,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <QShortcut>
 
 namespace zac {
 
@@ -44,6 +48,9 @@ AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list,
         .applyTo(*this, artwork);
 
     connect(addCloseButton(this, artwork, "Image1"), &PictureBox::clicked, this, &AddReminderWindow::cancel);
+    // Escape closes the window as Cancel does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &AddReminderWindow::cancel);
 
     addLabel(this, "Label2", QStringLiteral("Set Time :"), QPoint(16, 46));
     m_time = new TimePicker(this);
@@ -81,6 +88,8 @@ AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list,
 
 void AddReminderWindow::open()
 {
+    // The field counts the hours as the other windows show them.
+    m_time->setDisplayFormat(ShownTime::pickerFormat());
     m_note->clear();
     if (const QWidget *owner = parentWidget()) {
         move(owner->window()->geometry().center() - rect().center());

@@ -10,7 +10,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QTreeView>
+#include <QTableView>
 
 namespace zac {
 
@@ -22,20 +22,25 @@ ReminderPage::ReminderPage(const Artwork &artwork, ReminderList &list, ReminderT
     // The page beneath drags the window; this layer covers it, so it stands in for it.
     setProperty("dragSurface", true);
 
-    m_view = new QTreeView(this);
+    // A table of rows (time, date, note), laid out as a list: a screen reader reads it as a table.
+    m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("ListView1"));
     m_view->setGeometry(13, 12, tw(4215), tw(2595));
     m_view->setModel(&model);
-    m_view->setRootIsDecorated(false);
-    m_view->setItemsExpandable(false);
-    m_view->setUniformRowHeights(true);
-    m_view->setAllColumnsShowFocus(true);
+    m_view->setShowGrid(false);
+    m_view->setWordWrap(false);
+    m_view->setCornerButtonEnabled(false);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 4);
+    m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_view->horizontalHeader()->setHighlightSections(false);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_view->header()->setStretchLastSection(false);
-    m_view->header()->setSectionsMovable(false);
+    m_view->horizontalHeader()->setStretchLastSection(false);
+    m_view->horizontalHeader()->setSectionsMovable(false);
     const int widths[] = {tw(1000), tw(1100), tw(2880)};
     for (int column = 0; column < 3; ++column) {
         m_view->setColumnWidth(column, widths[column]);

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class QLabel;
-class QTreeView;
+class QTableView;
 
 namespace zac {
 
@@ -19,7 +19,7 @@ class ReminderPage final : public QWidget
 public:
     ReminderPage(const Artwork &artwork, ReminderList &list, ReminderTableModel &model, QWidget *page);
 
-    QTreeView *listView() const { return m_view; }
+    QTableView *listView() const { return m_view; }
     void showCurrentTime(const QString &text);
 
     // Deletes the current reminder, highlights the one that is current afterwards and gives the
@@ -31,7 +31,7 @@ signals:
 
 private:
     ReminderList &m_list;
-    QTreeView *m_view;
+    QTableView *m_view;
     QLabel *m_now;
 };
 

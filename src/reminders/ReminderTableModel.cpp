@@ -1,4 +1,5 @@
 #include "reminders/ReminderTableModel.h"
+#include "common/ShownTime.h"
 
 #include "reminders/ReminderDates.h"
 #include "reminders/ReminderList.h"
@@ -40,7 +41,7 @@ QVariant ReminderTableModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         switch (index.column()) {
         case 0:
-            return reminder.remindTime;
+            return ShownTime::fromStored(reminder.remindTime);
         case 1:
             return reminder.remindDate;
         default:

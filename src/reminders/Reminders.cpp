@@ -1,4 +1,5 @@
 #include "reminders/Reminders.h"
+#include "common/ShownTime.h"
 
 #include "common/SecondTicker.h"
 #include "common/TimeText.h"
@@ -59,7 +60,7 @@ void Reminders::showTime(const QDateTime &now)
 {
     const qint64 key = ReminderDates::wallKey(now.date(), now.time());
     if (m_page || m_addWindow) {
-        const QString text = timeText(now.time());
+        const QString text = ShownTime::text(now.time());
         if (m_page) {
             m_page->showCurrentTime(text);
         }

@@ -2,6 +2,7 @@
 
 #include "common/Twips.h"
 #include "skins/Artwork.h"
+#include "skins/ControlRole.h"
 #include "skins/PictureBox.h"
 
 namespace zac {
@@ -13,6 +14,7 @@ PictureBox *addCloseButton(QWidget *window, const Artwork &artwork, const char *
     close->setGeometry(geometry.isNull() ? QRect(window->width() - tw(225) - 6, 6, tw(225), tw(225)) : geometry);
     close->setToolTip(QStringLiteral("Close"));
     close->setCursor(artwork.handCursor());
+    ControlRole::set(close, QAccessible::Button);
     return close;
 }
 

@@ -3,6 +3,7 @@
 #include "common/Twips.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/ControlRole.h"
 #include "skins/EdgeLine.h"
 #include "skins/WindowPreamble.h"
 
@@ -33,6 +34,8 @@ DropDown::DropDown(QWidget *owner, const Artwork &artwork, const Layout &layout)
     : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint)
 {
     WindowPreamble{layout.objectName, QString(), {1575, layout.height}, Qt::white}.applyTo(*this, artwork);
+    // For a screen reader a pop-up menu of menu items.
+    ControlRole::set(this, QAccessible::PopupMenu);
 
     for (const Edge &edge : layout.edges) {
         auto *line = new EdgeLine(this);
@@ -47,6 +50,7 @@ DropDown::DropDown(QWidget *owner, const Artwork &artwork, const Layout &layout)
         label->setCursor(artwork.handCursor());
         label->setAutoFillBackground(true);
         connect(label, &ClickLabel::hovered, this, [this, label] { highlight(label); });
+        ControlRole::set(label, QAccessible::MenuItem);
         connect(label, &ClickLabel::clicked, this, [this, index = int(m_items.size())] { emit itemClicked(index); });
         m_items << label;
     }

@@ -2,6 +2,7 @@
 
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/ControlRole.h"
 #include "skins/PictureBox.h"
 
 #include <QShortcut>
@@ -46,6 +47,8 @@ ImageButton addImageButton(QWidget *parent, const Artwork &artwork, const char *
     label->setToolTip(tip);
     label->setCursor(artwork.handCursor());
     QObject::connect(label, &ClickLabel::clicked, image, &PictureBox::clicked);
+    // One button for the keyboard and a screen reader, named by its caption.
+    ControlRole::set(image, QAccessible::Button);
     return {image, label, accessKey};
 }
 

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace zac {
 
@@ -48,6 +49,9 @@ NoteWindow::NoteWindow(const Artwork &artwork, const Look &look)
     m_rowLeft = width() - tw(240) + buttonGap;
     const ImageButton okButton = addButton(look.okName, "Label26", QStringLiteral("&OK"), QStringLiteral("OK"));
     connect(okButton.image, &PictureBox::clicked, this, &NoteWindow::ok);
+    // Escape confirms the note as OK does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &NoteWindow::ok);
 
     if (look.border) {
         new WindowBorder(this, QColor(90, 90, 90));

@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <QShortcut>
+
 namespace zac {
 
 SkinChooser::SkinChooser(const Artwork &artwork, QWidget *owner)
@@ -44,6 +46,10 @@ SkinChooser::SkinChooser(const Artwork &artwork, QWidget *owner)
 
     PictureBox *close = addCloseButton(this, artwork, "Image4", QRect(tw(4800), tw(60), tw(255), tw(255)));
     connect(close, &PictureBox::clicked, this, &SkinChooser::cancel);
+    ControlRole::set(close, QAccessible::Button);
+    // Escape closes the chooser as Cancel does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &SkinChooser::cancel);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -77,6 +83,8 @@ void SkinChooser::addChoice(const Artwork &artwork, const QString &setting, cons
     caption->adjustSize();
     caption->raise();
     connect(caption, &ClickLabel::clicked, this, [this, setting] { selectSkin(setting); });
+    // Each skin's caption is a button that selects it.
+    ControlRole::set(caption, QAccessible::Button);
 }
 
 void SkinChooser::open()

@@ -1,5 +1,7 @@
 #include "skins/TimePicker.h"
 
+#include "common/ShownTime.h"
+
 #include <QKeyEvent>
 
 namespace zac {
@@ -7,7 +9,16 @@ namespace zac {
 TimePicker::TimePicker(QWidget *parent) : QTimeEdit(parent)
 {
     setLocale(QLocale::c()); // AM and PM whatever the user's language
-    setDisplayFormat(QStringLiteral("h:mm:ss AP"));
+    setDisplayFormat(ShownTime::pickerFormat());
+}
+
+void TimePicker::showEvent(QShowEvent *event)
+{
+    // The field counts the hours as the other windows show them, also after the preference changed.
+    if (displayFormat() != ShownTime::pickerFormat()) {
+        setDisplayFormat(ShownTime::pickerFormat());
+    }
+    QTimeEdit::showEvent(event);
 }
 
 void TimePicker::keyPressEvent(QKeyEvent *event)

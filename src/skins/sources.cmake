@@ -2,7 +2,10 @@ list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SkinTable.cpp
 )
 list(APPEND ZAC_GUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AccessibleControl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Artwork.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ControlRole.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FocusFrame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PictureBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClickLabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClickPress.cpp

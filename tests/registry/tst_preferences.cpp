@@ -58,6 +58,7 @@ void PreferencesTest::freshStoreGivesTheDefaults()
     QCOMPARE(prefs.ringLimitMinutes(), 5);
     QCOMPARE(prefs.notifyWhen(), NotifyWhen::WhenHidden);
     QCOMPARE(prefs.missedReport(), true);
+    QCOMPARE(prefs.clockFormat(), ClockFormat::Auto);
 }
 
 void PreferencesTest::changesAreKeptForTheNextStart()
@@ -73,7 +74,8 @@ void PreferencesTest::changesAreKeptForTheNextStart()
         prefs.setNotifyWhen(NotifyWhen::Never);
         prefs.setMissedReport(false);
         prefs.setMissedReport(false); // no change, no write, no signal
-        QCOMPARE(changed.size(), 5);
+        prefs.setClockFormat(ClockFormat::TwentyFourHour);
+        QCOMPARE(changed.size(), 6);
         QCOMPARE(problems.size(), 0);
     }
     Preferences next(store());
@@ -83,6 +85,7 @@ void PreferencesTest::changesAreKeptForTheNextStart()
     QCOMPARE(next.ringLimitMinutes(), 3);
     QCOMPARE(next.notifyWhen(), NotifyWhen::Never);
     QCOMPARE(next.missedReport(), false);
+    QCOMPARE(next.clockFormat(), ClockFormat::TwentyFourHour);
 
     // They sit where the program's other settings are, as DWORD values.
     EasyRegistry registry(store());
@@ -104,6 +107,7 @@ void PreferencesTest::valuesOutOfRangeReadAsDefaults_data()
     QTest::newRow("limit 0") << "RingLimitMinutes" << EasyRegistry::typeDword << QVariant(0.0);
     QTest::newRow("notify 3") << "Notifications" << EasyRegistry::typeDword << QVariant(3.0);
     QTest::newRow("missed 9") << "MissedReport" << EasyRegistry::typeDword << QVariant(9.0);
+    QTest::newRow("clock format 3") << "ClockFormat" << EasyRegistry::typeDword << QVariant(3.0);
 }
 
 void PreferencesTest::valuesOutOfRangeReadAsDefaults()
@@ -119,6 +123,7 @@ void PreferencesTest::valuesOutOfRangeReadAsDefaults()
     QCOMPARE(prefs.ringLimitMinutes(), 5);
     QCOMPARE(prefs.notifyWhen(), NotifyWhen::WhenHidden);
     QCOMPARE(prefs.missedReport(), true);
+    QCOMPARE(prefs.clockFormat(), ClockFormat::Auto);
 }
 
 void PreferencesTest::settersClampToTheirRange()

@@ -28,11 +28,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimeZone>
-#include <QTreeView>
 
 using namespace zac;
 using zac::test::child;
@@ -112,7 +112,7 @@ private slots:
         Rig rig;
         rig.options->showOptions();
         rig.options->showPage(3);
-        auto *view = child<QTreeView>(rig.options, "ListView1");
+        auto *view = child<QTableView>(rig.options, "ListView1");
         QVERIFY(view);
         QVERIFY(view->isVisible());
         QCOMPARE(view->size(), layout::reminderList.px());
@@ -293,7 +293,7 @@ private slots:
         rig.options->showOptions();
         rig.options->showPage(3);
         QVERIFY(QTest::qWaitForWindowActive(rig.options));
-        auto *view = child<QTreeView>(rig.options, "ListView1");
+        auto *view = child<QTableView>(rig.options, "ListView1");
         if (current >= 0) {
             view->setCurrentIndex(view->model()->index(current, 0));
         } else {
