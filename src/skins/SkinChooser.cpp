@@ -4,6 +4,7 @@
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/CloseButton.h"
+#include "skins/ControlRole.h"
 #include "skins/ImageButton.h"
 #include "skins/SkinTable.h"
 #include "skins/WindowPreamble.h"
