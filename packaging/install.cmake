@@ -30,6 +30,7 @@ install(DIRECTORY ${ZAC_APP_DIR}/default ${ZAC_APP_DIR}/skin1 ${ZAC_APP_DIR}/ski
                   ${ZAC_APP_DIR}/help
         DESTINATION ${ZAC_ASSET_DIR})
 install(FILES ${ZAC_APP_DIR}/beep.wav ${ZAC_APP_DIR}/notify.wav DESTINATION ${ZAC_ASSET_DIR})
+install(FILES ${ZAC_TRANSLATIONS} DESTINATION ${ZAC_ASSET_DIR}/translations)
 install(DIRECTORY ${ZAC_APP_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${ZAC_PACKAGING_DIR}/${ZAC_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The command line: its manual page, its bash completion (bash-completion loads it by the command's

@@ -6,7 +6,9 @@
 #include "remote/ClockCommandLine.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -47,6 +49,21 @@ int answerWithoutWindows(int argc, char *argv[], const zac::ClockCommandLine &co
     return client.run(commandLine.request());
 }
 
+// The program's texts and Qt's own (the file chooser's buttons) in the user's language; English,
+// the source text, where a language has no translation.
+void translate(QApplication &qtApp, const zac::AppPaths &paths)
+{
+    auto *own = new QTranslator(&qtApp);
+    if (own->load(QLocale(), QStringLiteral("zac"), QStringLiteral("_"), paths.asset(QStringLiteral("translations")))) {
+        QCoreApplication::installTranslator(own);
+    }
+    auto *qt = new QTranslator(&qtApp);
+    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,6 +88,7 @@ int main(int argc, char *argv[])
 
     const bool inTray = commandLine.request().startInTray;
     zac::AppPaths paths = zac::AppPaths::forRunningProgram();
+    translate(qtApp, paths);
     // One clock at a time: a second start shows the running clock and ends (one started in the
     // tray for a command just ends: the command goes to the running clock).
     zac::SingleInstance instance(paths.configFolder());

@@ -8,9 +8,22 @@
 #include "platform/Sounds.h"
 #include "registry/Preferences.h"
 
+#include <QTimeZone>
 #include <algorithm>
 
 namespace zac {
+
+namespace {
+
+// The first whole wall second at or after a moment (a local reading), as the ticker reports it.
+QDateTime wallSecondAtOrAfter(const QDateTime &moment)
+{
+    const QTime t = moment.time();
+    QDateTime second(moment.date(), QTime(t.hour(), t.minute(), t.second()), QTimeZone::utc());
+    return t.msec() > 0 ? second.addSecs(1) : second;
+}
+
+} // namespace
 
 Snooze::Snooze(const Clock &clock, SecondTicker &ticker, Sounds &sounds, MediaPlayer &mediaPlayer,
                const Preferences &preferences, QObject *parent)
@@ -18,6 +31,57 @@ Snooze::Snooze(const Clock &clock, SecondTicker &ticker, Sounds &sounds, MediaPl
       m_preferences(preferences)
 {
     connect(&m_ticker, &SecondTicker::ticked, this, &Snooze::check);
+    m_ticker.setNextSecond(this, [this](const QDateTime &after) { return nextSecond(after); });
+}
+
+Snooze::~Snooze()
+{
+    m_ticker.setNextSecond(this, {});
+}
+
+QDateTime Snooze::nextSecond(const QDateTime &after) const
+{
+    QDateTime due;
+    if (m_state == State::Snoozed) {
+        due = wallSecondAtOrAfter(m_until);
+    } else if (m_state == State::Ringing) {
+        due = ringingDueSecond(after);
+    }
+    if (!due.isValid()) {
+        return {};
+    }
+    // Something due that the ticker has passed without check() acting on it is looked at next.
+    return std::max(due, after.addSecs(1));
+}
+
+QDateTime Snooze::ringingDueSecond(const QDateTime &after) const
+{
+    if (!m_preferences.ringUntilAnswered() || m_ring.sound == AlarmRing::Sound::None) {
+        return {};
+    }
+    const QDateTime limit = wallSecondAtOrAfter(m_ringingSince.addSecs(qint64(m_preferences.ringLimitMinutes()) * 60));
+    if (m_autoSnoozed && limit <= after) {
+        return {}; // unanswered twice: it stays on screen, silent
+    }
+    if (m_ring.sound == AlarmRing::Sound::Media) {
+        // Nothing tells when the file ends: it is looked at every second.
+        return after.addSecs(1);
+    }
+    return std::min(limit, wallSecondAtOrAfter(m_lastSound.addSecs(beepRepeatSeconds)));
+}
+
+void Snooze::prepare()
+{
+    switch (m_ring.sound) {
+    case AlarmRing::Sound::None:
+        return;
+    case AlarmRing::Sound::Beep:
+        m_sounds.prepare();
+        return;
+    case AlarmRing::Sound::Media:
+        m_mediaPlayer.prepare();
+        return;
+    }
 }
 
 void Snooze::ring(const AlarmRing &ring)
@@ -95,8 +159,8 @@ void Snooze::setState(State state)
 {
     const bool changed = state != m_state;
     m_state = state;
-    // Asleep in the tray, the ticker still wakes for every second while a ring waits.
-    m_ticker.wantSeconds(this, state != State::Idle);
+    // Asleep in the tray, the ticker wakes only for the seconds nextSecond() names.
+    m_ticker.nextSecondChanged();
     if (changed) {
         emit stateChanged(state);
     }
@@ -107,6 +171,7 @@ void Snooze::setState(State state)
 void Snooze::playSound()
 {
     m_lastSound = m_clock.now();
+    m_ticker.nextSecondChanged();
     switch (m_ring.sound) {
     case AlarmRing::Sound::None:
         return;

@@ -32,6 +32,7 @@ public:
 
     Snooze(const Clock &clock, SecondTicker &ticker, Sounds &sounds, MediaPlayer &mediaPlayer,
            const Preferences &preferences, QObject *parent = nullptr);
+    ~Snooze() override;
 
     // The alarm went off: its action has run and its message shows. A ring still snoozed is
     // replaced by the new one: the alarm keeps its own schedule.
@@ -53,8 +54,15 @@ public:
     const AlarmRing &current() const { return m_ring; }
 
     // Checks the time: a snooze that ran out rings again; a ring waiting for its answer repeats
-    // its sound. The ticker calls it once a second; tests may call it after moving the clock.
+    // its sound. The ticker calls it at each wake-up; tests may call it after moving the clock.
     void check();
+
+    // The first wall second after `after` (wall readings) at which check() has something to do:
+    // the end of the snooze, the next repeat of a ring waiting for its answer, or the end of its
+    // ringing limit. Invalid when nothing is due. The sleeping ticker wakes for it.
+    QDateTime nextSecond(const QDateTime &after) const;
+    // Readies the sound of the snoozed ring a few seconds before it comes back, so it is not late.
+    void prepare();
 
 signals:
     void stateChanged(zac::Snooze::State state);
@@ -69,6 +77,8 @@ private:
     void setState(State state);
     void playSound();
     void silence();
+    // The wall second at which a ring that waits for its answer next has something to do.
+    QDateTime ringingDueSecond(const QDateTime &after) const;
 
     const Clock &m_clock;
     SecondTicker &m_ticker;

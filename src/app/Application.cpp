@@ -288,13 +288,19 @@ void Application::connectClocks()
     m_mainWindow->setTimeSource(m_clock, m_ticker);
 
     // The sound and the announcing windows are made at their first use; a few seconds before the
-    // alarm or a reminder is due they are readied, so the announcement is not late.
+    // alarm, a snoozed ring or a reminder is due they are readied, so the announcement is not late.
     connect(&m_ticker, &SecondTicker::approaching, this, [this](const QDateTime &second) {
-        if (m_check->nextSecond(second.addSecs(-1)) == second) {
+        const bool alarmDue = m_check->nextSecond(second.addSecs(-1)) == second;
+        // A snoozed ring coming back shows its message and plays its sound as the alarm did.
+        const bool snoozeEnds = m_snooze->isSnoozed() && m_snooze->nextSecond(second.addSecs(-1)) == second;
+        if (alarmDue) {
             m_actions->prepare();
-            if (m_messageWindow) {
-                m_messageWindow->prepare();
-            }
+        }
+        if (snoozeEnds) {
+            m_snooze->prepare();
+        }
+        if ((alarmDue || snoozeEnds) && m_messageWindow) {
+            m_messageWindow->prepare();
         }
     });
 }

@@ -7,6 +7,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeMediaPlayer.h"
 #include "support/FakeSounds.h"
+#include "support/FakeWakeTimer.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -37,6 +38,38 @@ struct SnoozeRig
     Snooze snooze{clock, ticker, sounds, player, preferences};
 };
 
+// The snooze on a sleeping ticker, as in the tray with no caption showing seconds: the ticker
+// wakes only when its wake timer fires.
+struct SleepingSnoozeRig
+{
+    SleepingSnoozeRig()
+    {
+        // Readies the snoozed ring's sound as the program does when the ticker announces it.
+        QObject::connect(&ticker, &SecondTicker::approaching, &snooze, [this](const QDateTime &second) {
+            if (snooze.isSnoozed() && snooze.nextSecond(second.addSecs(-1)) == second) {
+                snooze.prepare();
+            }
+        });
+        ticker.start();
+    }
+
+    QDateTime armedAt() const { return QDateTime::fromMSecsSinceEpoch(timer->armedAt(), QTimeZone::utc()); }
+
+    test::FakeClock clock{QDate(2026, 1, 5), QTime(7, 30, 0, 400)};
+    test::FakeWakeTimer *timer = new test::FakeWakeTimer;
+    SecondTicker ticker{clock, std::unique_ptr<WakeTimer>(timer)};
+    QStringList log;
+    FakeSounds sounds{log};
+    FakeMediaPlayer player{log};
+    Preferences preferences{nullptr};
+    Snooze snooze{clock, ticker, sounds, player, preferences};
+};
+
+QDateTime at(const QTime &time)
+{
+    return QDateTime(QDate(2026, 1, 5), time, QTimeZone::utc());
+}
+
 const AlarmRing beepRing{QStringLiteral("Wake up"), AlarmRing::Sound::Beep, QString()};
 const AlarmRing mediaRing{QStringLiteral("Music"), AlarmRing::Sound::Media, QStringLiteral("/m/song.mp3")};
 
@@ -56,6 +89,9 @@ private slots:
     void ringUntilAnsweredRepeatsThenSnoozesOnce_data();
     void ringUntilAnsweredRepeatsThenSnoozesOnce();
     void ringsOnceByDefault();
+    void sleepsUntilTheSnoozeEnds_data();
+    void sleepsUntilTheSnoozeEnds();
+    void ringUntilAnsweredWakesForItsRepeats();
 };
 
 void SnoozeTest::snoozedRingComesBackWithItsSound_data()
@@ -211,6 +247,78 @@ void SnoozeTest::ringsOnceByDefault()
     rig.pass(15 * 60);
     QVERIFY(rig.log.isEmpty());
     QVERIFY(rig.snooze.isRinging());
+}
+
+void SnoozeTest::sleepsUntilTheSnoozeEnds_data()
+{
+    QTest::addColumn<QTime>("otherNeeds"); // a second another check needs, or none
+    QTest::addColumn<QTime>("firstWake");
+    QTest::newRow("snooze alone") << QTime() << QTime(7, 39, 55);
+    QTest::newRow("another check first") << QTime(7, 35, 0) << QTime(7, 34, 55);
+    QTest::newRow("another check later") << QTime(7, 50, 0) << QTime(7, 39, 55);
+}
+
+void SnoozeTest::sleepsUntilTheSnoozeEnds()
+{
+    QFETCH(QTime, otherNeeds);
+    QFETCH(QTime, firstWake);
+    SleepingSnoozeRig rig;
+    QObject other;
+    if (otherNeeds.isValid()) {
+        rig.ticker.setNextSecond(&other, [otherNeeds](const QDateTime &after) {
+            return at(otherNeeds) > after ? at(otherNeeds) : QDateTime();
+        });
+    }
+    QVERIFY(!rig.ticker.isAwake());
+    rig.snooze.ring(beepRing);
+    QVERIFY(!rig.ticker.isAwake()); // a ring that waits for nothing keeps no one awake
+    QVERIFY(rig.snooze.snooze(10));
+    QVERIFY(!rig.ticker.isAwake());
+    QCOMPARE(rig.ticker.nextNeededSecond(),
+             at(std::min(otherNeeds.isValid() ? otherNeeds : QTime(23, 0), QTime(7, 40))));
+    QVERIFY(rig.timer->isArmed());
+    QCOMPARE(rig.armedAt(), at(firstWake));
+
+    QList<QDateTime> cameBack;
+    connect(&rig.snooze, &Snooze::ringingAgain, this, [&] { cameBack << rig.clock.now(); });
+    const int wakes = test::passTime(rig.clock, *rig.timer, 20LL * 60 * 1000);
+    // Once a few seconds before it (its sound readied) and once at its second; the other check
+    // adds its own two.
+    QCOMPARE(wakes, otherNeeds.isValid() ? 4 : 2);
+    QCOMPARE(cameBack, QList<QDateTime>{at(QTime(7, 40))});
+    QCOMPARE(rig.log, (QStringList{"prepare", "beep"}));
+    QVERIFY(rig.snooze.isRinging());
+    QVERIFY(!rig.timer->isArmed());
+}
+
+// Asleep, a beep waiting for its answer wakes the ticker for its repeats and for the end of its
+// limit, when it is snoozed once and then wakes it for the snooze's end only.
+void SnoozeTest::ringUntilAnsweredWakesForItsRepeats()
+{
+    SleepingSnoozeRig rig;
+    rig.preferences.setRingUntilAnswered(true);
+    rig.preferences.setRingLimitMinutes(1);
+    rig.preferences.setSnoozeMinutes(10);
+    rig.snooze.ring(beepRing); // at 7:30:00.400: the first repeat is due at 7:30:04
+    QCOMPARE(rig.ticker.nextNeededSecond(), at(QTime(7, 30, 4)));
+    test::passTime(rig.clock, *rig.timer, 61 * 1000); // 7:31:01.400
+    // Every 3 s from 7:30:04 to 7:30:58; the limit runs out at 7:31:00.400, seen at 7:31:01.
+    QCOMPARE(rig.log.count("beep"), 19);
+    QVERIFY(rig.snooze.isSnoozed());
+    QCOMPARE(rig.snooze.snoozedUntil(), at(QTime(7, 41, 1)));
+    QCOMPARE(rig.ticker.nextNeededSecond(), at(QTime(7, 41, 1)));
+    QCOMPARE(rig.armedAt(), at(QTime(7, 40, 56)));
+
+    QSignalSpy again(&rig.snooze, &Snooze::ringingAgain);
+    QCOMPARE(test::passTime(rig.clock, *rig.timer, 10LL * 60 * 1000), 2);
+    QCOMPARE(again.size(), 1);
+    QCOMPARE(rig.log.count("beep"), 19 + 1);
+
+    // Back, it repeats for its limit once more, and then asks for nothing: it stays silent.
+    test::passTime(rig.clock, *rig.timer, 5LL * 60 * 1000);
+    QCOMPARE(rig.log.count("beep"), 20 + 19);
+    QVERIFY(rig.snooze.isRinging());
+    QVERIFY(!rig.timer->isArmed());
 }
 
 QTEST_GUILESS_MAIN(SnoozeTest)

@@ -1,0 +1,121 @@
+// The program in German and in French: the translations are built and found, and every translated
+// caption of the windows that have them fits its place at the skins' font (a caption that would
+// not fit is shortened in that language, never clipped).
+#include "app/Application.h"
+#include "options/OptionsWindow.h"
+#include "support/FakeClock.h"
+#include "support/FakePlatform.h"
+#include "support/Windows.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+using namespace zac;
+using zac::test::FakeClock;
+using zac::test::topLevel;
+
+namespace {
+
+const QString appDir = QStringLiteral(ZAC_APP_DIR);
+
+struct Rig
+{
+    Rig() : clock(QDate(2026, 12, 14), QTime(18, 59, 58)), ticker(clock)
+    {
+        fakes = std::make_unique<FakePlatform>();
+        app = std::make_unique<Application>(clock, ticker, std::move(fakes->platform), AppPaths(appDir, config.path()));
+        app->start();
+        app->load();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QTemporaryDir config;
+    FakeClock clock;
+    SecondTicker ticker;
+    std::unique_ptr<FakePlatform> fakes;
+    std::unique_ptr<Application> app;
+};
+
+QString textOf(QWidget *w)
+{
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        return label->text();
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        return button->text();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void captionsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("snooze");
+        QTest::newRow("German") << "de_DE"
+                                << "Schlummern :";
+        QTest::newRow("French") << "fr_FR"
+                                << "Répéter après :";
+        QTest::newRow("English") << "en_US"
+                                 << "Snooze for :";
+    }
+    void captionsFit()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, snooze);
+        QTranslator translator;
+        if (!language.startsWith("en")) {
+            QVERIFY(translator.load(QLocale(language), "zac", "_", appDir + "/translations"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        Rig rig;
+        OptionsWindow *options = topLevel<OptionsWindow>("Form6");
+        QWidget *page = options->page(OptionsWindow::Page::Preferences);
+        QVERIFY(page);
+        options->showOptions();
+
+        QList<QWidget *> texts;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            if (!textOf(w).isEmpty() && w->isVisibleTo(page)) {
+                texts << w;
+            }
+        }
+        QVERIFY(!texts.isEmpty());
+        bool translated = false;
+        for (QWidget *w : texts) {
+            translated = translated || textOf(w) == snooze;
+            const QRect place(w->mapTo(page, QPoint(0, 0)), w->size());
+            // Whole: as wide as its words, inside the page, over no other caption or field.
+            QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(textOf(w)));
+            QVERIFY2(page->rect().contains(place), qPrintable(textOf(w)));
+            for (QWidget *other : page->findChildren<QWidget *>()) {
+                const bool field = qobject_cast<QLabel *>(other) || qobject_cast<QAbstractButton *>(other) ||
+                                   qobject_cast<QComboBox *>(other) || other->inherits("QAbstractSpinBox");
+                if (other == w || other->parentWidget() != page || !other->isVisibleTo(page) || !field) {
+                    continue;
+                }
+                QVERIFY2(!place.intersects(other->geometry()), qPrintable(textOf(w) + " over " + other->objectName()));
+            }
+        }
+        QVERIFY2(translated, qPrintable(snooze));
+        // The choices of the lists fit their boxes.
+        for (QComboBox *box : page->findChildren<QComboBox *>()) {
+            for (int i = 0; i < box->count(); ++i) {
+                const int needed = box->fontMetrics().horizontalAdvance(box->itemText(i)) + 28;
+                QVERIFY2(needed <= box->width(), qPrintable(box->itemText(i)));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
