@@ -368,6 +368,8 @@ void Application::connectSkinsAndFiles()
     m_calendar =
         std::make_unique<CalendarCommands>(m_reminders->list(), m_clock, *m_platform.fileChooser, m_mainWindow);
     connect(m_calendar.get(), &CalendarCommands::imported, m_reminders.get(), &Reminders::save);
+    connect(m_mainWindow, &MainWindow::exportRemindersRequested, m_calendar.get(), &CalendarCommands::exportReminders);
+    connect(m_mainWindow, &MainWindow::importRemindersRequested, m_calendar.get(), &CalendarCommands::importReminders);
 }
 
 // The commands of other programs act on the windows as the user would.

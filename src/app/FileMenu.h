@@ -14,13 +14,15 @@ public:
     FileMenu(QWidget *owner, const Artwork &artwork);
 
     // The items, top to bottom.
-    enum class Item { SetAlarm, Open, Save, Exit };
+    enum class Item { SetAlarm, Open, Save, ExportReminders, ImportReminders, Exit };
     ClickLabel *item(Item item) const { return DropDown::item(int(item)); }
 
 signals:
     void setAlarmClicked();
     void openClicked();
     void saveClicked();
+    void exportRemindersClicked();
+    void importRemindersClicked();
     void exitClicked();
 };
 

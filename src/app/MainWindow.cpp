@@ -94,10 +94,20 @@ MainWindow::MainWindow(const Artwork &artwork, MediaPlayer &mediaPlayer, TrayIco
         menuClose();
         emit saveFileRequested();
     });
+    connect(m_fileMenu, &FileMenu::exportRemindersClicked, this, [this] {
+        menuClose();
+        emit exportRemindersRequested();
+    });
+    connect(m_fileMenu, &FileMenu::importRemindersClicked, this, [this] {
+        menuClose();
+        emit importRemindersRequested();
+    });
     connect(m_fileMenu, &FileMenu::exitClicked, this, &MainWindow::exitProgram);
     for (auto [item, signal] : {std::pair{FileMenu::Item::SetAlarm, &MainWindow::setAlarmRequested},
                                 std::pair{FileMenu::Item::Open, &MainWindow::openFileRequested},
-                                std::pair{FileMenu::Item::Save, &MainWindow::saveFileRequested}}) {
+                                std::pair{FileMenu::Item::Save, &MainWindow::saveFileRequested},
+                                std::pair{FileMenu::Item::ExportReminders, &MainWindow::exportRemindersRequested},
+                                std::pair{FileMenu::Item::ImportReminders, &MainWindow::importRemindersRequested}}) {
         m_requests.add(m_fileMenu->item(item), QMetaMethod::fromSignal(signal), m_artwork.handCursor());
     }
 

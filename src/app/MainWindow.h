@@ -86,6 +86,8 @@ signals:
     void setAlarmRequested();
     void openFileRequested();
     void saveFileRequested();
+    void exportRemindersRequested();
+    void importRemindersRequested();
     void helpRequested();
     void viewMenuRequested();
     void skinsRequested();

@@ -4,6 +4,7 @@
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/ControlRole.h"
+#include "skins/EdgeLine.h"
 #include "skins/WindowPreamble.h"
 
 namespace zac {
@@ -37,7 +38,7 @@ DropDown::DropDown(QWidget *owner, const Artwork &artwork, const Layout &layout)
     ControlRole::set(this, QAccessible::PopupMenu);
 
     for (const Edge &edge : layout.edges) {
-        auto *line = new PictureBox(this);
+        auto *line = new EdgeLine(this);
         line->setObjectName(QLatin1String(edge.name));
         line->setGeometry(edgeGeometry(edge, width(), height()));
     }

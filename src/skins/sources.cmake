@@ -11,6 +11,7 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ClickPress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CloseButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DropDown.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EdgeLine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ImageButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NoteWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RequestControls.cpp

@@ -1,17 +1,20 @@
 // The four ways to the alarm files in the running program: the Open File and Save Setting tool
-// images and the File drop-down's Open and Save.
+// images and the File drop-down's Open and Save; and the drop-down's way to the calendar files.
 
 #include "app/Application.h"
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
+#include "calendar/CalendarCommands.h"
 #include "common/TimeText.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
+#include "reminders/ReminderDates.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +117,68 @@ private slots:
             QCOMPARE(request.filter, QString("DAT (*.DAT)"));
             QCOMPARE(request.parent.data(), main);
         }
+    }
+
+    // File > Export Reminders and File > Import Reminders reach the calendar files through the
+    // file chooser, and the drop-down closes after the pick.
+    void remindersItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("written"); // the file the pick writes
+        QTest::addColumn<QByteArray>("holds");
+        QTest::newRow("Export Reminders") << "mnuExportReminders"
+                                          << "Export Reminders..." << true << "out"
+                                          << "out.ics" << QByteArray("SUMMARY:Presents");
+        QTest::newRow("Import Reminders")
+            << "mnuImportReminders"
+            << "Import Reminders..." << false << QStringLiteral(ZAC_SOURCE_DIR "/tests/calendar/data/kinds.ics")
+            << "rmd.ini" << QByteArray("|Carols\"\r\n");
+    }
+    void remindersItems()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(bool, save);
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, holds);
+        QTemporaryDir config;
+        QTemporaryDir files;
+        FakeClock clock(QDate(2026, 12, 14), QTime(9, 0));
+        QFile rmd(config.filePath("rmd.ini"));
+        QVERIFY(rmd.open(QIODevice::WriteOnly));
+        rmd.write(QStringLiteral("\"%1|%2|Presents\"\r\n")
+                      .arg(timeText(QTime(19, 30)), ReminderDates::dateText(QDate(2026, 12, 24)))
+                      .toUtf8());
+        rmd.close();
+        SecondTicker ticker(clock);
+        FakePlatform fakes;
+        FakeFileChooser *chooser = fakes.fileChooser;
+        Application app(clock, ticker, std::move(fakes.platform), AppPaths(QStringLiteral(ZAC_APP_DIR), config.path()));
+        app.load();
+        auto *main = topLevel<MainWindow>("Form1");
+        QVERIFY(main);
+        FileMenu *menu = main->fileMenu();
+
+        chooser->queueAnswer(QDir::isAbsolutePath(answer) ? answer : files.filePath(answer));
+        main->show();
+        click(child(main, "Label10"));
+        QVERIFY(menu->isVisible());
+        QCOMPARE(textOf(menu, qPrintable(item)), caption);
+        click(child(menu, qPrintable(item)));
+        QVERIFY(menu->isHidden());
+
+        QCOMPARE(chooser->requests().size(), 1);
+        const auto &request = chooser->requests().constFirst();
+        QCOMPARE(request.kind, save ? FakeFileChooser::Kind::Save : FakeFileChooser::Kind::Open);
+        QCOMPARE(request.filter, CalendarCommands::filter());
+        QCOMPARE(request.parent.data(), main);
+        const QByteArray bytes = bytesOf(save ? files.filePath(written) : config.filePath(written));
+        QVERIFY2(bytes.contains(holds), bytes.constData());
+        QVERIFY(bytes.contains("Presents")); // the reminders that were there stay
     }
 };
 

@@ -208,6 +208,10 @@ private slots:
             QCOMPARE(pictureOf(child(main, "Image7")), argb(QImage(folder + "/on.gif")));
             QCOMPARE(pictureOf(main->fileMenu()), argb(QImage(folder + "/optionsbackground.gif")));
             QCOMPARE(pictureOf(child(main->fileMenu(), "Image2")), argb(QImage(folder + "/line2.gif")));
+            // The edge's picture is shorter than the File drop-down: the line still reaches its bottom.
+            const QImage edge = child(main->fileMenu(), "Image2")->grab().toImage();
+            QVERIFY(edge.height() > QImage(folder + "/line2.gif").height());
+            QCOMPARE(edge.pixelColor(0, edge.height() - 1), QImage(folder + "/line2.gif").pixelColor(0, 0));
             QCOMPARE(pictureOf(rig.options()), argb(QImage(folder + "/OptionsMain.gif")));
             QCOMPARE(pictureOf(child(rig.options(), "Picture1", 2)), argb(QImage(folder + "/optionsbackground.gif")));
             QCOMPARE(pictureOf(child(rig.options(), "Image4")), argb(QImage(folder + "/NormalButton.gif")));

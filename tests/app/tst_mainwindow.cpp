@@ -192,8 +192,14 @@ private slots:
         FileMenu *menu = m_window->fileMenu();
         QCOMPARE(menu->size(), layout::fileMenu::window.px());
         QCOMPARE(child<QLabel>(menu, "Label2")->text(), QString("Set Alarm"));
-        QCOMPARE(child<QLabel>(menu, "Label4")->geometry(),
-                 layout::px(layout::placeIn(layout::fileMenu::items, "Label4"), layout::dropDownItem));
+        for (const auto &item : layout::fileMenu::items) {
+            QCOMPARE(child<QLabel>(menu, item.name.data())->geometry(), layout::px(item.place, layout::dropDownItem));
+        }
+        QCOMPARE(child<QLabel>(menu, "mnuExportReminders")->text(), QString("Export Reminders..."));
+        QCOMPARE(child<QLabel>(menu, "mnuImportReminders")->text(), QString("Import Reminders..."));
+        // The separator lies just above Exit; the edges reach the bottom of the taller drop-down.
+        QCOMPARE(child(menu, "Picture2")->y(), tw(1395));
+        QCOMPARE(child(menu, "Image1")->height(), menu->height());
 
         QSignalSpy setAlarm(m_window.get(), &MainWindow::setAlarmRequested);
         QTRY_VERIFY(child(menu, "Label2")->isEnabled()); // alive once something listens
@@ -228,6 +234,8 @@ private slots:
         QTest::newRow("File > Set Alarm") << "Label2" << true << 0 << true;
         QTest::newRow("File > Open") << "Label3" << true << 1 << true;
         QTest::newRow("File > Save") << "Label4" << true << 2 << true;
+        QTest::newRow("File > Export Reminders") << "mnuExportReminders" << true << 7 << true;
+        QTest::newRow("File > Import Reminders") << "mnuImportReminders" << true << 8 << true;
     }
     void requestControlsLiveOnlyWhileConnected()
     {
@@ -236,10 +244,11 @@ private slots:
         QFETCH(int, request);
         QFETCH(bool, hand);
         using Request = void (MainWindow::*)();
-        const Request requests[] = {&MainWindow::setAlarmRequested, &MainWindow::openFileRequested,
-                                    &MainWindow::saveFileRequested, &MainWindow::helpRequested,
-                                    &MainWindow::viewMenuRequested, &MainWindow::skinsRequested,
-                                    &MainWindow::helpMenuRequested};
+        const Request requests[] = {&MainWindow::setAlarmRequested,       &MainWindow::openFileRequested,
+                                    &MainWindow::saveFileRequested,       &MainWindow::helpRequested,
+                                    &MainWindow::viewMenuRequested,       &MainWindow::skinsRequested,
+                                    &MainWindow::helpMenuRequested,       &MainWindow::exportRemindersRequested,
+                                    &MainWindow::importRemindersRequested};
         if (inFileMenu) {
             click(child(m_window.get(), "Label10"));
         }

@@ -134,9 +134,13 @@ constexpr QSize clientOf(Extent window)
 // The drop-downs: their items lie at their left edge, one below the other.
 constexpr Extent dropDownItem{1560, 255};
 namespace fileMenu { // frmmenu
-constexpr Extent window{1575, 1185};
-inline constexpr Control items[] = {
-    {"Label2", {0, 45}}, {"Label3", {0, 315}}, {"Label4", {0, 585}}, {"Label1", {0, 885}}};
+constexpr Extent window{1575, 1725};
+inline constexpr Control items[] = {{"Label2", {0, 45}},
+                                    {"Label3", {0, 315}},
+                                    {"Label4", {0, 585}},
+                                    {"mnuExportReminders", {0, 855}},
+                                    {"mnuImportReminders", {0, 1125}},
+                                    {"Label1", {0, 1425}}};
 } // namespace fileMenu
 namespace helpMenu { // Form3
 constexpr Extent window{1575, 900};
