@@ -518,6 +518,61 @@ They are kept while the program runs and saved again at your next change and whe
     </message>
 </context>
 <context>
+    <name>zac::OptionsWindow</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Alarm Setting</source>
+        <translation>Réglage de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Set Alarm Action</source>
+        <translation>Choisir l&apos;action de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>SetReminder</source>
+        <translation>Gérer les rappels</translation>
+    </message>
+    <message>
+        <source>About us...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos du programme</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>zac::Preferences</name>
     <message>
         <source>Your preferences could not be read from the registry store: %1</source>

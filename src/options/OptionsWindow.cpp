@@ -59,16 +59,19 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
         SurfaceDrag::mark(page);
     }
 
-    addTab(1, "Image1", "Image7", "Label29", "Alarm", "Alarm Setting", "Alarm Setting", 12);
-    addTab(2, "Image3", "Image8", "Label28", "Action", "Set Alarm Action", "Set Alarm Action", 82);
-    addTab(3, "Image5", "Image9", "Label27", "Reminder", "", "SetReminder", 154);
-    addTab(4, "Image6", "Image11", "Label3", "About us...", "About", "About", 234);
+    addTab(1, "Image1", "Image7", "Label29", QT_TR_NOOP("Alarm"), QT_TR_NOOP("Alarm Setting"),
+           QT_TR_NOOP("Alarm Setting"), 12);
+    addTab(2, "Image3", "Image8", "Label28", QT_TR_NOOP("Action"), QT_TR_NOOP("Set Alarm Action"),
+           QT_TR_NOOP("Set Alarm Action"), 82);
+    addTab(3, "Image5", "Image9", "Label27", QT_TR_NOOP("Reminder"), "", QT_TR_NOOP("SetReminder"), 154);
+    addTab(4, "Image6", "Image11", "Label3", QT_TR_NOOP("About us..."), QT_TR_NOOP("About"), QT_TR_NOOP("About"), 234);
     // The row holds four tabs at the window's width; the fifth sits in the top band, right of its
     // emblem and left of the close button.
-    addTab(5, "ImgPrefs", "ImgPrefsOn", "lblPrefs", "Preferences", "Preferences", "Preferences", 218, 8);
+    addTab(5, "ImgPrefs", "ImgPrefsOn", "lblPrefs", QT_TR_NOOP("Preferences"), QT_TR_NOOP("Preferences"),
+           QT_TR_NOOP("Preferences"), 218, 8);
 
-    addButton("Image4", "Label26", QStringLiteral("&OK"), QStringLiteral("OK"), 112, &OptionsWindow::ok);
-    addButton("Image2", "Label25", QStringLiteral("&Cancel"), QStringLiteral("Cancel"), 216, &OptionsWindow::cancel);
+    addButton("Image4", "Label26", tr("&OK"), tr("OK"), 112, &OptionsWindow::ok);
+    addButton("Image2", "Label25", tr("&Cancel"), tr("Cancel"), 216, &OptionsWindow::cancel);
 
     m_alarmPage->showCurrentTime(QString());
     showPage(1);
@@ -85,11 +88,11 @@ void OptionsWindow::addTab(int index, const char *imageName, const char *underNa
     auto *image = new PictureBox(this);
     image->setObjectName(QLatin1String(imageName));
     image->setGeometry(under->geometry());
-    image->setToolTip(QLatin1String(imageTip));
+    image->setToolTip(*imageTip ? tr(imageTip) : QString());
     image->setCursor(m_artwork.handCursor());
-    auto *label = new ClickLabel(QLatin1String(caption), this);
+    auto *label = new ClickLabel(tr(caption), this);
     label->setObjectName(QLatin1String(labelName));
-    label->setToolTip(QLatin1String(labelTip));
+    label->setToolTip(tr(labelTip));
     label->move(left + 18, top - 1);
     label->adjustSize();
     label->setCursor(m_artwork.handCursor());

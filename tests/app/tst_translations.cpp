@@ -122,6 +122,40 @@ private slots:
         }
         QVERIFY(bell);
         QCOMPARE(bell->toolTip(), setAlarm);
+        // The Options window's tab captions lie side by side, each clear of the others and of the
+        // other tabs' pictures; the buttons' captions fit the buttons.
+        QList<QRect> tabs;
+        for (const char *name : {"Label29", "Label28", "Label27", "Label3", "lblPrefs"}) {
+            QWidget *caption = nullptr;
+            for (QWidget *w : options->findChildren<QWidget *>(name)) {
+                if (w->parentWidget() == options) {
+                    caption = w;
+                }
+            }
+            QVERIFY2(caption, name);
+            QVERIFY2(options->rect().contains(caption->geometry()), qPrintable(textOf(caption)));
+            for (const QRect &other : tabs) {
+                QVERIFY2(!other.intersects(caption->geometry()), qPrintable(textOf(caption)));
+            }
+            tabs << caption->geometry();
+        }
+        for (const char *name : {"Image1", "Image3", "Image5", "Image6", "ImgPrefs", "Image10"}) {
+            for (QWidget *w : options->findChildren<QWidget *>(name)) {
+                if (w->parentWidget() != options) {
+                    continue;
+                }
+                for (const QRect &tab : tabs) {
+                    QVERIFY2(!tab.intersects(w->geometry()), name);
+                }
+            }
+        }
+        for (const char *name : {"Label26", "Label25"}) {
+            for (auto *caption : options->findChildren<QLabel *>(name)) {
+                if (caption->window() == options) {
+                    QVERIFY2(caption->sizeHint().width() <= caption->width(), name);
+                }
+            }
+        }
         // The choices of the lists fit their boxes.
         for (QComboBox *box : page->findChildren<QComboBox *>()) {
             for (int i = 0; i < box->count(); ++i) {
