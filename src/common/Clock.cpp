@@ -15,6 +15,11 @@ QDateTime SystemClock::now() const
     return m_offsetFile.isEmpty() ? now : now.addSecs(offsetSeconds());
 }
 
+qint64 SystemClock::systemMsAt(qint64 clockMs) const
+{
+    return m_offsetFile.isEmpty() ? clockMs : clockMs - offsetSeconds() * 1000;
+}
+
 qint64 SystemClock::offsetSeconds() const
 {
     QFile file(m_offsetFile);

@@ -18,6 +18,11 @@ public:
     // Milliseconds on a clock that only moves forward and stands still while the machine is
     // suspended; used to tell a late tick from a suspend or a change of the wall clock.
     virtual qint64 monotonicMs() const = 0;
+
+    // The moment of the system's own wall clock (milliseconds since the epoch) at which this clock
+    // reads clockMs: what a timer armed on the system's clock must be given. The same moment
+    // unless the clock runs ahead of the system's.
+    virtual qint64 systemMsAt(qint64 clockMs) const { return clockMs; }
 };
 
 // The system's clock. For the end-to-end tests, which run the real program and cannot wait for
@@ -31,6 +36,7 @@ public:
     SystemClock();
     QDateTime now() const override;
     qint64 monotonicMs() const override;
+    qint64 systemMsAt(qint64 clockMs) const override;
 
 private:
     qint64 offsetSeconds() const;

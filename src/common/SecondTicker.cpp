@@ -167,7 +167,7 @@ void SecondTicker::arm()
     const qint64 nowMs = now.toMSecsSinceEpoch();
     const qint64 nextSecondMs = (floorSeconds(nowMs) + 1) * 1000;
     if (secondsWanted()) {
-        m_timer->wakeAt(nextSecondMs);
+        m_timer->wakeAt(m_clock.systemMsAt(nextSecondMs));
         return;
     }
 
@@ -189,7 +189,7 @@ void SecondTicker::arm()
         atMs = atMs ? std::min(*atMs, transitionMs) : transitionMs;
     }
     if (atMs) {
-        m_timer->wakeAt(*atMs);
+        m_timer->wakeAt(m_clock.systemMsAt(*atMs));
     } else {
         m_timer->cancel();
     }

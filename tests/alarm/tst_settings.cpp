@@ -75,8 +75,9 @@ void AlarmSettingsTest::firstValues()
     QCOMPARE(settings.action(), AlarmAction::Beep);
     QCOMPARE(settings.actionText(), QStringLiteral("Play Beep Sound"));
 
-    QCOMPARE(alarmFrequencies, (QStringList{"Once", "Every Minute", "Every 10 Minute", "Every 20 Minute",
-                                            "Every 30 Minute", "Every 40 Minute", "Every 50 Minute", "Every Hour"}));
+    QCOMPARE(alarmFrequencies,
+             (QStringList{"Once", "Every Minute", "Every 10 Minute", "Every 20 Minute", "Every 30 Minute",
+                          "Every 40 Minute", "Every 50 Minute", "Every Hour", "Weekdays", "Weekends"}));
 }
 
 void AlarmSettingsTest::eachFieldReportsARealChangeOnce()

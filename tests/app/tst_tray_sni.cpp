@@ -176,8 +176,9 @@ private slots:
         const QRegularExpression label(QStringLiteral("string \"label\"\\s+variant\\s+string \"([^\"]*)\""));
         for (auto it = label.globalMatch(layout); it.hasNext();)
             labels << it.next().captured(1);
-        const QStringList expected{"_Set Alarm",      "_Normal View", "Stop _Watch", "_Analog Clock",
-                                   "_Run at Startup", "_Skins",       "A_bout...",   "E_xit"};
+        // Snooze is there from the start, hidden until a message waits for its answer.
+        const QStringList expected{"S_nooze",         "_Set Alarm", "_Normal View", "Stop _Watch", "_Analog Clock",
+                                   "_Run at Startup", "_Skins",     "A_bout...",    "E_xit"};
         QCOMPARE(labels, expected);
     }
 
