@@ -30,6 +30,7 @@
 #include <xcb/xcb.h>
 
 using namespace zac;
+using zac::test::topLevel;
 
 namespace {
 
