@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "options/OptionsWindow.h"
 #include "skins/ControlRole.h"
+#include "support/AppRig.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
@@ -22,28 +23,15 @@ using zac::test::topLevel;
 
 namespace {
 
-const QString appDir = QStringLiteral(ZAC_APP_DIR);
-
-struct Rig
+struct Rig : zac::test::AppRig
 {
-    Rig() : clock(QDate(2026, 12, 14), QTime(6, 59, 58)), ticker(clock)
+    Rig() : AppRig(QTime(6, 59, 58))
     {
-        fakes = std::make_unique<FakePlatform>();
-        app = std::make_unique<Application>(clock, ticker, std::move(fakes->platform), AppPaths(appDir, config.path()));
-        app->start();
-        app->load();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The controls that ask other parts to act come alive from the event loop.
         QCoreApplication::processEvents();
     }
     MainWindow *main() const { return topLevel<MainWindow>("Form1"); }
     OptionsWindow *options() const { return topLevel<OptionsWindow>("Form6"); }
-
-    QTemporaryDir config;
-    FakeClock clock;
-    SecondTicker ticker;
-    std::unique_ptr<FakePlatform> fakes;
-    std::unique_ptr<Application> app;
 };
 
 // Every visible object under an accessible one, depth first, as a screen reader walks a window.

@@ -5,6 +5,7 @@
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
 #include "registry/Preferences.h"
+#include "support/AppRig.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
@@ -20,18 +21,9 @@ using zac::test::topLevel;
 
 namespace {
 
-const QString appDir = QStringLiteral(ZAC_APP_DIR);
-
-struct Rig
+struct Rig : zac::test::AppRig
 {
-    Rig() : clock(QDate(2026, 12, 14), QTime(18, 59, 58)), ticker(clock)
-    {
-        fakes = std::make_unique<FakePlatform>();
-        app = std::make_unique<Application>(clock, ticker, std::move(fakes->platform), AppPaths(appDir, config.path()));
-        app->start();
-        app->load();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    Rig() : AppRig(QTime(18, 59, 58)) {}
     void advance(int seconds)
     {
         clock.advance(seconds);
@@ -48,12 +40,6 @@ struct Rig
         }
         return {};
     }
-
-    QTemporaryDir config;
-    FakeClock clock;
-    SecondTicker ticker;
-    std::unique_ptr<FakePlatform> fakes;
-    std::unique_ptr<Application> app;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // twice the size, not the design's pictures blown up.
 #include "app/Application.h"
 #include "skins/PictureBox.h"
+#include "support/AppRig.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
@@ -63,22 +64,9 @@ int mixedBlocks(const QImage &image, const QRect &area)
     return mixed;
 }
 
-struct Rig
+struct Rig : zac::test::AppRig
 {
-    Rig() : clock(QDate(2026, 12, 14), QTime(6, 59, 58)), ticker(clock)
-    {
-        fakes = std::make_unique<FakePlatform>();
-        app = std::make_unique<Application>(clock, ticker, std::move(fakes->platform), AppPaths(appDir, config.path()));
-        app->start();
-        app->load();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QTemporaryDir config;
-    FakeClock clock;
-    SecondTicker ticker;
-    std::unique_ptr<FakePlatform> fakes;
-    std::unique_ptr<Application> app;
+    Rig() : AppRig(QTime(6, 59, 58)) {}
 };
 
 } // namespace

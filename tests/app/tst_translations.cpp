@@ -3,6 +3,7 @@
 // not fit is shortened in that language, never clipped).
 #include "app/Application.h"
 #include "options/OptionsWindow.h"
+#include "support/AppRig.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
@@ -22,21 +23,9 @@ namespace {
 
 const QString appDir = QStringLiteral(ZAC_APP_DIR);
 
-struct Rig
+struct Rig : zac::test::AppRig
 {
-    Rig() : clock(QDate(2026, 12, 14), QTime(18, 59, 58)), ticker(clock)
-    {
-        fakes = std::make_unique<FakePlatform>();
-        app = std::make_unique<Application>(clock, ticker, std::move(fakes->platform), AppPaths(appDir, config.path()));
-        app->start();
-        app->load();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QTemporaryDir config;
-    FakeClock clock;
-    SecondTicker ticker;
-    std::unique_ptr<FakePlatform> fakes;
-    std::unique_ptr<Application> app;
+    Rig() : AppRig(QTime(18, 59, 58)) {}
 };
 
 QString textOf(QWidget *w)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/Application.h"
+#include "common/AppPaths.h"
+#include "common/SecondTicker.h"
+#include "support/FakeClock.h"
+#include "support/FakePlatform.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace zac::test {
+
+// The whole program on the platform fakes and a fake clock, started and loaded as main() does,
+// with its written files in a fresh config folder. Members are destroyed in reverse order, so the
+// program goes before the folder it writes into.
+struct AppRig
+{
+    explicit AppRig(const QTime &startTime) : clock(QDate(2026, 12, 14), startTime), ticker(clock)
+    {
+        fakes = std::make_unique<FakePlatform>();
+        app = std::make_unique<Application>(clock, ticker, std::move(fakes->platform),
+                                            AppPaths(QStringLiteral(ZAC_APP_DIR), config.path()));
+        app->start();
+        app->load();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QTemporaryDir config;
+    FakeClock clock;
+    SecondTicker ticker;
+    std::unique_ptr<FakePlatform> fakes;
+    std::unique_ptr<Application> app;
+};
+
+} // namespace zac::test
