@@ -165,7 +165,9 @@ void importCalendar(icalcomponent *calendar, const QDateTime &now, Import &resul
         }
         const icaltimetype start = icalcomponent_get_dtstart(event);
         QDateTime moment = localMoment(start);
-        if (!moment.isValid()) {
+        // A calendar writes four-digit years; libical carries an overflowing month or day into a
+        // year past 9999, which no calendar file (and so no export of the reminder) can hold.
+        if (!moment.isValid() || moment.date().year() > 9999) {
             skip(tr("it has no start time that can be read"));
             continue;
         }
