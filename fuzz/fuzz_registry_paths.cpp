@@ -81,8 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         } else if (op == QLatin1Char('m')) {
             // cd() reads a path as the user types one (blanks around it dropped, "\\" the top, ".."
             // the parent) while makeKey() takes it as given: the same path means the same key for
-            // the paths both read alike.
-            const bool alike = arg == arg.trimmed() && !arg.startsWith(QLatin1Char('\\')) && arg != QLatin1String("..");
+            // the paths both read alike. An empty path names no key: makeKey() leaves the current
+            // key as it is and cd() refuses it.
+            const bool alike = !arg.isEmpty() && arg == arg.trimmed() && !arg.startsWith(QLatin1Char('\\')) &&
+                               arg != QLatin1String("..");
             if (attempt([&] { registry.makeKey(arg); }) && alike) {
                 const QString here = registry.currentKey();
                 try {
