@@ -9,27 +9,27 @@
     </message>
     <message>
         <source>Alarm: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm: %1</translation>
     </message>
     <message>
         <source>Reminder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung: %1</translation>
     </message>
     <message>
         <source>Missed while the computer was asleep:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasst, während der Computer im Ruhezustand war:</translation>
     </message>
     <message>
         <source>Missed while the clock was not running:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasst, während der Wecker nicht lief:</translation>
     </message>
     <message>
         <source>... and %1 more times of the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere Alarmzeiten.</translation>
     </message>
     <message>
         <source>Nothing was run late: no program, web page or shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde nachgeholt: kein Programm, keine Webseite, kein Herunterfahren.</translation>
     </message>
 </context>
 <context>
@@ -44,61 +44,225 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>Try &quot;AlarmClock --help&quot;.</source>
+        <translation>Hilfe gibt &quot;AlarmClock --help&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>zac</name>
     <message>
         <source>There is no media file &quot;%1&quot; (give its full path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Mediendatei &quot;%1&quot; (geben Sie den vollständigen Pfad an)</translation>
     </message>
     <message>
         <source>A program alarm needs a command</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Programm-Alarm braucht einen Befehl</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a web address the alarm may open: only http and https addresses are opened</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Webadresse, die der Alarm öffnen darf: nur http- und https-Adressen werden geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AboutPage</name>
+    <message>
+        <source>For questions, technical support ;</source>
+        <translation>Fragen und technische Hilfe:</translation>
+    </message>
+    <message>
+        <source>Visit us on the web:</source>
+        <translation>Besuchen Sie uns im Web:</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AboutWindow</name>
+    <message>
+        <source>About ZorVane Alarm Clock</source>
+        <translation>Über Zorvane Alarm Clock</translation>
+    </message>
+    <message>
+        <source>Visit us on the web:</source>
+        <translation>Besuchen Sie uns im Web:</translation>
+    </message>
+    <message>
+        <source>For questions, technical support ;</source>
+        <translation>Fragen und technische Hilfe:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>zac::ActionPage</name>
+    <message>
+        <source>Beep sound will be played</source>
+        <translation>Ein Signalton wird abgespielt</translation>
+    </message>
+    <message>
+        <source>MP3, Midi, or Wav will be played</source>
+        <translation>MP3, MIDI oder WAV wird abgespielt</translation>
+    </message>
+    <message>
+        <source>Please browse for a program to execute</source>
+        <translation>Wählen Sie das Programm, das starten soll</translation>
+    </message>
+    <message>
+        <source>Enter the Web Destination URL</source>
+        <translation>Geben Sie die Webadresse ein</translation>
+    </message>
+    <message>
+        <source>This action will shut down your PC automatically</source>
+        <translation>Diese Aktion fährt den Computer selbsttätig herunter</translation>
+    </message>
+    <message>
+        <source>Action Type :</source>
+        <translation>Aktion :</translation>
+    </message>
+    <message>
+        <source>File :</source>
+        <translation>Datei :</translation>
+    </message>
+    <message>
+        <source>Destination Url :</source>
+        <translation>Webadresse :</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Wählen...</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>Programme (*)</translation>
+    </message>
+    <message>
+        <source>Media Files (*.mp3 *.wav *.mid *.midi *.MP3 *.WAV *.MID *.MIDI)</source>
+        <translation>Mediendateien (*.mp3 *.wav *.mid *.midi *.MP3 *.WAV *.MID *.MIDI)</translation>
+    </message>
+</context>
+<context>
+    <name>zac::ActionTypes</name>
+    <message>
+        <source>Play Beep Sound</source>
+        <translation>Signalton abspielen</translation>
+    </message>
+    <message>
+        <source>Play Mp3, Midi, Wav</source>
+        <translation>MP3, MIDI, WAV abspielen</translation>
+    </message>
+    <message>
+        <source>Launch An Application Program</source>
+        <translation>Programm starten</translation>
+    </message>
+    <message>
+        <source>Launch Browser To A Website</source>
+        <translation>Webseite im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Shut Down Windows</source>
+        <translation>Computer herunterfahren</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AddReminderWindow</name>
+    <message>
+        <source>Add Reminder</source>
+        <translation>Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Set Time :</source>
+        <translation>Uhrzeit :</translation>
+    </message>
+    <message>
+        <source>[ HH:MM:SS ]</source>
+        <translation>[ HH:MM:SS ]</translation>
+    </message>
+    <message>
+        <source>Set Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Reminder Note:</source>
+        <translation>Notiz:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Jetzt :</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AdvertisementWindow</name>
+    <message>
+        <source>Advertisement</source>
+        <translation>Werbung</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AlarmActions</name>
+    <message>
+        <source>The alarm&apos;s web address &quot;%1&quot; was not opened: only web addresses (http or https) can be opened.</source>
+        <translation>Die Webadresse &quot;%1&quot; des Alarms wurde nicht geöffnet: nur Webadressen (http oder https) können geöffnet werden.</translation>
     </message>
 </context>
 <context>
     <name>zac::AlarmFile</name>
     <message>
         <source>alarm time</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmzeit</translation>
     </message>
     <message>
         <source>media file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediendatei</translation>
     </message>
     <message>
         <source>program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht</translation>
     </message>
     <message>
         <source>frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit</translation>
     </message>
     <message>
         <source>action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Webadresse</translation>
     </message>
     <message>
         <source>The %1 &quot;%2&quot; cannot be kept in an alarm file: a value with a double quote must not begin with one, nor hold a comma, a line break or leading blanks. Change it and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert &quot;%2&quot; (%1) kann nicht in einer Alarmdatei stehen: ein Wert mit doppeltem Anführungszeichen darf nicht mit einem beginnen und weder ein Komma noch einen Zeilenumbruch noch führende Leerzeichen enthalten. Ändern Sie ihn und speichern Sie erneut.</translation>
     </message>
     <message>
         <source>It holds %1 of the 7 values of an alarm file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie enthält %1 der 7 Werte einer Alarmdatei.</translation>
     </message>
     <message>
         <source>Its first value, &quot;%1&quot;, is not an alarm time such as 7:30:00 AM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr erster Wert, &quot;%1&quot;, ist keine Alarmzeit wie 7:30:00 AM.</translation>
     </message>
 </context>
 <context>
@@ -110,6 +274,95 @@
     <message>
         <source>%1 could not be opened as an alarm file. %2 The alarm was not changed.</source>
         <translation>%1 konnte nicht als Alarmdatei geöffnet werden. %2 Der Alarm bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AlarmFrequency</name>
+    <message>
+        <source>Once</source>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>Every Minute</source>
+        <translation>Jede Minute</translation>
+    </message>
+    <message>
+        <source>Every 10 Minute</source>
+        <translation>Alle 10 Minuten</translation>
+    </message>
+    <message>
+        <source>Every 20 Minute</source>
+        <translation>Alle 20 Minuten</translation>
+    </message>
+    <message>
+        <source>Every 30 Minute</source>
+        <translation>Alle 30 Minuten</translation>
+    </message>
+    <message>
+        <source>Every 40 Minute</source>
+        <translation>Alle 40 Minuten</translation>
+    </message>
+    <message>
+        <source>Every 50 Minute</source>
+        <translation>Alle 50 Minuten</translation>
+    </message>
+    <message>
+        <source>Every Hour</source>
+        <translation>Jede Stunde</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Werktags</translation>
+    </message>
+    <message>
+        <source>Weekends</source>
+        <translation>Am Wochenende</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AlarmPage</name>
+    <message>
+        <source>Frequency :</source>
+        <translation>Häufigkeit :</translation>
+    </message>
+    <message>
+        <source>Set Time :</source>
+        <translation>Uhrzeit :</translation>
+    </message>
+    <message>
+        <source>[ HH : MM : SS ]</source>
+        <translation>[ HH : MM : SS ]</translation>
+    </message>
+    <message>
+        <source>Message :</source>
+        <translation>Nachricht :</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Jetzt :</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AnalogFace</name>
+    <message>
+        <source>Analog Clock</source>
+        <translation>Analoguhr</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Click to Change View</source>
+        <translation>Klicken, um die Ansicht zu wechseln</translation>
     </message>
 </context>
 <context>
@@ -129,7 +382,9 @@
         <source>Your settings could not be saved to %1: %2
 
 They are kept while the program runs and saved again at your next change and when you exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einstellungen konnten nicht in %1 gespeichert werden: %2
+
+Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächsten Änderung und beim Beenden erneut gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -145,7 +400,8 @@ They are kept while the program runs and saved again at your next change and whe
     <message>
         <source>These reminders were left out, as their date or time cannot be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Erinnerungen wurden ausgelassen, da ihr Datum oder ihre Uhrzeit nicht lesbar ist:
+%1</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
@@ -175,159 +431,159 @@ They are kept while the program runs and saved again at your next change and whe
     <name>zac::ClockCommandLine</name>
     <message>
         <source>A desktop alarm clock in the notification area. Without commands it starts the clock; with commands it tells the running clock what to do, starting it in the tray first when none runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Desktop-Wecker im Infobereich. Ohne Befehle startet er den Wecker; mit Befehlen sagt er dem laufenden Wecker, was zu tun ist, und startet ihn zuvor im Infobereich, wenn keiner läuft.</translation>
     </message>
     <message>
         <source>Print this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe ausgeben und enden.</translation>
     </message>
     <message>
         <source>Print the version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version ausgeben und enden.</translation>
     </message>
     <message>
         <source>Show the clock&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster des Weckers zeigen.</translation>
     </message>
     <message>
         <source>Hide the clock&apos;s window in the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster des Weckers im Infobereich verbergen.</translation>
     </message>
     <message>
         <source>End the running clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den laufenden Wecker beenden.</translation>
     </message>
     <message>
         <source>Start the clock hidden in the tray (when it is not running yet).</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Wecker verborgen im Infobereich starten (wenn er noch nicht läuft).</translation>
     </message>
     <message>
         <source>Set the alarm to TIME (7:30, 7:30 PM, 19:30, 19:30:15), as OK in the Options window would.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Alarm auf TIME stellen (7:30, 7:30 PM, 19:30, 19:30:15), wie OK im Fenster Optionen.</translation>
     </message>
     <message>
         <source>With --alarm: how often it repeats (Once, Every Minute, ..., Every Hour).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --alarm: wie oft er sich wiederholt (Once, Every Minute, ..., Every Hour).</translation>
     </message>
     <message>
         <source>With --alarm: the message shown when it rings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --alarm: die Nachricht, die beim Klingeln erscheint.</translation>
     </message>
     <message>
         <source>With --alarm: the alarm beeps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --alarm: der Alarm gibt einen Signalton.</translation>
     </message>
     <message>
         <source>With --alarm: the alarm plays a media file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --alarm: der Alarm spielt eine Mediendatei ab.</translation>
     </message>
     <message>
         <source>With --alarm: the alarm starts a program (never through a shell).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --alarm: der Alarm startet ein Programm (nie über eine Shell).</translation>
     </message>
     <message>
         <source>With --alarm: the alarm opens an http or https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --alarm: der Alarm öffnet eine http- oder https-Adresse.</translation>
     </message>
     <message>
         <source>With --alarm: the alarm shuts the computer down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --alarm: der Alarm fährt den Computer herunter.</translation>
     </message>
     <message>
         <source>Switch the alarm on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Alarm einschalten.</translation>
     </message>
     <message>
         <source>Switch the alarm off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Alarm ausschalten.</translation>
     </message>
     <message>
         <source>Add a reminder at WHEN (&quot;DATE TIME&quot; in your date form, ISO 8601, a time alone, or +10m, +2h) with the NOTE that follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Erinnerung zu WHEN hinzufügen (&quot;DATUM UHRZEIT&quot; in Ihrer Datumsform, ISO 8601, eine Uhrzeit allein, oder +10m, +2h) mit der folgenden NOTE.</translation>
     </message>
     <message>
         <source>Snooze the ringing alarm: for the MINUTES that follow (1 to 60), or for your preferred minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den klingelnden Alarm schlummern lassen: für die folgenden MINUTES (1 bis 60) oder für Ihre gewohnten Minuten.</translation>
     </message>
     <message>
         <source>Stop the ringing (or snoozed) alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den klingelnden (oder schlummernden) Alarm beenden.</translation>
     </message>
     <message>
         <source>Print the alarm and the reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Alarm und die Erinnerungen ausgeben.</translation>
     </message>
     <message>
         <source>With --list: print them as JSON, for programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --list: als JSON ausgeben, für Programme.</translation>
     </message>
     <message>
         <source>With --remind: the reminder&apos;s note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --remind: die Notiz der Erinnerung.</translation>
     </message>
     <message>
         <source>With --snooze: for how long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --snooze: wie lange.</translation>
     </message>
     <message>
         <source>--%1 is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
         <source>--show and --hide contradict each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--show und --hide widersprechen sich</translation>
     </message>
     <message>
         <source>--alarm-on and --alarm-off contradict each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--alarm-on und --alarm-off widersprechen sich</translation>
     </message>
     <message>
         <source>--json goes with --list</source>
-        <translation type="unfinished"></translation>
+        <translation>--json gehört zu --list</translation>
     </message>
     <message>
         <source>--quit ends the clock: give it alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--quit beendet den Wecker: geben Sie es allein an</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a time: give, for example, 7:30, 7:30 PM, 19:30 or 19:30:15</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Uhrzeit: geben Sie zum Beispiel 7:30, 7:30 PM, 19:30 oder 19:30:15 an</translation>
     </message>
     <message>
         <source>Give one action: --beep, --media, --program, --web or --shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Aktion an: --beep, --media, --program, --web oder --shutdown</translation>
     </message>
     <message>
         <source>%1 goes with --alarm TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört zu --alarm TIME</translation>
     </message>
     <message>
         <source>There is no media file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Mediendatei &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--program needs a command</source>
-        <translation type="unfinished"></translation>
+        <translation>--program braucht einen Befehl</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a web address the alarm may open: only http and https addresses are opened</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Webadresse, die der Alarm öffnen darf: nur http- und https-Adressen werden geöffnet</translation>
     </message>
     <message>
         <source>--snooze and --stop contradict each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--snooze und --stop widersprechen sich</translation>
     </message>
     <message>
         <source>Give --snooze and --remind in two commands: the words after them would be mistaken</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie --snooze und --remind in zwei Befehlen an: die Wörter danach würden verwechselt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of minutes from 1 to 60</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Minutenzahl von 1 bis 60</translation>
     </message>
     <message>
         <source>Unexpected &quot;%1&quot;: a note goes after --remind WHEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartet &quot;%1&quot;: eine Notiz steht nach --remind WHEN</translation>
     </message>
 </context>
 <context>
@@ -335,87 +591,93 @@ They are kept while the program runs and saved again at your next change and whe
     <message>
         <source>Alarm:     %1 (%2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm:         %1 (%2)
+</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gestellt</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>ein</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>Repeats:   %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung:  %1
+</translation>
     </message>
     <message>
         <source>Action:    %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion:        %1
+</translation>
     </message>
     <message>
         <source>Message:   %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht:     %1
+</translation>
     </message>
     <message>
         <source>Reminders: none
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen:  keine
+</translation>
     </message>
     <message>
         <source>Reminders:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen:
+</translation>
     </message>
     <message>
         <source>  (past)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (vorbei)</translation>
     </message>
 </context>
 <context>
     <name>zac::ClockService</name>
     <message>
         <source>&quot;%1&quot; is not a time: give, for example, 7:30, 7:30 PM, 19:30 or 19:30:15</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Uhrzeit: geben Sie zum Beispiel 7:30, 7:30 PM, 19:30 oder 19:30:15 an</translation>
     </message>
     <message>
         <source>Unknown alarm field &quot;%1&quot;: use %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Alarmfeld &quot;%1&quot;: verwenden Sie %2</translation>
     </message>
     <message>
         <source>Unknown action &quot;%1&quot;: use beep, media, program, web or shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Aktion &quot;%1&quot;: verwenden Sie beep, media, program, web oder shutdown</translation>
     </message>
     <message>
         <source>A target goes with an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ziel gehört zu einer Aktion</translation>
     </message>
     <message>
         <source>%1 is not a number of minutes from 1 to 60</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Minutenzahl von 1 bis 60</translation>
     </message>
     <message>
         <source>No alarm is ringing: there is nothing to snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Alarm klingelt: es gibt nichts zu schlummern</translation>
     </message>
     <message>
         <source>No alarm is ringing or snoozed: there is nothing to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Alarm klingelt oder schlummert: es gibt nichts zu beenden</translation>
     </message>
     <message>
         <source>Wrong arguments for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Argumente für %1</translation>
     </message>
     <message>
         <source>Unknown command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Befehl %1</translation>
     </message>
 </context>
 <context>
@@ -429,30 +691,30 @@ They are kept while the program runs and saved again at your next change and whe
     <name>zac::CommandClient</name>
     <message>
         <source>No clock runs: no alarm is ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wecker läuft: kein Alarm klingelt</translation>
     </message>
     <message>
         <source>AlarmClock: the clock could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>AlarmClock: der Wecker konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>AlarmClock: the clock did not start (is there a desktop to show it on?)</source>
-        <translation type="unfinished"></translation>
+        <translation>AlarmClock: der Wecker ist nicht gestartet (gibt es einen Desktop, der ihn zeigen kann?)</translation>
     </message>
     <message>
         <source>No clock answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wecker antwortet</translation>
     </message>
 </context>
 <context>
     <name>zac::CommandTimes</name>
     <message>
         <source>&quot;%1&quot; is not a date and time: give, for example, &quot;%2 7:30 PM&quot;, &quot;2026-12-24 19:30&quot; or &quot;+10m&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist kein Datum mit Uhrzeit: geben Sie zum Beispiel &quot;%2 7:30 PM&quot;, &quot;2026-12-24 19:30&quot; oder &quot;+10m&quot; an</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has already passed: a reminder must lie ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist schon vorbei: eine Erinnerung muss in der Zukunft liegen</translation>
     </message>
 </context>
 <context>
@@ -464,6 +726,48 @@ They are kept while the program runs and saved again at your next change and whe
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>zac::FileMenu</name>
+    <message>
+        <source>Set Alarm</source>
+        <translation>Alarm stellen</translation>
+    </message>
+    <message>
+        <source>Open      </source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save      </source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Export Reminders...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Import Reminders...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Exit        </source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>zac::HelpMenu</name>
+    <message>
+        <source>Help Contents     </source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>About Us...         </source>
+        <translation>Über uns...</translation>
+    </message>
+    <message>
+        <source>   Zorvane Web Page  </source>
+        <translation>Zorvane im Web</translation>
     </message>
 </context>
 <context>
@@ -515,6 +819,80 @@ They are kept while the program runs and saved again at your next change and whe
     <message>
         <source>Alarm</source>
         <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Skins</source>
+        <translation>D&amp;esigns</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Current Time :</source>
+        <translation>Uhrzeit :</translation>
+    </message>
+    <message>
+        <source>Alarm Time    :</source>
+        <translation>Alarmzeit :</translation>
+    </message>
+    <message>
+        <source>Sound File     :</source>
+        <translation>Tondatei :</translation>
+    </message>
+    <message>
+        <source>Message       :</source>
+        <translation>Nachricht :</translation>
+    </message>
+    <message>
+        <source>Alarm ON</source>
+        <translation>Alarm EIN</translation>
+    </message>
+    <message>
+        <source>Alarm OFF</source>
+        <translation>Alarm AUS</translation>
+    </message>
+    <message>
+        <source>F1 - Help</source>
+        <translation>F1 - Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>zac::MessageWindow</name>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Schlummern</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+</context>
+<context>
+    <name>zac::NoteWindow</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -570,6 +948,10 @@ They are kept while the program runs and saved again at your next change and whe
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
     </message>
 </context>
 <context>
@@ -635,6 +1017,21 @@ They are kept while the program runs and saved again at your next change and whe
     </message>
 </context>
 <context>
+    <name>zac::ProductInfo</name>
+    <message>
+        <source>%1 Version %2</source>
+        <translation>%1 Version %2</translation>
+    </message>
+    <message>
+        <source>Made by the Zorvane alarm clock developers</source>
+        <translation>Von den Entwicklern des Zorvane-Weckers</translation>
+    </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
     <name>zac::ReminderCalendar</name>
     <message>
         <source>it is cancelled</source>
@@ -658,6 +1055,29 @@ They are kept while the program runs and saved again at your next change and whe
     </message>
 </context>
 <context>
+    <name>zac::ReminderPage</name>
+    <message>
+        <source>Time :</source>
+        <translation>Jetzt :</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Remove Reminder</source>
+        <translation>Erinnerung löschen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Add Reminder</source>
+        <translation>Erinnerung hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>zac::ReminderStore</name>
     <message>
         <source>it is a folder</source>
@@ -671,7 +1091,9 @@ They are kept while the program runs and saved again at your next change and whe
         <source>Your reminders could not be read from %1 (%2).
 
 The file is kept: when you next change your reminders it is renamed to %1.unreadable and a new file is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Erinnerungen konnten nicht aus %1 gelesen werden (%2).
+
+Die Datei bleibt erhalten: wenn Sie Ihre Erinnerungen das nächste Mal ändern, wird sie in %1.unreadable umbenannt und eine neue Datei begonnen.</translation>
     </message>
     <message>
         <source>the unreadable file could not be renamed: %1</source>
@@ -685,7 +1107,73 @@ The file is kept: when you next change your reminders it is renamed to %1.unread
         <source>Your reminders could not be saved to %1: %2
 
 They are kept while the program runs, and saving them is tried again until it succeeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Erinnerungen konnten nicht in %1 gespeichert werden: %2
+
+Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wiederholt, bis es gelingt.</translation>
+    </message>
+</context>
+<context>
+    <name>zac::ReminderTableModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+</context>
+<context>
+    <name>zac::ReminderWindow</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Schlummern</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+</context>
+<context>
+    <name>zac::SkinChooser</name>
+    <message>
+        <source>Skins</source>
+        <translation>Designs</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Click to select this skin</source>
+        <translation>Klicken, um dieses Design zu wählen</translation>
+    </message>
+</context>
+<context>
+    <name>zac::SkinTable</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Skin #1</source>
+        <translation>Design 1</translation>
+    </message>
+    <message>
+        <source>Skin #2</source>
+        <translation>Design 2</translation>
     </message>
 </context>
 <context>
@@ -693,6 +1181,122 @@ They are kept while the program runs, and saving them is tried again until it su
     <message>
         <source>Snoozed until %1</source>
         <translation>Schlummern bis %1</translation>
+    </message>
+</context>
+<context>
+    <name>zac::SplashWindow</name>
+    <message>
+        <source>Please wait while the alarm clock gets ready.</source>
+        <translation>Bitte warten Sie, der Wecker wird vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>zac::StopwatchFace</name>
+    <message>
+        <source>Stop Watch</source>
+        <translation>Stoppuhr</translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Click to run stop watch</source>
+        <translation>Klicken, um die Stoppuhr zu starten</translation>
+    </message>
+    <message>
+        <source>Click to run stopwatch</source>
+        <translation>Klicken, um die Stoppuhr zu starten</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOPP</translation>
+    </message>
+    <message>
+        <source>Click to stop the stopwatch</source>
+        <translation>Klicken, um die Stoppuhr anzuhalten</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>NULL</translation>
+    </message>
+    <message>
+        <source>Reset the stopwatch</source>
+        <translation>Stoppuhr auf null stellen</translation>
+    </message>
+    <message>
+        <source>Time / Date</source>
+        <translation>Zeit / Datum</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Click to Change View</source>
+        <translation>Klicken, um die Ansicht zu wechseln</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>zac::TrayMenu</name>
+    <message>
+        <source>S&amp;nooze</source>
+        <translation>Schl&amp;ummern</translation>
+    </message>
+    <message>
+        <source>&amp;Set Alarm</source>
+        <translation>Alarm &amp;stellen</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>&amp;Normalansicht</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Watch</source>
+        <translation>S&amp;toppuhr</translation>
+    </message>
+    <message>
+        <source>&amp;Analog Clock</source>
+        <translation>&amp;Analoguhr</translation>
+    </message>
+    <message>
+        <source>&amp;Run at Startup</source>
+        <translation>Beim Anmelden sta&amp;rten</translation>
+    </message>
+    <message>
+        <source>&amp;Skins</source>
+        <translation>&amp;Designs</translation>
+    </message>
+    <message>
+        <source>A&amp;bout...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+</context>
+<context>
+    <name>zac::ViewMenu</name>
+    <message>
+        <source>Normal View </source>
+        <translation>Normalansicht</translation>
+    </message>
+    <message>
+        <source>Stop Watch  </source>
+        <translation>Stoppuhr</translation>
+    </message>
+    <message>
+        <source>Analog Clock</source>
+        <translation>Analoguhr</translation>
     </message>
 </context>
 </TS>

@@ -9,27 +9,27 @@
     </message>
     <message>
         <source>Alarm: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme : %1</translation>
     </message>
     <message>
         <source>Reminder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel : %1</translation>
     </message>
     <message>
         <source>Missed while the computer was asleep:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manqué pendant la veille de l&apos;ordinateur :</translation>
     </message>
     <message>
         <source>Missed while the clock was not running:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manqué pendant que le réveil ne tournait pas :</translation>
     </message>
     <message>
         <source>... and %1 more times of the alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 autres heures de l&apos;alarme.</translation>
     </message>
     <message>
         <source>Nothing was run late: no program, web page or shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été lancé en retard : ni programme, ni page web, ni arrêt.</translation>
     </message>
 </context>
 <context>
@@ -44,61 +44,225 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>Try &quot;AlarmClock --help&quot;.</source>
+        <translation>Essayez &quot;AlarmClock --help&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>zac</name>
     <message>
         <source>There is no media file &quot;%1&quot; (give its full path)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de fichier multimédia &quot;%1&quot; (donnez son chemin complet)</translation>
     </message>
     <message>
         <source>A program alarm needs a command</source>
-        <translation type="unfinished"></translation>
+        <translation>Une alarme programme demande une commande</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a web address the alarm may open: only http and https addresses are opened</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une adresse web que l&apos;alarme peut ouvrir : seules les adresses http et https sont ouvertes</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AboutPage</name>
+    <message>
+        <source>For questions, technical support ;</source>
+        <translation>Questions et assistance technique :</translation>
+    </message>
+    <message>
+        <source>Visit us on the web:</source>
+        <translation>Retrouvez-nous sur le web :</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AboutWindow</name>
+    <message>
+        <source>About ZorVane Alarm Clock</source>
+        <translation>À propos de Zorvane Alarm Clock</translation>
+    </message>
+    <message>
+        <source>Visit us on the web:</source>
+        <translation>Retrouvez-nous sur le web :</translation>
+    </message>
+    <message>
+        <source>For questions, technical support ;</source>
+        <translation>Questions et assistance technique :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>zac::ActionPage</name>
+    <message>
+        <source>Beep sound will be played</source>
+        <translation>Un bip sera émis</translation>
+    </message>
+    <message>
+        <source>MP3, Midi, or Wav will be played</source>
+        <translation>Un MP3, MIDI ou WAV sera lu</translation>
+    </message>
+    <message>
+        <source>Please browse for a program to execute</source>
+        <translation>Choisissez le programme à lancer</translation>
+    </message>
+    <message>
+        <source>Enter the Web Destination URL</source>
+        <translation>Saisissez l&apos;adresse web</translation>
+    </message>
+    <message>
+        <source>This action will shut down your PC automatically</source>
+        <translation>Cette action éteindra l&apos;ordinateur automatiquement</translation>
+    </message>
+    <message>
+        <source>Action Type :</source>
+        <translation>Action :</translation>
+    </message>
+    <message>
+        <source>File :</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>Destination Url :</source>
+        <translation>Adresse web :</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>Programmes (*)</translation>
+    </message>
+    <message>
+        <source>Media Files (*.mp3 *.wav *.mid *.midi *.MP3 *.WAV *.MID *.MIDI)</source>
+        <translation>Fichiers multimédias (*.mp3 *.wav *.mid *.midi *.MP3 *.WAV *.MID *.MIDI)</translation>
+    </message>
+</context>
+<context>
+    <name>zac::ActionTypes</name>
+    <message>
+        <source>Play Beep Sound</source>
+        <translation>Émettre un bip</translation>
+    </message>
+    <message>
+        <source>Play Mp3, Midi, Wav</source>
+        <translation>Lire un MP3, MIDI, WAV</translation>
+    </message>
+    <message>
+        <source>Launch An Application Program</source>
+        <translation>Lancer un programme</translation>
+    </message>
+    <message>
+        <source>Launch Browser To A Website</source>
+        <translation>Ouvrir un site web</translation>
+    </message>
+    <message>
+        <source>Shut Down Windows</source>
+        <translation>Éteindre l&apos;ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AddReminderWindow</name>
+    <message>
+        <source>Add Reminder</source>
+        <translation>Ajouter un rappel</translation>
+    </message>
+    <message>
+        <source>Set Time :</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>[ HH:MM:SS ]</source>
+        <translation>[ HH:MM:SS ]</translation>
+    </message>
+    <message>
+        <source>Set Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Reminder Note:</source>
+        <translation>Note :</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Il est :</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AdvertisementWindow</name>
+    <message>
+        <source>Advertisement</source>
+        <translation>Publicité</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AlarmActions</name>
+    <message>
+        <source>The alarm&apos;s web address &quot;%1&quot; was not opened: only web addresses (http or https) can be opened.</source>
+        <translation>L&apos;adresse web &quot;%1&quot; de l&apos;alarme n&apos;a pas été ouverte : seules les adresses web (http ou https) peuvent l&apos;être.</translation>
     </message>
 </context>
 <context>
     <name>zac::AlarmFile</name>
     <message>
         <source>alarm time</source>
-        <translation type="unfinished"></translation>
+        <translation>heure d&apos;alarme</translation>
     </message>
     <message>
         <source>media file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier multimédia</translation>
     </message>
     <message>
         <source>program</source>
-        <translation type="unfinished"></translation>
+        <translation>programme</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>message</translation>
     </message>
     <message>
         <source>frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>fréquence</translation>
     </message>
     <message>
         <source>action</source>
-        <translation type="unfinished"></translation>
+        <translation>action</translation>
     </message>
     <message>
         <source>web address</source>
-        <translation type="unfinished"></translation>
+        <translation>adresse web</translation>
     </message>
     <message>
         <source>The %1 &quot;%2&quot; cannot be kept in an alarm file: a value with a double quote must not begin with one, nor hold a comma, a line break or leading blanks. Change it and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur &quot;%2&quot; (%1) ne peut pas figurer dans un fichier d&apos;alarme : une valeur contenant un guillemet double ne doit pas commencer par l&apos;un d&apos;eux, ni contenir de virgule, de saut de ligne ou d&apos;espaces en tête. Modifiez-la et enregistrez de nouveau.</translation>
     </message>
     <message>
         <source>It holds %1 of the 7 values of an alarm file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contient %1 des 7 valeurs d&apos;un fichier d&apos;alarme.</translation>
     </message>
     <message>
         <source>Its first value, &quot;%1&quot;, is not an alarm time such as 7:30:00 AM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa première valeur, &quot;%1&quot;, n&apos;est pas une heure d&apos;alarme comme 7:30:00 AM.</translation>
     </message>
 </context>
 <context>
@@ -110,6 +274,95 @@
     <message>
         <source>%1 could not be opened as an alarm file. %2 The alarm was not changed.</source>
         <translation>%1 n&apos;a pas pu être ouvert comme fichier d&apos;alarme. %2 L&apos;alarme n&apos;a pas été modifiée.</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AlarmFrequency</name>
+    <message>
+        <source>Once</source>
+        <translation>Une fois</translation>
+    </message>
+    <message>
+        <source>Every Minute</source>
+        <translation>Chaque minute</translation>
+    </message>
+    <message>
+        <source>Every 10 Minute</source>
+        <translation>Toutes les 10 minutes</translation>
+    </message>
+    <message>
+        <source>Every 20 Minute</source>
+        <translation>Toutes les 20 minutes</translation>
+    </message>
+    <message>
+        <source>Every 30 Minute</source>
+        <translation>Toutes les 30 minutes</translation>
+    </message>
+    <message>
+        <source>Every 40 Minute</source>
+        <translation>Toutes les 40 minutes</translation>
+    </message>
+    <message>
+        <source>Every 50 Minute</source>
+        <translation>Toutes les 50 minutes</translation>
+    </message>
+    <message>
+        <source>Every Hour</source>
+        <translation>Chaque heure</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>En semaine</translation>
+    </message>
+    <message>
+        <source>Weekends</source>
+        <translation>Le week-end</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AlarmPage</name>
+    <message>
+        <source>Frequency :</source>
+        <translation>Fréquence :</translation>
+    </message>
+    <message>
+        <source>Set Time :</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>[ HH : MM : SS ]</source>
+        <translation>[ HH : MM : SS ]</translation>
+    </message>
+    <message>
+        <source>Message :</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Il est :</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AnalogFace</name>
+    <message>
+        <source>Analog Clock</source>
+        <translation>Horloge analogique</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Click to Change View</source>
+        <translation>Cliquer pour changer d&apos;affichage</translation>
     </message>
 </context>
 <context>
@@ -129,7 +382,9 @@
         <source>Your settings could not be saved to %1: %2
 
 They are kept while the program runs and saved again at your next change and when you exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos réglages n&apos;ont pas pu être enregistrés dans %1 : %2
+
+Ils sont conservés tant que le programme tourne et enregistrés de nouveau à votre prochaine modification et quand vous quittez.</translation>
     </message>
 </context>
 <context>
@@ -145,7 +400,8 @@ They are kept while the program runs and saved again at your next change and whe
     <message>
         <source>These reminders were left out, as their date or time cannot be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces rappels ont été ignorés, car leur date ou leur heure est illisible :
+%1</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
@@ -175,159 +431,159 @@ They are kept while the program runs and saved again at your next change and whe
     <name>zac::ClockCommandLine</name>
     <message>
         <source>A desktop alarm clock in the notification area. Without commands it starts the clock; with commands it tells the running clock what to do, starting it in the tray first when none runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un réveil de bureau dans la zone de notification. Sans commande, il démarre le réveil ; avec des commandes, il dit au réveil en cours quoi faire, en le démarrant d&apos;abord dans la zone de notification s&apos;il ne tourne pas.</translation>
     </message>
     <message>
         <source>Print this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et terminer.</translation>
     </message>
     <message>
         <source>Print the version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et terminer.</translation>
     </message>
     <message>
         <source>Show the clock&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer la fenêtre du réveil.</translation>
     </message>
     <message>
         <source>Hide the clock&apos;s window in the tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cacher la fenêtre du réveil dans la zone de notification.</translation>
     </message>
     <message>
         <source>End the running clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le réveil en cours.</translation>
     </message>
     <message>
         <source>Start the clock hidden in the tray (when it is not running yet).</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le réveil caché dans la zone de notification (s&apos;il ne tourne pas encore).</translation>
     </message>
     <message>
         <source>Set the alarm to TIME (7:30, 7:30 PM, 19:30, 19:30:15), as OK in the Options window would.</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;alarme à TIME (7:30, 7:30 PM, 19:30, 19:30:15), comme le ferait OK dans la fenêtre Options.</translation>
     </message>
     <message>
         <source>With --alarm: how often it repeats (Once, Every Minute, ..., Every Hour).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --alarm : sa fréquence (Once, Every Minute, ..., Every Hour).</translation>
     </message>
     <message>
         <source>With --alarm: the message shown when it rings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --alarm : le message affiché quand elle sonne.</translation>
     </message>
     <message>
         <source>With --alarm: the alarm beeps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --alarm : l&apos;alarme émet un bip.</translation>
     </message>
     <message>
         <source>With --alarm: the alarm plays a media file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --alarm : l&apos;alarme lit un fichier multimédia.</translation>
     </message>
     <message>
         <source>With --alarm: the alarm starts a program (never through a shell).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --alarm : l&apos;alarme lance un programme (jamais par un shell).</translation>
     </message>
     <message>
         <source>With --alarm: the alarm opens an http or https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --alarm : l&apos;alarme ouvre une adresse http ou https.</translation>
     </message>
     <message>
         <source>With --alarm: the alarm shuts the computer down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --alarm : l&apos;alarme éteint l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>Switch the alarm on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;alarme.</translation>
     </message>
     <message>
         <source>Switch the alarm off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver l&apos;alarme.</translation>
     </message>
     <message>
         <source>Add a reminder at WHEN (&quot;DATE TIME&quot; in your date form, ISO 8601, a time alone, or +10m, +2h) with the NOTE that follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un rappel à WHEN (&quot;DATE HEURE&quot; dans votre format de date, ISO 8601, une heure seule, ou +10m, +2h) avec la NOTE qui suit.</translation>
     </message>
     <message>
         <source>Snooze the ringing alarm: for the MINUTES that follow (1 to 60), or for your preferred minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter l&apos;alarme qui sonne : après les MINUTES qui suivent (1 à 60), ou après vos minutes préférées.</translation>
     </message>
     <message>
         <source>Stop the ringing (or snoozed) alarm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;alarme qui sonne (ou qui est répétée).</translation>
     </message>
     <message>
         <source>Print the alarm and the reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;alarme et les rappels.</translation>
     </message>
     <message>
         <source>With --list: print them as JSON, for programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --list : les afficher en JSON, pour les programmes.</translation>
     </message>
     <message>
         <source>With --remind: the reminder&apos;s note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --remind : la note du rappel.</translation>
     </message>
     <message>
         <source>With --snooze: for how long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --snooze : pour combien de temps.</translation>
     </message>
     <message>
         <source>--%1 is given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 est donné plus d&apos;une fois</translation>
     </message>
     <message>
         <source>--show and --hide contradict each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--show et --hide se contredisent</translation>
     </message>
     <message>
         <source>--alarm-on and --alarm-off contradict each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--alarm-on et --alarm-off se contredisent</translation>
     </message>
     <message>
         <source>--json goes with --list</source>
-        <translation type="unfinished"></translation>
+        <translation>--json va avec --list</translation>
     </message>
     <message>
         <source>--quit ends the clock: give it alone</source>
-        <translation type="unfinished"></translation>
+        <translation>--quit arrête le réveil : donnez-le seul</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a time: give, for example, 7:30, 7:30 PM, 19:30 or 19:30:15</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une heure : donnez par exemple 7:30, 7:30 PM, 19:30 ou 19:30:15</translation>
     </message>
     <message>
         <source>Give one action: --beep, --media, --program, --web or --shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez une action : --beep, --media, --program, --web ou --shutdown</translation>
     </message>
     <message>
         <source>%1 goes with --alarm TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 va avec --alarm TIME</translation>
     </message>
     <message>
         <source>There is no media file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de fichier multimédia &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--program needs a command</source>
-        <translation type="unfinished"></translation>
+        <translation>--program demande une commande</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a web address the alarm may open: only http and https addresses are opened</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une adresse web que l&apos;alarme peut ouvrir : seules les adresses http et https sont ouvertes</translation>
     </message>
     <message>
         <source>--snooze and --stop contradict each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--snooze et --stop se contredisent</translation>
     </message>
     <message>
         <source>Give --snooze and --remind in two commands: the words after them would be mistaken</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez --snooze et --remind en deux commandes : les mots qui les suivent seraient confondus</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of minutes from 1 to 60</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre de minutes de 1 à 60</translation>
     </message>
     <message>
         <source>Unexpected &quot;%1&quot;: a note goes after --remind WHEN</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; inattendu : une note se met après --remind WHEN</translation>
     </message>
 </context>
 <context>
@@ -335,87 +591,93 @@ They are kept while the program runs and saved again at your next change and whe
     <message>
         <source>Alarm:     %1 (%2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme :     %1 (%2)
+</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non réglée</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>activée</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivée</translation>
     </message>
     <message>
         <source>Repeats:   %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence :  %1
+</translation>
     </message>
     <message>
         <source>Action:    %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Action :     %1
+</translation>
     </message>
     <message>
         <source>Message:   %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Message :    %1
+</translation>
     </message>
     <message>
         <source>Reminders: none
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels :    aucun
+</translation>
     </message>
     <message>
         <source>Reminders:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels :
+</translation>
     </message>
     <message>
         <source>  (past)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (passé)</translation>
     </message>
 </context>
 <context>
     <name>zac::ClockService</name>
     <message>
         <source>&quot;%1&quot; is not a time: give, for example, 7:30, 7:30 PM, 19:30 or 19:30:15</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une heure : donnez par exemple 7:30, 7:30 PM, 19:30 ou 19:30:15</translation>
     </message>
     <message>
         <source>Unknown alarm field &quot;%1&quot;: use %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ d&apos;alarme &quot;%1&quot; inconnu : utilisez %2</translation>
     </message>
     <message>
         <source>Unknown action &quot;%1&quot;: use beep, media, program, web or shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Action &quot;%1&quot; inconnue : utilisez beep, media, program, web ou shutdown</translation>
     </message>
     <message>
         <source>A target goes with an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cible va avec une action</translation>
     </message>
     <message>
         <source>%1 is not a number of minutes from 1 to 60</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nombre de minutes de 1 à 60</translation>
     </message>
     <message>
         <source>No alarm is ringing: there is nothing to snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune alarme ne sonne : rien à répéter</translation>
     </message>
     <message>
         <source>No alarm is ringing or snoozed: there is nothing to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune alarme ne sonne ni n&apos;est répétée : rien à arrêter</translation>
     </message>
     <message>
         <source>Wrong arguments for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arguments incorrects pour %1</translation>
     </message>
     <message>
         <source>Unknown command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande %1 inconnue</translation>
     </message>
 </context>
 <context>
@@ -429,30 +691,30 @@ They are kept while the program runs and saved again at your next change and whe
     <name>zac::CommandClient</name>
     <message>
         <source>No clock runs: no alarm is ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun réveil ne tourne : aucune alarme ne sonne</translation>
     </message>
     <message>
         <source>AlarmClock: the clock could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>AlarmClock : le réveil n&apos;a pas pu être démarré : %1</translation>
     </message>
     <message>
         <source>AlarmClock: the clock did not start (is there a desktop to show it on?)</source>
-        <translation type="unfinished"></translation>
+        <translation>AlarmClock : le réveil n&apos;a pas démarré (y a-t-il un bureau pour l&apos;afficher ?)</translation>
     </message>
     <message>
         <source>No clock answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun réveil ne répond</translation>
     </message>
 </context>
 <context>
     <name>zac::CommandTimes</name>
     <message>
         <source>&quot;%1&quot; is not a date and time: give, for example, &quot;%2 7:30 PM&quot;, &quot;2026-12-24 19:30&quot; or &quot;+10m&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une date et une heure : donnez par exemple &quot;%2 7:30 PM&quot;, &quot;2026-12-24 19:30&quot; ou &quot;+10m&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has already passed: a reminder must lie ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; est déjà passé : un rappel doit être à venir</translation>
     </message>
 </context>
 <context>
@@ -464,6 +726,48 @@ They are kept while the program runs and saved again at your next change and whe
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>zac::FileMenu</name>
+    <message>
+        <source>Set Alarm</source>
+        <translation>Régler l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Open      </source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save      </source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Export Reminders...</source>
+        <translation>Exporter rappels...</translation>
+    </message>
+    <message>
+        <source>Import Reminders...</source>
+        <translation>Importer rappels...</translation>
+    </message>
+    <message>
+        <source>Exit        </source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>zac::HelpMenu</name>
+    <message>
+        <source>Help Contents     </source>
+        <translation>Sommaire de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>About Us...         </source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>   Zorvane Web Page  </source>
+        <translation>Site web Zorvane</translation>
     </message>
 </context>
 <context>
@@ -515,6 +819,80 @@ They are kept while the program runs and saved again at your next change and whe
     <message>
         <source>Alarm</source>
         <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Skins</source>
+        <translation>&amp;Habillage</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Réduire</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>Current Time :</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Alarm Time    :</source>
+        <translation>Alarme :</translation>
+    </message>
+    <message>
+        <source>Sound File     :</source>
+        <translation>Fichier son :</translation>
+    </message>
+    <message>
+        <source>Message       :</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Alarm ON</source>
+        <translation>Activée</translation>
+    </message>
+    <message>
+        <source>Alarm OFF</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>F1 - Help</source>
+        <translation>F1 - Aide</translation>
+    </message>
+</context>
+<context>
+    <name>zac::MessageWindow</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Répéter</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
+    </message>
+</context>
+<context>
+    <name>zac::NoteWindow</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -570,6 +948,10 @@ They are kept while the program runs and saved again at your next change and whe
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
@@ -635,6 +1017,21 @@ They are kept while the program runs and saved again at your next change and whe
     </message>
 </context>
 <context>
+    <name>zac::ProductInfo</name>
+    <message>
+        <source>%1 Version %2</source>
+        <translation>%1 version %2</translation>
+    </message>
+    <message>
+        <source>Made by the Zorvane alarm clock developers</source>
+        <translation>Réalisé par les développeurs du réveil Zorvane</translation>
+    </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Tous droits réservés.</translation>
+    </message>
+</context>
+<context>
     <name>zac::ReminderCalendar</name>
     <message>
         <source>it is cancelled</source>
@@ -658,6 +1055,29 @@ They are kept while the program runs and saved again at your next change and whe
     </message>
 </context>
 <context>
+    <name>zac::ReminderPage</name>
+    <message>
+        <source>Time :</source>
+        <translation>Il est :</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove Reminder</source>
+        <translation>Retirer le rappel</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add Reminder</source>
+        <translation>Ajouter un rappel</translation>
+    </message>
+</context>
+<context>
     <name>zac::ReminderStore</name>
     <message>
         <source>it is a folder</source>
@@ -671,7 +1091,9 @@ They are kept while the program runs and saved again at your next change and whe
         <source>Your reminders could not be read from %1 (%2).
 
 The file is kept: when you next change your reminders it is renamed to %1.unreadable and a new file is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos rappels n&apos;ont pas pu être lus dans %1 (%2).
+
+Le fichier est conservé : à votre prochaine modification des rappels, il est renommé en %1.unreadable et un nouveau fichier est commencé.</translation>
     </message>
     <message>
         <source>the unreadable file could not be renamed: %1</source>
@@ -685,7 +1107,73 @@ The file is kept: when you next change your reminders it is renamed to %1.unread
         <source>Your reminders could not be saved to %1: %2
 
 They are kept while the program runs, and saving them is tried again until it succeeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos rappels n&apos;ont pas pu être enregistrés dans %1 : %2
+
+Ils sont conservés tant que le programme tourne, et l&apos;enregistrement est retenté jusqu&apos;à ce qu&apos;il réussisse.</translation>
+    </message>
+</context>
+<context>
+    <name>zac::ReminderTableModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>zac::ReminderWindow</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation>&amp;Répéter</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
+    </message>
+</context>
+<context>
+    <name>zac::SkinChooser</name>
+    <message>
+        <source>Skins</source>
+        <translation>Habillages</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Click to select this skin</source>
+        <translation>Cliquer pour choisir cet habillage</translation>
+    </message>
+</context>
+<context>
+    <name>zac::SkinTable</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Skin #1</source>
+        <translation>Habillage 1</translation>
+    </message>
+    <message>
+        <source>Skin #2</source>
+        <translation>Habillage 2</translation>
     </message>
 </context>
 <context>
@@ -693,6 +1181,122 @@ They are kept while the program runs, and saving them is tried again until it su
     <message>
         <source>Snoozed until %1</source>
         <translation>Répété à %1</translation>
+    </message>
+</context>
+<context>
+    <name>zac::SplashWindow</name>
+    <message>
+        <source>Please wait while the alarm clock gets ready.</source>
+        <translation>Veuillez patienter, le réveil se prépare.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>zac::StopwatchFace</name>
+    <message>
+        <source>Stop Watch</source>
+        <translation>Chronomètre</translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <translation>GO</translation>
+    </message>
+    <message>
+        <source>Click to run stop watch</source>
+        <translation>Cliquer pour lancer le chronomètre</translation>
+    </message>
+    <message>
+        <source>Click to run stopwatch</source>
+        <translation>Cliquer pour lancer le chronomètre</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Click to stop the stopwatch</source>
+        <translation>Cliquer pour arrêter le chronomètre</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RAZ</translation>
+    </message>
+    <message>
+        <source>Reset the stopwatch</source>
+        <translation>Remettre le chronomètre à zéro</translation>
+    </message>
+    <message>
+        <source>Time / Date</source>
+        <translation>Heure / Date</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Click to Change View</source>
+        <translation>Cliquer pour changer d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>zac::TrayMenu</name>
+    <message>
+        <source>S&amp;nooze</source>
+        <translation>&amp;Répéter</translation>
+    </message>
+    <message>
+        <source>&amp;Set Alarm</source>
+        <translation>Régler l&apos;&amp;alarme</translation>
+    </message>
+    <message>
+        <source>&amp;Normal View</source>
+        <translation>Affichage &amp;normal</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Watch</source>
+        <translation>&amp;Chronomètre</translation>
+    </message>
+    <message>
+        <source>&amp;Analog Clock</source>
+        <translation>Horloge anal&amp;ogique</translation>
+    </message>
+    <message>
+        <source>&amp;Run at Startup</source>
+        <translation>Lancer au &amp;démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;Skins</source>
+        <translation>&amp;Habillages</translation>
+    </message>
+    <message>
+        <source>A&amp;bout...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>zac::ViewMenu</name>
+    <message>
+        <source>Normal View </source>
+        <translation>Affichage normal</translation>
+    </message>
+    <message>
+        <source>Stop Watch  </source>
+        <translation>Chronomètre</translation>
+    </message>
+    <message>
+        <source>Analog Clock</source>
+        <translation>Horloge analogique</translation>
     </message>
 </context>
 </TS>

@@ -21,13 +21,33 @@ void nameApplication()
     QCoreApplication::setApplicationVersion(zac::ProductInfo::version());
 }
 
+// The program's texts and Qt's own (the file chooser's buttons) in the user's language; English,
+// the source text, where a language has no translation.
+void translate(QCoreApplication &qtApp, const zac::AppPaths &paths)
+{
+    auto *own = new QTranslator(&qtApp);
+    if (own->load(QLocale(), QStringLiteral("zac"), QStringLiteral("_"), paths.asset(QStringLiteral("translations")))) {
+        QCoreApplication::installTranslator(own);
+    }
+    auto *qt = new QTranslator(&qtApp);
+    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+    }
+}
+
 // --help, --version, bad input and the commands for the running clock: no window and no display
 // are needed, so the toolkit's windowing part is never started.
-int answerWithoutWindows(int argc, char *argv[], const zac::ClockCommandLine &commandLine,
-                         zac::ClockCommandLine::Outcome outcome)
+int answerWithoutWindows(int argc, char *argv[], const QStringList &arguments, const QDateTime &now)
 {
     QCoreApplication app(argc, argv);
     nameApplication();
+    const zac::AppPaths paths = zac::AppPaths::forRunningProgram();
+    translate(app, paths);
+    // Read again with the translation installed, so the help and the errors are in the user's
+    // language (the first reading, before any application object, could only give English).
+    zac::ClockCommandLine commandLine;
+    const auto outcome = commandLine.parse(arguments, now);
     QTextStream out(stdout);
     QTextStream err(stderr);
     switch (outcome) {
@@ -39,29 +59,13 @@ int answerWithoutWindows(int argc, char *argv[], const zac::ClockCommandLine &co
         return 0;
     case zac::ClockCommandLine::Outcome::Error:
         err << QStringLiteral("AlarmClock: ") << commandLine.error() << Qt::endl
-            << QStringLiteral("Try \"AlarmClock --help\".") << Qt::endl;
+            << QCoreApplication::translate("main", "Try \"AlarmClock --help\".") << Qt::endl;
         return zac::ClockCommandLine::badInputStatus;
     case zac::ClockCommandLine::Outcome::Run:
         break;
     }
-    zac::CommandClient client(QCoreApplication::applicationFilePath(),
-                              zac::AppPaths::forRunningProgram().configFolder(), out, err);
+    zac::CommandClient client(QCoreApplication::applicationFilePath(), paths.configFolder(), out, err);
     return client.run(commandLine.request());
-}
-
-// The program's texts and Qt's own (the file chooser's buttons) in the user's language; English,
-// the source text, where a language has no translation.
-void translate(QApplication &qtApp, const zac::AppPaths &paths)
-{
-    auto *own = new QTranslator(&qtApp);
-    if (own->load(QLocale(), QStringLiteral("zac"), QStringLiteral("_"), paths.asset(QStringLiteral("translations")))) {
-        QCoreApplication::installTranslator(own);
-    }
-    auto *qt = new QTranslator(&qtApp);
-    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt);
-    }
 }
 
 } // namespace
@@ -78,7 +82,7 @@ int main(int argc, char *argv[])
     zac::ClockCommandLine commandLine;
     const auto outcome = commandLine.parse(arguments, clock.now());
     if (outcome != zac::ClockCommandLine::Outcome::Run || commandLine.request().hasCommands()) {
-        return answerWithoutWindows(argc, argv, commandLine, outcome);
+        return answerWithoutWindows(argc, argv, arguments, clock.now());
     }
 
     QApplication qtApp(argc, argv);

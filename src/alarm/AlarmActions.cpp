@@ -9,6 +9,8 @@
 #include "platform/Power.h"
 #include "platform/Sounds.h"
 
+#include <QCoreApplication>
+
 namespace zac {
 
 AlarmActions::AlarmActions(AlarmSettings &settings, Launcher &launcher, Sounds &sounds, MediaPlayer &mediaPlayer,
@@ -67,8 +69,8 @@ void AlarmActions::prepare()
 
 QString AlarmActions::refusedWebAddressText(const QString &webAddress)
 {
-    return QStringLiteral("The alarm's web address \"%1\" was not opened: only web addresses (http or https) can be "
-                          "opened.")
+    return QCoreApplication::translate("zac::AlarmActions", "The alarm's web address \"%1\" was not opened: only web "
+                                                            "addresses (http or https) can be opened.")
         .arg(TextFile::excerpt(webAddress));
 }
 

@@ -1,8 +1,26 @@
 #include "alarm/AlarmFrequency.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace zac {
+
+QString shownFrequency(const QString &frequency)
+{
+    return alarmFrequencies.contains(frequency)
+               ? QCoreApplication::translate("zac::AlarmFrequency", frequency.toUtf8().constData())
+               : frequency;
+}
+
+QString storedFrequency(const QString &shown)
+{
+    for (const QString &frequency : alarmFrequencies) {
+        if (shown == shownFrequency(frequency)) {
+            return frequency;
+        }
+    }
+    return shown;
+}
 
 int alarmStepFor(const QString &frequency)
 {

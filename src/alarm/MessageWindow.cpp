@@ -2,6 +2,8 @@
 
 #include "skins/ClickLabel.h"
 
+#include <QCoreApplication>
+
 namespace zac {
 
 namespace {
@@ -16,7 +18,7 @@ NoteWindow::Look look()
                      .appIcon = true},
         .iconName = "Image1",
         .iconPicture = "message-icon.gif",
-        .caption = QStringLiteral("Message"),
+        .caption = QCoreApplication::translate("zac::MessageWindow", "Message"),
         .okName = "Image4",
         .border = true,
     };
@@ -25,8 +27,7 @@ NoteWindow::Look look()
 } // namespace
 
 MessageWindow::MessageWindow(const Artwork &artwork)
-    : NoteWindow(artwork, look()),
-      m_snooze(addButton("ImgSnooze", "lblSnooze", QStringLiteral("&Snooze"), QStringLiteral("Snooze")))
+    : NoteWindow(artwork, look()), m_snooze(addButton("ImgSnooze", "lblSnooze", tr("&Snooze"), tr("Snooze")))
 {
     connect(m_snooze.image, &PictureBox::clicked, this, &MessageWindow::snoozeRequested);
 }

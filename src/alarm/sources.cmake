@@ -2,6 +2,8 @@ list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AlarmSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmTime.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmFrequency.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AlarmFrequency.h
+    ${CMAKE_CURRENT_LIST_DIR}/ActionTypes.h
     ${CMAKE_CURRENT_LIST_DIR}/AdvanceAlarmTime.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmCheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WebAddress.cpp

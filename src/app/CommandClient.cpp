@@ -26,7 +26,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("CommandClient", text);
+    return QCoreApplication::translate("zac::CommandClient", text);
 }
 
 constexpr int callTimeoutMs = 20000;

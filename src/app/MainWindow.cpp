@@ -30,16 +30,19 @@ namespace {
 struct StripLabel
 {
     const char *name;
-    const char *caption;
+    const char *caption; // translated
     int left;
     const char *tip;
 };
 constexpr StripLabel stripLabels[] = {
-    {"Label10", "&File", 120, QT_TRANSLATE_NOOP("zac::MainWindow", "File")},
-    {"Label13", "&View", 480, QT_TRANSLATE_NOOP("zac::MainWindow", "Change View")},
-    {"Label14", "&Skins", 1080, QT_TRANSLATE_NOOP("zac::MainWindow", "Change skin")},
-    {"Label15", "&Minimize", 1680, QT_TRANSLATE_NOOP("zac::MainWindow", "Minimize")},
-    {"Label16", "&Help", 2520, QT_TRANSLATE_NOOP("zac::MainWindow", "Help")},
+    {"Label10", QT_TRANSLATE_NOOP("zac::MainWindow", "&File"), 120, QT_TRANSLATE_NOOP("zac::MainWindow", "File")},
+    {"Label13", QT_TRANSLATE_NOOP("zac::MainWindow", "&View"), 480,
+     QT_TRANSLATE_NOOP("zac::MainWindow", "Change View")},
+    {"Label14", QT_TRANSLATE_NOOP("zac::MainWindow", "&Skins"), 1080,
+     QT_TRANSLATE_NOOP("zac::MainWindow", "Change skin")},
+    {"Label15", QT_TRANSLATE_NOOP("zac::MainWindow", "&Minimize"), 1680,
+     QT_TRANSLATE_NOOP("zac::MainWindow", "Minimize")},
+    {"Label16", QT_TRANSLATE_NOOP("zac::MainWindow", "&Help"), 2520, QT_TRANSLATE_NOOP("zac::MainWindow", "Help")},
 };
 
 // Shows a caption with its access key underlined, and keeps the caption as written.
@@ -161,7 +164,7 @@ void MainWindow::buildMenuStrip()
 {
     QList<ClickLabel *> strip;
     for (const StripLabel &s : stripLabels) {
-        ClickLabel *label = addLabel(s.name, QLatin1String(s.caption), s.left, 360);
+        ClickLabel *label = addLabel(s.name, tr(s.caption), s.left, 360);
         label->setToolTip(tr(s.tip));
         setTextColour(label, Palette::navy);
         label->setFrameShape(QFrame::NoFrame);
@@ -295,13 +298,13 @@ void MainWindow::buildValueLabels()
         QLabel *MainWindow::*value;
     };
     constexpr Row rows[] = {
-        {"Current Time :", "Label2", "timenow", 1440, &MainWindow::m_timeNow},
-        {"Alarm Time    :", "Label3", "Label1", 1880, &MainWindow::m_alarmTime},
-        {"Sound File     :", "Label4", "Label7", 2160, &MainWindow::m_soundFile},
-        {"Message       :", "Label5", "Label8", 2640, &MainWindow::m_message},
+        {QT_TR_NOOP("Current Time :"), "Label2", "timenow", 1440, &MainWindow::m_timeNow},
+        {QT_TR_NOOP("Alarm Time    :"), "Label3", "Label1", 1880, &MainWindow::m_alarmTime},
+        {QT_TR_NOOP("Sound File     :"), "Label4", "Label7", 2160, &MainWindow::m_soundFile},
+        {QT_TR_NOOP("Message       :"), "Label5", "Label8", 2640, &MainWindow::m_message},
     };
     for (const Row &r : rows) {
-        ClickLabel *caption = addLabel(r.captionName, QLatin1String(r.caption), 120, r.top);
+        ClickLabel *caption = addLabel(r.captionName, tr(r.caption), 120, r.top);
         connect(caption, &ClickLabel::clicked, this, &MainWindow::menuClose);
         ClickLabel *value = addLabel(r.valueName, QString(), 1320, r.top);
         value->setTextFormat(Qt::PlainText);
@@ -335,9 +338,9 @@ void MainWindow::buildAlarmSwitch()
     m_offSwitch = offSwitch;
     m_onLamp = onLamp;
     m_offLamp = offLamp;
-    ClickLabel *onLabel = addLabel("Label6", QStringLiteral("Alarm ON"), 3960, 1440);
+    ClickLabel *onLabel = addLabel("Label6", tr("Alarm ON"), 3960, 1440);
     onLabel->setToolTip(tr("On Alarm"));
-    ClickLabel *offLabel = addLabel("Label9", QStringLiteral("Alarm OFF"), 3960, 1800);
+    ClickLabel *offLabel = addLabel("Label9", tr("Alarm OFF"), 3960, 1800);
     for (QWidget *w : std::initializer_list<QWidget *>{onSwitch, offSwitch, onLabel, offLabel}) {
         w->setCursor(m_artwork.handCursor());
     }
@@ -360,7 +363,7 @@ void MainWindow::buildAlarmSwitch()
 void MainWindow::buildFooter()
 {
     ClickLabel *copyright = addLabel("Label11", QStringLiteral("Copyright \u00a9 2026 Zorvane"), 120, 3210);
-    ClickLabel *f1 = addLabel("Label12", QStringLiteral("F1 - Help"), 4320, 3210);
+    ClickLabel *f1 = addLabel("Label12", tr("F1 - Help"), 4320, 3210);
     connect(copyright, &ClickLabel::clicked, this, &MainWindow::menuClose);
     connect(f1, &ClickLabel::clicked, this, &MainWindow::menuClose);
     SurfaceDrag::mark(copyright);

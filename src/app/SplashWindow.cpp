@@ -48,10 +48,10 @@ SplashWindow::SplashWindow(const Artwork &artwork, std::function<void()> showMai
     const QSize sideSize = side->pictureSize();
     side->setGeometry(width() - sideSize.width(), banner->height(), sideSize.width(), sideSize.height());
 
-    addLabel(this, "Label1", QStringLiteral("Please wait while the alarm clock gets ready."),
+    addLabel(this, "Label1", tr("Please wait while the alarm clock gets ready."),
              QRect(tw(120), tw(2520), tw(4200), tw(300)), QColor(200, 200, 200), Qt::AlignLeft);
-    addLabel(this, "lblstatus", QStringLiteral("Loading..."), QRect(tw(120), tw(3240), tw(2400), tw(255)),
-             QColor(192, 0, 0), Qt::AlignLeft);
+    addLabel(this, "lblstatus", tr("Loading..."), QRect(tw(120), tw(3240), tw(2400), tw(255)), QColor(192, 0, 0),
+             Qt::AlignLeft);
     // The maker's site as people say it: the host of the build's web address.
     addLabel(this, "lblWeb", QUrl(ProductInfo::webSite()).host(), QRect(tw(3000), tw(3240), tw(2880), tw(255)),
              QColor(160, 160, 160), Qt::AlignRight);

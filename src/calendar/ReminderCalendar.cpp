@@ -19,7 +19,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("ReminderCalendar", text);
+    return QCoreApplication::translate("zac::ReminderCalendar", text);
 }
 
 struct ComponentFree

@@ -6,6 +6,7 @@
 #include "common/Twips.h"
 #include "faces/CaptionFeed.h"
 #include "faces/OnScreen.h"
+#include "skins/AccessKeyText.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/ControlRole.h"
@@ -82,7 +83,7 @@ AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
         printClock();
     });
 
-    ClickLabel *title = addLabel(this, "lblAnalogTitle", QStringLiteral("Analog Clock"), QRect(100, 70, 1095, 225));
+    ClickLabel *title = addLabel(this, "lblAnalogTitle", tr("Analog Clock"), QRect(100, 70, 1095, 225));
     QFont serif = font();
     serif.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
                        QStringLiteral("serif")});
@@ -99,14 +100,14 @@ AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
         const char *picture;
         void (AnalogFace::*request)();
     } buttons[] = {
-        {"Image12", 2520, "Minimize", "analog-minimize.gif", &AnalogFace::minimizeRequested},
-        {"ImgAnalogClose", 2800, "Exit", "analog-close.gif", &AnalogFace::exitRequested},
+        {"Image12", 2520, QT_TR_NOOP("Minimize"), "analog-minimize.gif", &AnalogFace::minimizeRequested},
+        {"ImgAnalogClose", 2800, QT_TR_NOOP("Exit"), "analog-close.gif", &AnalogFace::exitRequested},
     };
     for (const auto &b : buttons) {
         auto *button = new PictureBox(this);
         button->setObjectName(QLatin1String(b.name));
         button->setGeometry(tw(b.left), tw(20), tw(285), tw(285));
-        button->setToolTip(QLatin1String(b.tip));
+        button->setToolTip(tr(b.tip));
         button->setPicture(artwork.image(QLatin1String(b.picture)));
         button->setCursor(artwork.handCursor());
         ControlRole::set(button, QAccessible::Button);
@@ -127,10 +128,11 @@ AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
     m_time = time;
 
     ClickLabel *view = addLabel(this, "lblAnalogView", QString(), QRect(2520, 2640, 495, 255));
-    view->setProperty("caption", QStringLiteral("&View"));
-    view->setText(QStringLiteral("<u>V</u>iew"));
+    const QString viewCaption = tr("&View");
+    view->setProperty("caption", viewCaption);
+    view->setText(accessKeyText(viewCaption));
     view->setAlignment(Qt::AlignCenter);
-    view->setToolTip(QStringLiteral("Click to Change View"));
+    view->setToolTip(tr("Click to Change View"));
     view->setCursor(artwork.handCursor());
     setColours(view, Palette::navy);
     connect(view, &ClickLabel::clicked, this, &AnalogFace::viewMenuRequested);

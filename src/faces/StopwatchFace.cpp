@@ -6,6 +6,7 @@
 #include "faces/CaptionFeed.h"
 #include "faces/OnScreen.h"
 #include "faces/Stopwatch.h"
+#include "skins/AccessKeyText.h"
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
 #include "skins/ControlRole.h"
@@ -70,7 +71,7 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
 
     ClickLabel *display = addLabel(this, "lblRunStopWatch", QStringLiteral("00:00:00"), twips(240, 360, 2775, 975));
     // A screen reader reads the display as a timer, its time as the value.
-    ControlRole::set(display, QAccessible::Clock, QStringLiteral("Stop Watch"));
+    ControlRole::set(display, QAccessible::Clock, tr("Stop Watch"));
     m_display = display;
     m_display->setFont(displayFont(font(), m_display->size()));
     m_display->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -88,17 +89,17 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
         const char *labelTip;
         void (StopwatchFace::*action)();
     } buttons[] = {
-        {"Image1stop", "Label4stop", "GO", 240, "Click to run stop watch", "Click to run stopwatch",
-         &StopwatchFace::go},
-        {"Image2stop", "Label5stop", "STOP", 1170, "Click to stop the stopwatch", "Click to stop the stopwatch",
-         &StopwatchFace::stop},
-        {"Image3stop", "Label7stop", "RESET", 2100, "Reset the stopwatch", "Reset the stopwatch",
-         &StopwatchFace::reset},
+        {"Image1stop", "Label4stop", QT_TR_NOOP("GO"), 240, QT_TR_NOOP("Click to run stop watch"),
+         QT_TR_NOOP("Click to run stopwatch"), &StopwatchFace::go},
+        {"Image2stop", "Label5stop", QT_TR_NOOP("STOP"), 1170, QT_TR_NOOP("Click to stop the stopwatch"),
+         QT_TR_NOOP("Click to stop the stopwatch"), &StopwatchFace::stop},
+        {"Image3stop", "Label7stop", QT_TR_NOOP("RESET"), 2100, QT_TR_NOOP("Reset the stopwatch"),
+         QT_TR_NOOP("Reset the stopwatch"), &StopwatchFace::reset},
     };
     for (const auto &b : buttons) {
-        const ImageButton button = addImageButton(this, artwork, b.image, b.label, QLatin1String(b.caption),
-                                                  QLatin1String(b.labelTip), twips(b.left, 1440, 750, 330));
-        button.image->setToolTip(QLatin1String(b.imageTip));
+        const ImageButton button = addImageButton(this, artwork, b.image, b.label, tr(b.caption), tr(b.labelTip),
+                                                  twips(b.left, 1440, 750, 330));
+        button.image->setToolTip(tr(b.imageTip));
         // The STOP picture keeps the ordinary pointer; its caption shows the hand.
         if (b.action == &StopwatchFace::stop) {
             button.image->unsetCursor();
@@ -113,7 +114,7 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
     }
 
     // The current time and date in a thin frame.
-    ClickLabel *caption = addLabel(this, "lblStopDateTime", QStringLiteral("Time / Date"), twips(3150, 525, 855, 255));
+    ClickLabel *caption = addLabel(this, "lblStopDateTime", tr("Time / Date"), twips(3150, 525, 855, 255));
     caption->setAlignment(Qt::AlignCenter);
     ClickLabel *time = addLabel(this, "Label11stop", QString(), twips(3120, 840, 1215, 255));
     ClickLabel *date = addLabel(this, "Label12stop", QString(), twips(3120, 1140, 1215, 255));
@@ -150,11 +151,12 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
     viewImage->setObjectName(QStringLiteral("Image4stop"));
     viewImage->setGeometry(twips(3360, 1440, 210, 210));
     ClickLabel *viewLabel = addLabel(this, "Label8stop", QString(), twips(3600, 1440, 495, 255));
-    viewLabel->setProperty("caption", QStringLiteral("&View"));
+    const QString viewCaption = tr("&View");
+    viewLabel->setProperty("caption", viewCaption);
     viewLabel->setTextFormat(Qt::RichText);
-    viewLabel->setText(QStringLiteral("<u>V</u>iew"));
+    viewLabel->setText(accessKeyText(viewCaption));
     for (QWidget *w : std::initializer_list<QWidget *>{viewImage, viewLabel}) {
-        w->setToolTip(QStringLiteral("Click to Change View"));
+        w->setToolTip(tr("Click to Change View"));
         w->setCursor(artwork.handCursor());
     }
     connect(viewImage, &PictureBox::clicked, this, &StopwatchFace::viewMenuRequested);
@@ -164,7 +166,7 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
     auto *close = new PictureBox(this);
     close->setObjectName(QStringLiteral("ImgStopClose"));
     close->setGeometry(twips(4440, 30, 225, 225));
-    close->setToolTip(QStringLiteral("Exit"));
+    close->setToolTip(tr("Exit"));
     close->setCursor(artwork.handCursor());
     connect(close, &PictureBox::clicked, this, &StopwatchFace::exitRequested);
     ControlRole::set(close, QAccessible::Button);

@@ -27,9 +27,9 @@ AboutPage::AboutPage(QWidget *page, const Artwork &artwork, Launcher &launcher) 
     text("Label4", ProductInfo::productLine(), 20, true);
     text("Label9", ProductInfo::makerLine(), 38);
     InfoStyle::addLine(page, "Line2", QRect(16, 82, page->width() - 32, 1));
-    text("Label14", QStringLiteral("For questions, technical support ;"), 96);
+    text("Label14", tr("For questions, technical support ;"), 96);
     ClickLabel *mail = InfoStyle::addLink(page, artwork, "Label13", ProductInfo::supportAddress(), {left, 112});
-    text("Label12", QStringLiteral("Visit us on the web:"), 136);
+    text("Label12", tr("Visit us on the web:"), 136);
     ClickLabel *web = InfoStyle::addLink(page, artwork, "Label11", ProductInfo::webSite(), {left, 152});
     text("Label10", ProductInfo::copyrightLine(), 190);
 

@@ -19,7 +19,7 @@ AboutWindow::AboutWindow(const Artwork &artwork, Launcher &launcher, QWidget *ow
     : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_launcher(launcher)
 {
     WindowPreamble{.objectName = "Form2",
-                   .title = QStringLiteral("About ZorVane Alarm Clock"),
+                   .title = tr("About ZorVane Alarm Clock"),
                    .size = {4695, 3270},
                    .background = QColor(236, 240, 245),
                    .dragSurface = true}
@@ -53,9 +53,9 @@ AboutWindow::AboutWindow(const Artwork &artwork, Launcher &launcher, QWidget *ow
     InfoStyle::addText(this, "Label3", ProductInfo::productLine(), {left, 38}, true);
     InfoStyle::addText(this, "Label1", ProductInfo::makerLine(), {left, 56});
     InfoStyle::addLine(this, "Line1", QRect(left, 76, width() - left - 14, 1));
-    InfoStyle::addText(this, "Label5", QStringLiteral("Visit us on the web:"), {left, 84});
+    InfoStyle::addText(this, "Label5", tr("Visit us on the web:"), {left, 84});
     ClickLabel *web = InfoStyle::addLink(this, artwork, "Label6", ProductInfo::webSite(), {left, 98});
-    InfoStyle::addText(this, "Label2", QStringLiteral("For questions, technical support ;"), {left, 116});
+    InfoStyle::addText(this, "Label2", tr("For questions, technical support ;"), {left, 116});
     ClickLabel *mail = InfoStyle::addLink(this, artwork, "Label4", ProductInfo::supportAddress(), {left, 130});
     InfoStyle::addText(this, "Label7", ProductInfo::copyrightFirstLine(), {left, 152});
     InfoStyle::addText(this, "Label8", ProductInfo::copyrightSecondLine(), {left, 166});
@@ -65,9 +65,8 @@ AboutWindow::AboutWindow(const Artwork &artwork, Launcher &launcher, QWidget *ow
     connect(mail, &ClickLabel::clicked, this, [this] { InfoLinks::mailSupport(m_launcher); });
 
     const QSize buttonSize(tw(1425), tw(330));
-    const ImageButton ok =
-        addImageButton(this, artwork, "Image2", "Label11", QStringLiteral("&OK"), QStringLiteral("OK"),
-                       QRect(QPoint((width() - buttonSize.width()) / 2, height() - 30), buttonSize));
+    const ImageButton ok = addImageButton(this, artwork, "Image2", "Label11", tr("&OK"), tr("OK"),
+                                          QRect(QPoint((width() - buttonSize.width()) / 2, height() - 30), buttonSize));
     connect(ok.image, &PictureBox::clicked, this, &QWidget::hide);
 }
 

@@ -24,7 +24,7 @@ AdvertisementWindow::AdvertisementWindow(const Artwork &artwork, Launcher &launc
       m_launcher(launcher), m_loader(new AdvertisementLoader(this)), m_view(new AdvertisementView(this))
 {
     setObjectName(QStringLiteral("frmAdvertisement"));
-    setWindowTitle(QStringLiteral("Advertisement"));
+    setWindowTitle(tr("Advertisement"));
     setWindowIcon(artwork.appIcon());
     setFixedSize(tw(4680), tw(3090));
     // It comes up beside the clock while the user may be doing something else.

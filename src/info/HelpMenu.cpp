@@ -15,14 +15,15 @@ constexpr std::array<DropDown::Edge, 5> edges = {{
 }};
 
 constexpr std::array<DropDown::Item, 3> items = {{
-    {"lblHelpCont", "Help Contents     ", 45},
-    {"lblAbout", "About Us...         ", 315},
-    {"lblWebPage", "   Zorvane Web Page  ", 620},
+    {"lblHelpCont", QT_TRANSLATE_NOOP("zac::HelpMenu", "Help Contents     "), 45},
+    {"lblAbout", QT_TRANSLATE_NOOP("zac::HelpMenu", "About Us...         "), 315},
+    {"lblWebPage", QT_TRANSLATE_NOOP("zac::HelpMenu", "   Zorvane Web Page  "), 620},
 }};
 
 } // namespace
 
-HelpMenu::HelpMenu(const Artwork &artwork, QWidget *owner) : DropDown(owner, artwork, {"Form3", 900, edges, items})
+HelpMenu::HelpMenu(const Artwork &artwork, QWidget *owner)
+    : DropDown(owner, artwork, {"Form3", 900, edges, items, "zac::HelpMenu"})
 {
     connect(this, &DropDown::itemClicked, this, [this](int index) {
         constexpr std::array clicks = {&HelpMenu::helpContentsClicked, &HelpMenu::aboutClicked,

@@ -21,15 +21,15 @@ const char *explanationOf(AlarmAction action)
 {
     switch (action) {
     case AlarmAction::Beep:
-        return "Beep sound will be played";
+        return QT_TRANSLATE_NOOP("zac::ActionPage", "Beep sound will be played");
     case AlarmAction::Media:
-        return "MP3, Midi, or Wav will be played";
+        return QT_TRANSLATE_NOOP("zac::ActionPage", "MP3, Midi, or Wav will be played");
     case AlarmAction::Program:
-        return "Please browse for a program to execute";
+        return QT_TRANSLATE_NOOP("zac::ActionPage", "Please browse for a program to execute");
     case AlarmAction::Browser:
-        return "Enter the Web Destination URL";
+        return QT_TRANSLATE_NOOP("zac::ActionPage", "Enter the Web Destination URL");
     case AlarmAction::Shutdown:
-        return "This action will shut down your PC automatically";
+        return QT_TRANSLATE_NOOP("zac::ActionPage", "This action will shut down your PC automatically");
     case AlarmAction::None:
         break;
     }
@@ -44,7 +44,7 @@ ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChoos
     setObjectName(QStringLiteral("Picture1"));
     setProperty("index", 2);
 
-    OptionsStyle::addLabel(this, "Label1", QStringLiteral("Action Type :"), QPoint(14, 22));
+    OptionsStyle::addLabel(this, "Label1", tr("Action Type :"), QPoint(14, 22));
     m_type = new PickComboBox(this);
     m_type->setObjectName(QStringLiteral("Combo2"));
     m_type->setGeometry(100, 18, 190, 22);
@@ -59,18 +59,18 @@ ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChoos
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(14, 74, 276, 2);
 
-    m_fileCaption = OptionsStyle::addLabel(this, "Label18", QStringLiteral("File :"), QPoint(14, 94));
-    m_urlCaption = OptionsStyle::addLabel(this, "Label19", QStringLiteral("Destination Url :"), QPoint(14, 94));
+    m_fileCaption = OptionsStyle::addLabel(this, "Label18", tr("File :"), QPoint(14, 94));
+    m_urlCaption = OptionsStyle::addLabel(this, "Label19", tr("Destination Url :"), QPoint(14, 94));
     m_file = new QLineEdit(this);
     m_file->setObjectName(QStringLiteral("Text5"));
     m_file->setGeometry(108, 90, 182, 22);
     m_url = new QLineEdit(this);
     m_url->setObjectName(QStringLiteral("Text4"));
     m_url->setGeometry(108, 90, 182, 22);
-    m_mediaBrowse = new QPushButton(QStringLiteral("Browse..."), this);
+    m_mediaBrowse = new QPushButton(tr("Browse..."), this);
     m_mediaBrowse->setObjectName(QStringLiteral("Command5"));
     m_mediaBrowse->setGeometry(215, 118, 75, 24);
-    m_programBrowse = new QPushButton(QStringLiteral("Browse..."), this);
+    m_programBrowse = new QPushButton(tr("Browse..."), this);
     m_programBrowse->setObjectName(QStringLiteral("Command3"));
     m_programBrowse->setGeometry(215, 118, 75, 24);
 
@@ -84,19 +84,21 @@ ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChoos
     }
 
     for (const ActionType &type : actionTypes) {
-        m_type->addItem(QLatin1String(type.text));
+        m_type->addItem(shownActionText(QLatin1String(type.text)));
     }
-    m_type->setEditText(m_alarm.actionText());
+    m_type->setEditText(shownActionText(m_alarm.actionText()));
     m_file->setText(m_alarm.actionFile());
     m_url->setText(m_alarm.webAddress());
     showAction(m_alarm.action());
 
-    // Picking an item runs the choice; typing does not, but what is typed is the action text.
+    // Picking an item runs the choice; typing does not, but what is typed is the action text. The
+    // box shows the types in the user's language; the model holds their English texts.
     connect(m_type, &PickComboBox::picked, this, [this] { combo2Click(); });
-    connect(m_type, &QComboBox::editTextChanged, &m_alarm, &AlarmSettings::setActionText);
+    connect(m_type, &QComboBox::editTextChanged, &m_alarm,
+            [this](const QString &text) { m_alarm.setActionText(storedActionText(text)); });
     connect(&m_alarm, &AlarmSettings::actionTextChanged, this, [this](const QString &text) {
-        if (m_type->currentText() != text) {
-            m_type->setEditText(text);
+        if (storedActionText(m_type->currentText()) != text) {
+            m_type->setEditText(shownActionText(text));
         }
     });
     connect(&m_alarm, &AlarmSettings::actionChanged, this, &ActionPage::showAction);
@@ -149,9 +151,9 @@ void ActionPage::showAction(AlarmAction action)
     m_programBrowse->setVisible(action == AlarmAction::Program);
     m_urlCaption->setVisible(action == AlarmAction::Browser);
     m_url->setVisible(action == AlarmAction::Browser);
-    m_explanation->setText(QLatin1String(explanation));
+    m_explanation->setText(tr(explanation));
     // The box shows the selected type; the alarm's action text follows it from the box.
-    const QString text = actionTypeText(action);
+    const QString text = shownActionText(actionTypeText(action));
     if (m_type->currentText() != text) {
         m_type->setCurrentIndex(m_type->findText(text));
     }
@@ -160,12 +162,12 @@ void ActionPage::showAction(AlarmAction action)
 QString ActionPage::programFilter()
 {
     // Programs here carry no file name extension: any file may be one.
-    return QStringLiteral("Programs (*)");
+    return tr("Programs (*)");
 }
 
 QString ActionPage::mediaFilter()
 {
-    return QStringLiteral("Media Files (*.mp3 *.wav *.mid *.midi *.MP3 *.WAV *.MID *.MIDI)");
+    return tr("Media Files (*.mp3 *.wav *.mid *.midi *.MP3 *.WAV *.MID *.MIDI)");
 }
 
 void ActionPage::browseProgram()

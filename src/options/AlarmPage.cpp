@@ -17,40 +17,44 @@ AlarmPage::AlarmPage(AlarmSettings &alarm, QWidget *parent) : PictureBox(parent)
     setObjectName(QStringLiteral("Picture1"));
     setProperty("index", 1);
 
-    OptionsStyle::addLabel(this, "Label2", QStringLiteral("Frequency :"), QPoint(14, 22));
+    OptionsStyle::addLabel(this, "Label2", tr("Frequency :"), QPoint(14, 22));
     m_frequency = new PickComboBox(this);
     m_frequency->setObjectName(QStringLiteral("Combo1"));
     m_frequency->setGeometry(100, 18, 190, 22);
     OptionsStyle::colourCombo(m_frequency);
 
-    OptionsStyle::addLabel(this, "Label4", QStringLiteral("Set Time :"), QPoint(14, 60));
+    OptionsStyle::addLabel(this, "Label4", tr("Set Time :"), QPoint(14, 60));
     m_time = new TimePicker(this);
     m_time->setObjectName(QStringLiteral("text2"));
     m_time->setGeometry(100, 56, 100, 22);
-    OptionsStyle::addLabel(this, "lblTimeGuide", QStringLiteral("[ HH : MM : SS ]"), QPoint(206, 60));
+    OptionsStyle::addLabel(this, "lblTimeGuide", tr("[ HH : MM : SS ]"), QPoint(206, 60));
 
-    OptionsStyle::addLabel(this, "Label5", QStringLiteral("Message :"), QPoint(14, 98));
+    OptionsStyle::addLabel(this, "Label5", tr("Message :"), QPoint(14, 98));
     m_message = new QLineEdit(this);
     m_message->setObjectName(QStringLiteral("Text1"));
     m_message->setGeometry(100, 94, 190, 22);
 
-    OptionsStyle::addLabel(this, "Label20", QStringLiteral("Time :"), QPoint(14, 196));
+    OptionsStyle::addLabel(this, "Label20", tr("Time :"), QPoint(14, 196));
     m_now = OptionsStyle::addLabel(this, "Label21", QString(), QPoint(100, 196));
     m_now->resize(150, m_now->height());
 
-    m_frequency->addItems(alarmFrequencies);
-    m_frequency->setEditText(m_alarm.frequency());
+    for (const QString &frequency : alarmFrequencies) {
+        m_frequency->addItem(shownFrequency(frequency));
+    }
+    m_frequency->setEditText(shownFrequency(m_alarm.frequency()));
     m_time->setTime(m_alarm.pickedTime());
     m_message->setText(m_alarm.alarmMessage());
 
-    // Edits take effect at once: the alarm check and the actions read the model.
-    connect(m_frequency, &QComboBox::editTextChanged, &m_alarm, &AlarmSettings::setFrequency);
+    // Edits take effect at once: the alarm check and the actions read the model. The box shows
+    // the frequencies in the user's language; the model holds their English names.
+    connect(m_frequency, &QComboBox::editTextChanged, &m_alarm,
+            [this](const QString &text) { m_alarm.setFrequency(storedFrequency(text)); });
     connect(m_message, &QLineEdit::textChanged, &m_alarm, &AlarmSettings::setAlarmMessage);
     connect(m_time, &QTimeEdit::timeChanged, &m_alarm, &AlarmSettings::setPickedTime);
     // The model may change from elsewhere (an alarm file); the page follows.
     connect(&m_alarm, &AlarmSettings::frequencyChanged, this, [this](const QString &text) {
-        if (m_frequency->currentText() != text) {
-            m_frequency->setEditText(text);
+        if (storedFrequency(m_frequency->currentText()) != text) {
+            m_frequency->setEditText(shownFrequency(text));
         }
     });
     connect(&m_alarm, &AlarmSettings::pickedTimeChanged, this, [this](const QTime &time) {

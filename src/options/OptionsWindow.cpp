@@ -29,7 +29,7 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
                              FileChooser &fileChooser, QWidget *owner, Preferences *preferences)
     : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_artwork(artwork), m_alarm(alarm)
 {
-    WindowPreamble{"Form6", QStringLiteral("Options"), {4845, 4860}, QColor(236, 240, 245)}.applyTo(*this, artwork);
+    WindowPreamble{"Form6", tr("Options"), {4845, 4860}, QColor(236, 240, 245)}.applyTo(*this, artwork);
 
     connect(addCloseButton(this, m_artwork, "Image10"), &PictureBox::clicked, this, &OptionsWindow::cancel);
     // Escape closes the window as its close button does.

@@ -41,7 +41,7 @@ AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list,
     : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_list(list)
 {
     WindowPreamble{.objectName = "Form8",
-                   .title = QStringLiteral("Add Reminder"),
+                   .title = tr("Add Reminder"),
                    .size = {4515, 3510},
                    .background = QColor(236, 240, 245),
                    .dragSurface = true}
@@ -52,13 +52,13 @@ AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list,
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &AddReminderWindow::cancel);
 
-    addLabel(this, "Label2", QStringLiteral("Set Time :"), QPoint(16, 46));
+    addLabel(this, "Label2", tr("Set Time :"), QPoint(16, 46));
     m_time = new TimePicker(this);
     m_time->setObjectName(QStringLiteral("text2"));
     m_time->setGeometry(fieldLeft, 42, 96, 22);
-    addLabel(this, "lblTimeGuide", QStringLiteral("[ HH:MM:SS ]"), QPoint(fieldLeft + 102, 46));
+    addLabel(this, "lblTimeGuide", tr("[ HH:MM:SS ]"), QPoint(fieldLeft + 102, 46));
 
-    addLabel(this, "Label3", QStringLiteral("Set Date:"), QPoint(16, 80));
+    addLabel(this, "Label3", tr("Set Date:"), QPoint(16, 80));
     m_date = new QDateEdit(this);
     m_date->setObjectName(QStringLiteral("dtpReminder"));
     m_date->setDisplayFormat(ReminderDates::dateFormat());
@@ -66,23 +66,22 @@ AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list,
     m_date->setGeometry(fieldLeft, 76, 96, 22);
     addLabel(this, "lblDateGuide", ReminderDates::dateGuide(), QPoint(fieldLeft + 102, 80));
 
-    addLabel(this, "Label4", QStringLiteral("Reminder Note:"), QPoint(16, 114));
+    addLabel(this, "Label4", tr("Reminder Note:"), QPoint(16, 114));
     m_note = new QLineEdit(this);
     m_note->setObjectName(QStringLiteral("Text1"));
     m_note->setValidator(new SingleLineValidator(m_note));
     m_note->setGeometry(fieldLeft, 110, width() - fieldLeft - 16, 22);
 
-    addLabel(this, "Label5", QStringLiteral("Time :"), QPoint(16, 150));
+    addLabel(this, "Label5", tr("Time :"), QPoint(16, 150));
     m_now = addLabel(this, "lbltime", QString(), QPoint(fieldLeft, 150));
     m_now->resize(120, m_now->height());
 
     const int buttonTop = height() - 40;
-    const ImageButton add = addImageButton(this, artwork, "ImgOk", "Label1", QStringLiteral("&Add"), QString(),
+    const ImageButton add = addImageButton(this, artwork, "ImgOk", "Label1", tr("&Add"), QString(),
                                            QRect(fieldLeft, buttonTop, tw(750), tw(330)));
     connect(add.image, &PictureBox::clicked, this, &AddReminderWindow::add);
-    const ImageButton cancel =
-        addImageButton(this, artwork, "ImgCancel", "Label11", QStringLiteral("&Cancel"), QStringLiteral("Cancel"),
-                       QRect(fieldLeft + tw(750) + 12, buttonTop, tw(750), tw(330)));
+    const ImageButton cancel = addImageButton(this, artwork, "ImgCancel", "Label11", tr("&Cancel"), tr("Cancel"),
+                                              QRect(fieldLeft + tw(750) + 12, buttonTop, tw(750), tw(330)));
     connect(cancel.image, &PictureBox::clicked, this, &AddReminderWindow::cancel);
 }
 

@@ -47,7 +47,7 @@ ReminderPage::ReminderPage(const Artwork &artwork, ReminderList &list, ReminderT
     }
 
     const int row = m_view->geometry().bottom() + 10;
-    auto *caption = new QLabel(QStringLiteral("Time :"), this);
+    auto *caption = new QLabel(tr("Time :"), this);
     caption->setObjectName(QStringLiteral("Label23"));
     caption->move(13, row + 4);
     caption->adjustSize();
@@ -57,12 +57,10 @@ ReminderPage::ReminderPage(const Artwork &artwork, ReminderList &list, ReminderT
     m_now->setGeometry(caption->geometry().right() + 6, row + 4, 90, caption->height());
 
     const int right = m_view->geometry().right() + 1;
-    const ImageButton remove =
-        addImageButton(this, artwork, "ImgRemove", "lblRemove", QStringLiteral("Remove"),
-                       QStringLiteral("Remove Reminder"), QRect(right - tw(750), row, tw(750), tw(330)));
-    const ImageButton add =
-        addImageButton(this, artwork, "ImgAdd", "lblAdd", QStringLiteral("Add"), QStringLiteral("Add Reminder"),
-                       QRect(right - 2 * tw(750) - 8, row, tw(750), tw(330)));
+    const ImageButton remove = addImageButton(this, artwork, "ImgRemove", "lblRemove", tr("Remove"),
+                                              tr("Remove Reminder"), QRect(right - tw(750), row, tw(750), tw(330)));
+    const ImageButton add = addImageButton(this, artwork, "ImgAdd", "lblAdd", tr("Add"), tr("Add Reminder"),
+                                           QRect(right - 2 * tw(750) - 8, row, tw(750), tw(330)));
     // The captions are plain on this page, as the other page captions.
     for (ClickLabel *label : {add.label, remove.label}) {
         QFont plain = label->font();

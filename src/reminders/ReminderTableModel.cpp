@@ -64,11 +64,11 @@ QVariant ReminderTableModel::headerData(int section, Qt::Orientation orientation
     }
     switch (section) {
     case 0:
-        return QStringLiteral("Time");
+        return tr("Time");
     case 1:
-        return QStringLiteral("Date");
+        return tr("Date");
     case 2:
-        return QStringLiteral("Message");
+        return tr("Message");
     default:
         return {};
     }

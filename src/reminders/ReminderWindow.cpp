@@ -1,5 +1,7 @@
 #include "reminders/ReminderWindow.h"
 
+#include <QCoreApplication>
+
 namespace zac {
 
 namespace {
@@ -8,14 +10,14 @@ NoteWindow::Look look()
 {
     return {
         .preamble = {.objectName = "frmReminder",
-                     .title = QStringLiteral("Reminder"),
+                     .title = QCoreApplication::translate("zac::ReminderWindow", "Reminder"),
                      .size = {4695, 2175},
                      .background = Qt::white,
                      .appIcon = true,
                      .dragSurface = true},
         .iconName = "Image2",
         .iconPicture = "reminder-icon.gif",
-        .caption = QStringLiteral("Reminder"),
+        .caption = QCoreApplication::translate("zac::ReminderWindow", "Reminder"),
         .okName = "Image1",
     };
 }
@@ -24,7 +26,7 @@ NoteWindow::Look look()
 
 ReminderWindow::ReminderWindow(const Artwork &artwork) : NoteWindow(artwork, look())
 {
-    const ImageButton snooze = addButton("ImgSnooze", "lblSnooze", QStringLiteral("&Snooze"), QStringLiteral("Snooze"));
+    const ImageButton snooze = addButton("ImgSnooze", "lblSnooze", tr("&Snooze"), tr("Snooze"));
     connect(snooze.image, &PictureBox::clicked, this, &ReminderWindow::snoozeRequested);
 }
 

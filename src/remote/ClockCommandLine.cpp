@@ -13,7 +13,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("ClockCommandLine", text);
+    return QCoreApplication::translate("zac::ClockCommandLine", text);
 }
 
 // Options of the toolkit itself ("-platform offscreen", "-style fusion"): the toolkit reads them,

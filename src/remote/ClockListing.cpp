@@ -1,5 +1,7 @@
 #include "remote/ClockListing.h"
 
+#include "alarm/AlarmFrequency.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +12,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("ClockListing", text);
+    return QCoreApplication::translate("zac::ClockListing", text);
 }
 
 } // namespace
@@ -21,7 +23,8 @@ QString text(const QVariantMap &alarm, const QVariantList &reminders)
     const QString time = alarm.value(QStringLiteral("timeText")).toString();
     const bool on = alarm.value(QStringLiteral("enabled")).toBool();
     out += tr("Alarm:     %1 (%2)\n").arg(time.isEmpty() ? tr("not set") : time, on ? tr("on") : tr("off"));
-    out += tr("Repeats:   %1\n").arg(alarm.value(QStringLiteral("frequency")).toString());
+    // The frequency in the user's language, as the Options window shows it (the JSON keeps its name).
+    out += tr("Repeats:   %1\n").arg(shownFrequency(alarm.value(QStringLiteral("frequency")).toString()));
     QString action = alarm.value(QStringLiteral("action")).toString();
     const QString target = alarm.value(QStringLiteral("target")).toString();
     if (!target.isEmpty()) {

@@ -19,7 +19,8 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("ClockService", text);
+    // lupdate files the texts of this namespace's free functions under "zac".
+    return QCoreApplication::translate("zac", text);
 }
 
 const QStringList alarmKeys{QStringLiteral("frequency"), QStringLiteral("message"), QStringLiteral("action"),

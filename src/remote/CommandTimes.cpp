@@ -11,7 +11,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("CommandTimes", text);
+    return QCoreApplication::translate("zac::CommandTimes", text);
 }
 
 std::optional<QDateTime> relative(const QString &text, const QDateTime &now)

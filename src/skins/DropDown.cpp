@@ -7,6 +7,8 @@
 #include "skins/EdgeLine.h"
 #include "skins/WindowPreamble.h"
 
+#include <QCoreApplication>
+
 namespace zac {
 
 namespace {
@@ -43,7 +45,7 @@ DropDown::DropDown(QWidget *owner, const Artwork &artwork, const Layout &layout)
         line->setGeometry(edgeGeometry(edge, width(), height()));
     }
     for (const Item &item : layout.items) {
-        auto *label = new ClickLabel(QLatin1String(item.caption), this);
+        auto *label = new ClickLabel(QCoreApplication::translate(layout.context, item.caption), this);
         label->setObjectName(QLatin1String(item.name));
         label->setGeometry(0, tw(item.top), tw(1560), tw(255));
         label->setAlignment(Qt::AlignCenter);

@@ -39,6 +39,7 @@ public:
         int height; // in twips; every drop-down is as wide as the others
         std::span<const Edge> edges;
         std::span<const Item> items;
+        const char *context; // the translation context of the items' captions
     };
 
     DropDown(QWidget *owner, const Artwork &artwork, const Layout &layout);

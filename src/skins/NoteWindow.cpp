@@ -47,7 +47,7 @@ NoteWindow::NoteWindow(const Artwork &artwork, const Look &look)
     caption->adjustSize();
 
     m_rowLeft = width() - tw(240) + buttonGap;
-    const ImageButton okButton = addButton(look.okName, "Label26", QStringLiteral("&OK"), QStringLiteral("OK"));
+    const ImageButton okButton = addButton(look.okName, "Label26", tr("&OK"), tr("OK"));
     connect(okButton.image, &PictureBox::clicked, this, &NoteWindow::ok);
     // Escape confirms the note as OK does.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

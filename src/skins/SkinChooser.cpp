@@ -9,6 +9,7 @@
 #include "skins/SkinTable.h"
 #include "skins/WindowPreamble.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -19,11 +20,8 @@ namespace zac {
 SkinChooser::SkinChooser(const Artwork &artwork, QWidget *owner)
     : PictureBox(owner, Qt::Window | Qt::FramelessWindowHint)
 {
-    WindowPreamble{.objectName = "frmSkin",
-                   .title = QStringLiteral("Skins"),
-                   .size = {5115, 4035},
-                   .background = Qt::white,
-                   .appIcon = true}
+    WindowPreamble{
+        .objectName = "frmSkin", .title = tr("Skins"), .size = {5115, 4035}, .background = Qt::white, .appIcon = true}
         .applyTo(*this, artwork);
 
     // The skin's own panel shows through the picture box that holds the choices.
@@ -35,9 +33,8 @@ SkinChooser::SkinChooser(const Artwork &artwork, QWidget *owner)
     addChoice(artwork, QStringLiteral("1"), "Image2", "Label2", {2400, 120}, {2520, 1320}, true);
     addChoice(artwork, QStringLiteral("2"), "Image5", "Label3", {120, 1680}, {200, 2880}, false);
 
-    const ImageButton cancelButton =
-        addImageButton(m_panel, artwork, "Image3", "Label26", QStringLiteral("&Cancel"), QStringLiteral("Cancel"),
-                       QRect(tw(3240), tw(3000), tw(1425), tw(330)));
+    const ImageButton cancelButton = addImageButton(m_panel, artwork, "Image3", "Label26", tr("&Cancel"), tr("Cancel"),
+                                                    QRect(tw(3240), tw(3000), tw(1425), tw(330)));
     QPalette darkGrey = cancelButton.label->palette();
     darkGrey.setColor(QPalette::WindowText, QColor(64, 64, 64));
     cancelButton.label->setPalette(darkGrey);
@@ -67,11 +64,12 @@ void SkinChooser::addChoice(const Artwork &artwork, const QString &setting, cons
     preview->setPicture(artwork.image(QStringLiteral("preview-%1.gif").arg(skin->folder)));
     preview->setCursor(artwork.handCursor());
     if (tooltip) {
-        preview->setToolTip(QStringLiteral("Click to select this skin"));
+        preview->setToolTip(tr("Click to select this skin"));
     }
     connect(preview, &PictureBox::clicked, this, [this, setting] { selectSkin(setting); });
 
-    auto *caption = new ClickLabel(skin->caption, m_panel);
+    auto *caption =
+        new ClickLabel(QCoreApplication::translate("zac::SkinTable", skin->caption.toUtf8().constData()), m_panel);
     caption->setObjectName(QLatin1String(labelName));
     QFont underlined = caption->font();
     underlined.setUnderline(true);

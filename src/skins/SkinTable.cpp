@@ -121,9 +121,12 @@ static_assert(usesEveryManifestFile(), "artwork.manifest lists a skin file that 
 const std::array<Skin, 3> &skinList()
 {
     static const std::array<Skin, 3> list = {{
-        {QStringLiteral("0"), QStringLiteral("default"), QStringLiteral("Default"), 296},
-        {QStringLiteral("1"), QStringLiteral("skin1"), QStringLiteral("Skin #1"), 296},
-        {QStringLiteral("2"), QStringLiteral("skin2"), QStringLiteral("Skin #2"), 293},
+        {QStringLiteral("0"), QStringLiteral("default"), QStringLiteral(QT_TRANSLATE_NOOP("zac::SkinTable", "Default")),
+         296},
+        {QStringLiteral("1"), QStringLiteral("skin1"), QStringLiteral(QT_TRANSLATE_NOOP("zac::SkinTable", "Skin #1")),
+         296},
+        {QStringLiteral("2"), QStringLiteral("skin2"), QStringLiteral(QT_TRANSLATE_NOOP("zac::SkinTable", "Skin #2")),
+         293},
     }};
     return list;
 }

@@ -1,18 +1,31 @@
-// The program in German and in French: the translations are built and found, and every translated
-// caption of the windows that have them fits its place at the skins' font (a caption that would
-// not fit is shortened in that language, never clipped).
+// The program in German and in French: the translations are built and found, every caption of
+// every window is in the language, and each fits its place at the skin's font in every skin (a
+// caption that would not fit is shortened in that language, never clipped).
 #include "app/Application.h"
+#include "app/SplashWindow.h"
+#include "calendar/ReminderCalendar.h"
+#include "common/ProductInfo.h"
 #include "options/OptionsWindow.h"
+#include "remote/ClockCommandLine.h"
+#include "remote/ClockListing.h"
+#include "skins/Artwork.h"
 #include "support/AppRig.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTranslator>
 
 using namespace zac;
@@ -37,6 +50,173 @@ QString textOf(QWidget *w)
         return button->text();
     }
     return {};
+}
+
+// Picks an item of a combo box as the user would: opens its list, moves to the item and
+// presses Return there.
+void pick(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(combo->model()->index(index, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(!list->isVisible());
+}
+
+// The windows every language is checked in: all that the running program has, and the splash.
+const QStringList windowNames{"Form1", "frmmenu",    "frmview",   "Form3",       "Form6",   "Form8",
+                              "Form2", "frmMessage", "frmMissed", "frmReminder", "frmSkin", "frmUpdateNow"};
+
+// The program's texts in a language for as long as it lives; English (the source) needs none. A
+// language whose translation is missing fails the test.
+struct Language
+{
+    explicit Language(const QString &name)
+    {
+        if (!name.startsWith(QLatin1String("en"))) {
+            loaded = translator.load(QLocale(name), "zac", "_", appDir + "/translations");
+            QCoreApplication::installTranslator(&translator);
+        }
+    }
+    ~Language() { QCoreApplication::removeTranslator(&translator); }
+    QTranslator translator;
+    bool loaded = true;
+};
+
+// The words a caption shows: rich text (an underlined access key) read as the user reads it.
+QString shownText(QWidget *w)
+{
+    QString text = textOf(w);
+    auto *label = qobject_cast<QLabel *>(w);
+    if (label &&
+        (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))) {
+        QTextDocument document;
+        document.setHtml(text);
+        text = document.toPlainText();
+    }
+    if (qobject_cast<QAbstractButton *>(w)) {
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    }
+    return text;
+}
+
+// Where a control is: its window and the names from there down ("Form6/Picture1#2/Label2").
+QString pathOf(QWidget *w)
+{
+    QStringList names;
+    for (QWidget *at = w; at; at = at->isWindow() ? nullptr : at->parentWidget()) {
+        const int index = at->property("index").toInt();
+        names.prepend(at->objectName() + (index ? QStringLiteral("#%1").arg(index) : QString()));
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+QList<QWidget *> windowsToCheck()
+{
+    QList<QWidget *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (windowNames.contains(window->objectName())) {
+            windows << window;
+        }
+    }
+    return windows;
+}
+
+// The controls of a window (not of the windows it owns) that show a caption.
+QList<QWidget *> captionsOf(QWidget *window)
+{
+    QList<QWidget *> captions;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() == window && !textOf(w).isEmpty()) {
+            captions << w;
+        }
+    }
+    return captions;
+}
+
+// Why a caption does not fit the place it is given, or nothing when it does. A label's place is
+// its contents rectangle at the label's own font; a wrapping label's words must also fit its height.
+QString misfit(QWidget *w)
+{
+    const QString text = shownText(w);
+    const QFontMetrics metrics(w->font());
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        const QRect room = label->contentsRect();
+        const int flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10000), flags, text);
+        if (needed.width() > room.width() || needed.height() > room.height()) {
+            return QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+                .arg(pathOf(w), text)
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(room.width())
+                .arg(room.height());
+        }
+        return {};
+    }
+    // A push button's frame and padding take about six pixels on each side.
+    const int needed = metrics.horizontalAdvance(text) + 12;
+    return needed > w->width()
+               ? QStringLiteral("%1 \"%2\" needs %3, has %4").arg(pathOf(w), text).arg(needed).arg(w->width())
+               : QString();
+}
+
+// Why a caption lies outside its parent or over another control beside it, or nothing. Controls
+// that hold the caption entirely (a frame behind a time) are its background, not a neighbour.
+QString crowding(QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    if (!parent || !w->isVisibleTo(w->window())) {
+        return {};
+    }
+    if (!parent->rect().contains(w->geometry())) {
+        return QStringLiteral("%1 \"%2\" leaves its parent").arg(pathOf(w), shownText(w));
+    }
+    for (QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const bool neighbour = qobject_cast<QLabel *>(other) || qobject_cast<QAbstractButton *>(other) ||
+                               qobject_cast<QComboBox *>(other) || qobject_cast<QLineEdit *>(other) ||
+                               other->inherits("QAbstractSpinBox");
+        if (other == w || !neighbour || other->isWindow() || !other->isVisibleTo(w->window()) ||
+            other->geometry().contains(w->geometry()) || w->geometry().contains(other->geometry())) {
+            continue;
+        }
+        if (w->geometry().intersects(other->geometry())) {
+            return QStringLiteral("%1 \"%2\" lies over %3").arg(pathOf(w), shownText(w), pathOf(other));
+        }
+    }
+    return {};
+}
+
+// Every text a user meets in the windows: captions, tips, titles, list choices and column heads.
+QMap<QString, QString> textsOfWindows()
+{
+    QMap<QString, QString> texts;
+    for (QWidget *window : windowsToCheck()) {
+        texts.insert(pathOf(window) + QStringLiteral("/title"), window->windowTitle());
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (w->window() != window) {
+                continue;
+            }
+            texts.insert(pathOf(w), textOf(w));
+            texts.insert(pathOf(w) + QStringLiteral("/tip"), w->toolTip());
+            if (auto *box = qobject_cast<QComboBox *>(w)) {
+                for (int i = 0; i < box->count(); ++i) {
+                    texts.insert(pathOf(w) + QStringLiteral("/%1").arg(i), box->itemText(i));
+                }
+            }
+            if (auto *view = qobject_cast<QTableView *>(w)) {
+                for (int i = 0; i < view->model()->columnCount(); ++i) {
+                    texts.insert(pathOf(w) + QStringLiteral("/head%1").arg(i),
+                                 view->model()->headerData(i, Qt::Horizontal).toString());
+                }
+            }
+        }
+    }
+    texts.removeIf([](const auto &entry) { return entry.value().isEmpty(); });
+    return texts;
 }
 
 } // namespace
@@ -152,6 +332,151 @@ private slots:
                 QVERIFY2(needed <= box->width(), qPrintable(box->itemText(i)));
             }
         }
+    }
+
+    // Every caption of every window, in every skin, fits its place: German, French, and English
+    // (the source) alike.
+    void everyCaptionFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("skin");
+        for (const char *language : {"de_DE", "fr_FR", "en_US"}) {
+            for (const char *skin : {"0", "1", "2"}) {
+                QTest::addRow("%s, skin %s", language, skin) << language << skin;
+            }
+        }
+    }
+    void everyCaptionFits()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, skin);
+        Language shown(language);
+        QVERIFY2(shown.loaded, "the translation is missing");
+        Rig rig;
+        rig.app->selectSkin(skin);
+        rig.app->openSkinChooser();
+        const Artwork artwork(appDir);
+        SplashWindow splash(artwork, [] {});
+
+        QStringList found;
+        QStringList problems;
+        for (QWidget *window : windowsToCheck()) {
+            found << window->objectName();
+            for (QWidget *w : captionsOf(window)) {
+                for (const QString &problem : {misfit(w), crowding(w)}) {
+                    if (!problem.isEmpty()) {
+                        problems << problem;
+                    }
+                }
+            }
+            // The choices of the lists fit their boxes, the column heads their columns.
+            for (QComboBox *box : window->findChildren<QComboBox *>()) {
+                for (int i = 0; i < box->count(); ++i) {
+                    if (box->fontMetrics().horizontalAdvance(box->itemText(i)) + 28 > box->width()) {
+                        problems << pathOf(box) + QStringLiteral(" \"%1\"").arg(box->itemText(i));
+                    }
+                }
+            }
+            for (QTableView *view : window->findChildren<QTableView *>()) {
+                const QHeaderView *head = view->horizontalHeader();
+                for (int i = 0; i < head->count(); ++i) {
+                    const QString text = view->model()->headerData(i, Qt::Horizontal).toString();
+                    if (head->fontMetrics().horizontalAdvance(text) + 12 > head->sectionSize(i)) {
+                        problems << pathOf(view) + QStringLiteral(" head \"%1\"").arg(text);
+                    }
+                }
+            }
+        }
+        found.sort();
+        QStringList expected = windowNames;
+        expected.sort();
+        QCOMPARE(found, expected);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // No English is left in the windows of a translated language, but for the words that the
+    // language writes the same way.
+    void everyTextTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("same");
+        const QStringList everywhere{"OK",
+                                     "&OK",
+                                     "[ HH : MM : SS ]",
+                                     "[ HH:MM:SS ]",
+                                     ProductInfo::productName(),
+                                     ProductInfo::copyrightFirstLine(),
+                                     "Copyright \u00a9 2026 Zorvane",
+                                     ProductInfo::supportAddress(),
+                                     ProductInfo::webSite(),
+                                     QUrl(ProductInfo::webSite()).host()};
+        QTest::newRow("German") << "de_DE" << everywhere + QStringList{"Alarm", ProductInfo::productLine()};
+        QTest::newRow("French") << "fr_FR"
+                                << everywhere + QStringList{"Options",         "Message", "Action", "Date",
+                                                            "Notifications :", "GO",      "STOP",   "Message :"};
+    }
+    void everyTextTranslated()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, same);
+        const auto texts = [] {
+            Rig rig;
+            rig.app->openSkinChooser();
+            const Artwork artwork(appDir);
+            SplashWindow splash(artwork, [] {});
+            return textsOfWindows();
+        };
+        const QMap<QString, QString> english = texts();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Language shown(language);
+        QVERIFY2(shown.loaded, "the translation is missing");
+        const QMap<QString, QString> translated = texts();
+        QVERIFY(english.size() > 100);
+        QStringList untranslated;
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            if (translated.value(it.key()) == it.value() && !same.contains(it.value()) && it.value().contains(word)) {
+                untranslated << it.key() + QStringLiteral(": ") + it.value();
+            }
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    }
+
+    // Messages made outside the windows find their translations too (each under the context its
+    // texts are filed in), and what is stored stays English.
+    void messagesInLanguage()
+    {
+        Language shown(QStringLiteral("de_DE"));
+        QVERIFY2(shown.loaded, "the translation is missing");
+        ClockCommandLine commandLine;
+        QCOMPARE(commandLine.parse({"AlarmClock", "--show", "--hide"}, QDateTime(QDate(2026, 12, 14), QTime(9, 0))),
+                 ClockCommandLine::Outcome::Error);
+        QCOMPARE(commandLine.error(), QString("--show und --hide widersprechen sich"));
+        QCOMPARE(ReminderCalendar::importReminders("no calendar", QDateTime(QDate(2026, 12, 14), QTime(9, 0))).error,
+                 QString("Dies ist keine iCalendar-Datei (sie enthält kein VCALENDAR)."));
+        const QString listing =
+            ClockListing::text({{"timeText", "7:30:00 AM"}, {"enabled", true}, {"frequency", "Once"}}, {});
+        QVERIFY2(listing.contains("Wiederholung:  Einmal"), qPrintable(listing));
+        Rig rig;
+        QCOMPARE(rig.app->service().snooze(5).message, QString("Kein Alarm klingelt: es gibt nichts zu schlummern"));
+        QVERIFY(rig.app->service()
+                    .setAlarm("7:30", {{"action", "media"}, {"target", "/no/such.mp3"}})
+                    .message.startsWith(QString("Es gibt keine Mediendatei")));
+        // The frequency box shows "Einmal"; the alarm and its commands keep "Once".
+        auto *options = topLevel<OptionsWindow>("Form6");
+        options->showOptions();
+        auto *frequency = zac::test::child<QComboBox>(options, "Combo1");
+        QVERIFY(frequency);
+        QCOMPARE(frequency->currentText(), QString("Einmal"));
+        pick(frequency, "Jede Stunde");
+        QCOMPARE(rig.app->service().alarm().value("frequency").toString(), QString("Every Hour"));
+        zac::test::click(zac::test::child(options, "Label28"));
+        auto *type = zac::test::child<QComboBox>(options, "Combo2");
+        QVERIFY(type);
+        pick(type, "Computer herunterfahren");
+        QCOMPARE(rig.app->service().alarm().value("action").toString(), QString("shutdown"));
+        QCOMPARE(zac::test::child<QLabel>(options, "Label15")->text(),
+                 QString("Diese Aktion fährt den Computer selbsttätig herunter"));
     }
 };
 
