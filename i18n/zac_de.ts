@@ -197,11 +197,11 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
+        <translation>&amp;Anlegen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>Ab&amp;bruch</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1055,6 +1055,14 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
 </context>
 <context>
+    <name>zac::ReminderDates</name>
+    <message>
+        <source>DMY</source>
+        <comment>the letters of day, month and year in the date guide</comment>
+        <translation>TMJ</translation>
+    </message>
+</context>
+<context>
     <name>zac::ReminderPage</name>
     <message>
         <source>Time :</source>
@@ -1230,7 +1238,7 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     </message>
     <message>
         <source>Time / Date</source>
-        <translation>Zeit / Datum</translation>
+        <translation>Zeit/Datum</translation>
     </message>
     <message>
         <source>&amp;View</source>

@@ -1055,6 +1055,14 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
 </context>
 <context>
+    <name>zac::ReminderDates</name>
+    <message>
+        <source>DMY</source>
+        <comment>the letters of day, month and year in the date guide</comment>
+        <translation>JMA</translation>
+    </message>
+</context>
+<context>
     <name>zac::ReminderPage</name>
     <message>
         <source>Time :</source>
@@ -1230,7 +1238,7 @@ Ils sont conservés tant que le programme tourne, et l&apos;enregistrement est r
     </message>
     <message>
         <source>Time / Date</source>
-        <translation>Heure / Date</translation>
+        <translation>Heure/Date</translation>
     </message>
     <message>
         <source>&amp;View</source>

@@ -170,6 +170,10 @@ void MainWindow::buildMenuStrip()
         label->setFrameShape(QFrame::NoFrame);
         label->resize(label->width() + 6, label->height() + 2);
         label->setAlignment(Qt::AlignCenter);
+        // A caption longer in the user's language moves its neighbours on rather than lying over them.
+        if (!strip.isEmpty()) {
+            label->move(std::max(label->x(), strip.last()->geometry().right() + 1), label->y());
+        }
         strip << label;
     }
     std::copy(strip.cbegin(), strip.cend(), m_strip.begin());

@@ -15,6 +15,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace zac {
@@ -90,6 +91,8 @@ AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
     serif.setPointSizeF(6.75);
     serif.setBold(true);
     title->setFont(serif);
+    // A longer title in the user's language takes the room beside it.
+    title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
     connect(title, &ClickLabel::clicked, this, &AnalogFace::menuCloseRequested);
 
     const struct
@@ -131,6 +134,8 @@ AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
     const QString viewCaption = tr("&View");
     view->setProperty("caption", viewCaption);
     view->setText(accessKeyText(viewCaption));
+    // A longer caption in the user's language takes the room beside it.
+    view->resize(std::max(view->width(), view->sizeHint().width()), view->height());
     view->setAlignment(Qt::AlignCenter);
     view->setToolTip(tr("Click to Change View"));
     view->setCursor(artwork.handCursor());

@@ -14,6 +14,7 @@
 #include "skins/Palette.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace zac {
 
@@ -155,6 +156,8 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
     viewLabel->setProperty("caption", viewCaption);
     viewLabel->setTextFormat(Qt::RichText);
     viewLabel->setText(accessKeyText(viewCaption));
+    // A longer caption in the user's language takes the room beside it, inside the frame.
+    viewLabel->resize(std::max(viewLabel->width(), viewLabel->sizeHint().width()), viewLabel->height());
     for (QWidget *w : std::initializer_list<QWidget *>{viewImage, viewLabel}) {
         w->setToolTip(tr("Click to Change View"));
         w->setCursor(artwork.handCursor());

@@ -1,5 +1,6 @@
 #include "reminders/ReminderDates.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <array>
 
@@ -135,6 +136,17 @@ QString dateGuide()
         out += c;
         if (single) {
             out += c;
+        }
+    }
+    // The fields' letters as the user's language names day, month and year ("TT.MM.JJJJ").
+    const QString letters = QCoreApplication::translate("zac::ReminderDates", "DMY",
+                                                        "the letters of day, month and year in the date guide");
+    if (letters.size() == 3) {
+        for (QChar &c : out) {
+            const qsizetype field = QStringLiteral("DMY").indexOf(c);
+            if (field >= 0) {
+                c = letters.at(field);
+            }
         }
     }
     return QStringLiteral("[ %1 ]").arg(out);

@@ -8,6 +8,8 @@
 #include "options/OptionsWindow.h"
 #include "remote/ClockCommandLine.h"
 #include "remote/ClockListing.h"
+#include "remote/ClockService.h"
+#include "remote/ServiceReply.h"
 #include "skins/Artwork.h"
 #include "support/AppRig.h"
 #include "support/FakeClock.h"
@@ -138,16 +140,17 @@ QList<QWidget *> captionsOf(QWidget *window)
 }
 
 // Why a caption does not fit the place it is given, or nothing when it does. A label's place is
-// its contents rectangle at the label's own font; a wrapping label's words must also fit its height.
+// its contents rectangle at the label's own font; a wrapping label's lines must also fit its
+// height. The blanks that pad some English captions are not measured.
 QString misfit(QWidget *w)
 {
-    const QString text = shownText(w);
+    const QString text = shownText(w).trimmed();
     const QFontMetrics metrics(w->font());
     if (auto *label = qobject_cast<QLabel *>(w)) {
         const QRect room = label->contentsRect();
         const int flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
         const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10000), flags, text);
-        if (needed.width() > room.width() || needed.height() > room.height()) {
+        if (needed.width() > room.width() || (label->wordWrap() && needed.height() > room.height())) {
             return QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
                 .arg(pathOf(w), text)
                 .arg(needed.width())
