@@ -1024,7 +1024,7 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>Made by the Zorvane alarm clock developers</source>
-        <translation>Réalisé par les développeurs du réveil Zorvane</translation>
+        <translation>Par les développeurs du réveil Zorvane</translation>
     </message>
     <message>
         <source>All rights reserved.</source>

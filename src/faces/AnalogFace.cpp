@@ -134,8 +134,10 @@ AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
     const QString viewCaption = tr("&View");
     view->setProperty("caption", viewCaption);
     view->setText(accessKeyText(viewCaption));
-    // A longer caption in the user's language takes the room beside it.
+    // A longer caption in the user's language takes the room to its left: the face ends at its right.
+    const QRect viewPlace = view->geometry();
     view->resize(std::max(view->width(), view->sizeHint().width()), view->height());
+    view->move(viewPlace.right() + 1 - view->width(), view->y());
     view->setAlignment(Qt::AlignCenter);
     view->setToolTip(tr("Click to Change View"));
     view->setCursor(artwork.handCursor());

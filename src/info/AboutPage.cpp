@@ -31,7 +31,13 @@ AboutPage::AboutPage(QWidget *page, const Artwork &artwork, Launcher &launcher) 
     ClickLabel *mail = InfoStyle::addLink(page, artwork, "Label13", ProductInfo::supportAddress(), {left, 112});
     text("Label12", tr("Visit us on the web:"), 136);
     ClickLabel *web = InfoStyle::addLink(page, artwork, "Label11", ProductInfo::webSite(), {left, 152});
-    text("Label10", ProductInfo::copyrightLine(), 190);
+    ClickLabel *copyright = text("Label10", ProductInfo::copyrightLine(), 190);
+    // A line longer than the page in the user's language goes on over two.
+    const int room = page->width() - left - 16;
+    if (copyright->width() > room) {
+        copyright->setWordWrap(true);
+        copyright->resize(room, copyright->heightForWidth(room));
+    }
 
     connect(web, &ClickLabel::clicked, this, [this] { InfoLinks::openWebSite(m_launcher); });
     connect(mail, &ClickLabel::clicked, this, [this] { InfoLinks::mailSupportByCommandLine(m_launcher); });

@@ -169,10 +169,12 @@ QString misfit(QWidget *w)
 
 // Why a caption lies outside its parent or over another control beside it, or nothing. Controls
 // that hold the caption entirely (a frame behind a time) are its background, not a neighbour.
+// Pages not shown at the moment count: only what is hidden for good (a caption of another
+// action) is left out.
 QString crowding(QWidget *w)
 {
     QWidget *parent = w->parentWidget();
-    if (!parent || !w->isVisibleTo(w->window())) {
+    if (!parent || w->isHidden()) {
         return {};
     }
     if (!parent->rect().contains(w->geometry())) {
@@ -182,7 +184,7 @@ QString crowding(QWidget *w)
         const bool neighbour = qobject_cast<QLabel *>(other) || qobject_cast<QAbstractButton *>(other) ||
                                qobject_cast<QComboBox *>(other) || qobject_cast<QLineEdit *>(other) ||
                                other->inherits("QAbstractSpinBox");
-        if (other == w || !neighbour || other->isWindow() || !other->isVisibleTo(w->window()) ||
+        if (other == w || !neighbour || other->isWindow() || other->isHidden() ||
             other->geometry().contains(w->geometry()) || w->geometry().contains(other->geometry())) {
             continue;
         }
