@@ -82,6 +82,7 @@ MainWindow::MainWindow(const Artwork &artwork, MediaPlayer &mediaPlayer, TrayIco
     connect(this, &PictureBox::clicked, this, &MainWindow::menuClose);
 
     m_fileMenu = new FileMenu(this, m_artwork);
+    connect(m_fileMenu, &DropDown::dismissed, this, &MainWindow::menuClose);
     connect(m_fileMenu, &FileMenu::setAlarmClicked, this, [this] {
         menuClose();
         emit setAlarmRequested();
@@ -198,6 +199,8 @@ void MainWindow::buildMenuStrip()
         auto *shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + key), this);
         connect(shortcut, &QShortcut::activated, label, [label] {
             if (label->isEnabled()) {
+                // The keyboard goes where the key points: a drop-down it opens takes the focus.
+                label->setFocus(Qt::ShortcutFocusReason);
                 emit label->clicked();
             }
         });
@@ -415,7 +418,7 @@ void MainWindow::menuClose()
     emit dropDownsClosed();
 }
 
-void MainWindow::openDropDown(ClickLabel *label, QWidget *dropDown, int leftOffsetTwips)
+void MainWindow::openDropDown(ClickLabel *label, DropDown *dropDown, int leftOffsetTwips)
 {
     menuClose();
     // Placed before it is shown, so it never flashes at its old place.
@@ -424,6 +427,7 @@ void MainWindow::openDropDown(ClickLabel *label, QWidget *dropDown, int leftOffs
     activateWindow();
     label->setFrameShape(QFrame::Box);
     label->setFrameShadow(QFrame::Plain);
+    dropDown->takeFocusFrom(label);
 }
 
 void MainWindow::minimize()
@@ -539,6 +543,7 @@ QSize faceSize(Face face)
 void MainWindow::buildFaces()
 {
     m_viewMenu = new ViewMenu(this, m_artwork);
+    connect(m_viewMenu, &DropDown::dismissed, this, &MainWindow::menuClose);
     connect(m_viewMenu, &ViewMenu::faceChosen, this, [this](Face face) {
         menuClose();
         showFace(face);
@@ -607,6 +612,10 @@ void MainWindow::openViewMenu(Face from)
         QLabel *label = stripLabel(Strip::View);
         label->setFrameShape(QFrame::Box);
         label->setFrameShadow(QFrame::Plain);
+        m_viewMenu->takeFocusFrom(label);
+    } else {
+        // A face has one control that opens the drop-down: the focus is on it when a key did.
+        m_viewMenu->takeFocusFrom(focusWidget());
     }
 }
 
