@@ -106,8 +106,13 @@ void DropDown::hideEvent(QHideEvent *event)
 
 bool DropDown::eventFilter(QObject *watched, QEvent *event)
 {
+    // The keyboard moving to an item lights it; the window system activating the drop-down (a
+    // desktop may, on showing it) leaves the item the pointer lit last.
     if (event->type() == QEvent::FocusIn) {
-        highlight(qobject_cast<ClickLabel *>(watched));
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            highlight(qobject_cast<ClickLabel *>(watched));
+        }
     }
     return PictureBox::eventFilter(watched, event);
 }

@@ -139,18 +139,20 @@ private slots:
         const QStringList buttons{"Image4", "Image2"};
         QTest::newRow("Options: Alarm") << "Form6" << 1 << top + QStringList{"Combo1", "text2", "Text1"} + buttons;
         QTest::newRow("Options: Action") << "Form6" << 2 << top + QStringList{"Combo2"} + buttons;
-        QTest::newRow("Options: Reminder") << "Form6" << 3
-                                           << top + QStringList{"ListView1", "ImgAdd", "ImgRemove"} + buttons;
+        QTest::newRow("Options: Reminder")
+            << "Form6" << 3 << top + QStringList{"ListView1", "ImgAdd", "ImgRemove"} + buttons;
         QTest::newRow("Options: About") << "Form6" << 4 << top + QStringList{"Label13", "Label11"} + buttons;
         // The ring limit is off while the sound does not repeat.
         QTest::newRow("Options: Preferences")
             << "Form6" << 5
-            << top + QStringList{"txtSnooze", "chkRingUntilAnswered", "cboNotify", "chkMissedReport", "cboClockFormat"} +
+            << top +
+                   QStringList{"txtSnooze", "chkRingUntilAnswered", "cboNotify", "chkMissedReport", "cboClockFormat"} +
                    buttons;
         QTest::newRow("Add Reminder") << "Form8" << 0
                                       << QStringList{"Text1", "ImgOk", "ImgCancel", "Image1", "text2", "dtpReminder"};
         QTest::newRow("About") << "Form2" << 0 << QStringList{"Image1", "Label6", "Label4", "Image2"};
-        QTest::newRow("skin chooser") << "frmSkin" << 0 << QStringList{"Image4", "Label1", "Label2", "Label3", "Image3"};
+        QTest::newRow("skin chooser") << "frmSkin" << 0
+                                      << QStringList{"Image4", "Label1", "Label2", "Label3", "Image3"};
         QTest::newRow("alarm message") << "frmMessage" << 0 << QStringList{"txtMessage", "ImgSnooze", "Image4"};
         QTest::newRow("reminder note") << "frmReminder" << 0 << QStringList{"txtMessage", "ImgSnooze", "Image1"};
     }
@@ -186,9 +188,10 @@ private slots:
         const int none = Qt::NoModifier;
         const int alt = Qt::AltModifier;
         QTest::newRow("Options: Space on OK") << "Form6" << 1 << "Image4" << int(Qt::Key_Space) << none << true << 0;
-        QTest::newRow("Options: Return on Cancel") << "Form6" << 1 << "Image2" << int(Qt::Key_Return) << none << true
-                                                   << 0;
-        QTest::newRow("Options: Space on a tab") << "Form6" << 1 << "Label28" << int(Qt::Key_Space) << none << false << 2;
+        QTest::newRow("Options: Return on Cancel")
+            << "Form6" << 1 << "Image2" << int(Qt::Key_Return) << none << true << 0;
+        QTest::newRow("Options: Space on a tab")
+            << "Form6" << 1 << "Label28" << int(Qt::Key_Space) << none << false << 2;
         QTest::newRow("Options: Return on the close button")
             << "Form6" << 2 << "Image10" << int(Qt::Key_Return) << none << true << 0;
         QTest::newRow("Options: Alt+O") << "Form6" << 3 << "" << int(Qt::Key_O) << alt << true << 0;
@@ -304,6 +307,68 @@ private slots:
         QCOMPARE(setAlarm.count(), 1);
         QVERIFY(!menu->isVisible());
         QVERIFY(rig.options()->isVisible());
+    }
+
+    // The focus frame shows over a focused picture button, caption and tab in each of the skins:
+    // the control's edge looks clearly different with the focus than without it.
+    void focusShowsInEverySkin_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        for (const char *skin : {"0", "1", "2"}) {
+            const QByteArray tag = QByteArray("skin ") + skin + ": ";
+            QTest::newRow(tag + "tool picture") << skin << "Form1"
+                                                << "Image1";
+            QTest::newRow(tag + "strip caption") << skin << "Form1"
+                                                 << "Label10";
+            QTest::newRow(tag + "close picture") << skin << "Form1"
+                                                 << "Image10";
+            QTest::newRow(tag + "Options OK") << skin << "Form6"
+                                              << "Image4";
+            QTest::newRow(tag + "Options tab") << skin << "Form6"
+                                               << "Label28";
+            QTest::newRow(tag + "note OK") << skin << "frmMessage"
+                                           << "Image4";
+        }
+    }
+    void focusShowsInEverySkin()
+    {
+        QFETCH(QString, skin);
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        Rig rig;
+        rig.app->selectSkin(skin);
+        QWidget *w = window == "Form1" ? rig.main() : open(rig, window, window == "Form6" ? 1 : 0);
+        activate(w);
+        QWidget *c = child(w, qPrintable(control));
+        QVERIFY(c);
+        c->clearFocus();
+        const QImage plain = c->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        c->setFocus(Qt::TabFocusReason);
+        QVERIFY(c->hasFocus());
+        const QImage focused = c->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(focused.size(), plain.size());
+
+        int edge = 0;
+        int changed = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (x != 0 && y != 0 && x != plain.width() - 1 && y != plain.height() - 1) {
+                    continue;
+                }
+                ++edge;
+                const QColor a = plain.pixelColor(x, y);
+                const QColor b = focused.pixelColor(x, y);
+                const int distance = qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+                // A change one sees at a glance, not a shade.
+                changed += distance >= 192;
+            }
+        }
+        QVERIFY2(changed * 4 >= edge,
+                 qPrintable(QStringLiteral("%1 of %2 edge pixels stand out").arg(changed).arg(edge)));
+        // Inside the edge the control looks as it did.
+        QCOMPARE(focused.copy(plain.rect().adjusted(1, 1, -1, -1)), plain.copy(plain.rect().adjusted(1, 1, -1, -1)));
     }
 };
 
