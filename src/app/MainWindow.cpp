@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <algorithm>
 #include <array>
 
@@ -188,22 +187,11 @@ void MainWindow::buildMenuStrip()
     m_requests.add(strip[1], QMetaMethod::fromSignal(&MainWindow::viewMenuRequested));
     m_requests.add(strip[2], QMetaMethod::fromSignal(&MainWindow::skinsRequested));
     m_requests.add(strip[4], QMetaMethod::fromSignal(&MainWindow::helpMenuRequested));
-    // The strip is a menu bar of items for the keyboard and a screen reader.
+    // The strip is a menu bar of items for the keyboard and a screen reader. The access keys of
+    // the strip work as clicks, of a label that is alive, while the strip shows (a face shows its
+    // own View instead).
     for (ClickLabel *label : strip) {
-        ControlRole::set(label, QAccessible::MenuItem);
-    }
-    // The access keys of the strip work as clicks, of a label that is alive.
-    for (ClickLabel *label : strip) {
-        const QString caption = label->property("caption").toString();
-        const QChar key = caption.at(caption.indexOf(QLatin1Char('&')) + 1);
-        auto *shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + key), this);
-        connect(shortcut, &QShortcut::activated, label, [label] {
-            if (label->isEnabled()) {
-                // The keyboard goes where the key points: a drop-down it opens takes the focus.
-                label->setFocus(Qt::ShortcutFocusReason);
-                emit label->clicked();
-            }
-        });
+        ControlRole::set(label, QAccessible::MenuItem)->addAccessKey(label->property("caption").toString());
     }
 }
 

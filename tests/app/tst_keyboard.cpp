@@ -4,6 +4,7 @@
 // gives the focus back to the caption that opened it, and the focus frame shows in every skin.
 #include "alarm/MessageWindow.h"
 #include "app/MainWindow.h"
+#include "faces/Face.h"
 #include "info/AboutWindow.h"
 #include "options/OptionsWindow.h"
 #include "reminders/AddReminderWindow.h"
@@ -111,6 +112,8 @@ QWidget *open(Rig &rig, const QString &name, int page)
         topLevel<SkinChooser>("frmSkin")->open();
     } else if (name == "frmMessage") {
         topLevel<MessageWindow>("frmMessage")->showMessage(QStringLiteral("Tea"));
+    } else if (name == "frmMissed") {
+        topLevel<MessageWindow>("frmMissed")->showMessage(QStringLiteral("An alarm rang while the computer slept"));
     } else if (name == "frmReminder") {
         topLevel<ReminderWindow>("frmReminder")->announce({QStringLiteral("Call home")});
     }
@@ -155,6 +158,7 @@ private slots:
                                       << QStringList{"Image4", "Label1", "Label2", "Label3", "Image3"};
         QTest::newRow("alarm message") << "frmMessage" << 0 << QStringList{"txtMessage", "ImgSnooze", "Image4"};
         QTest::newRow("reminder note") << "frmReminder" << 0 << QStringList{"txtMessage", "ImgSnooze", "Image1"};
+        QTest::newRow("missed report") << "frmMissed" << 0 << QStringList{"txtMessage", "Image4"};
     }
     void tabWalksEachWindowInReadingOrder()
     {
@@ -207,6 +211,8 @@ private slots:
         QTest::newRow("alarm message: Space on OK")
             << "frmMessage" << 0 << "Image4" << int(Qt::Key_Space) << none << true << 0;
         QTest::newRow("alarm message: Alt+O") << "frmMessage" << 0 << "" << int(Qt::Key_O) << alt << true << 0;
+        QTest::newRow("missed report: Return on OK")
+            << "frmMissed" << 0 << "Image4" << int(Qt::Key_Return) << none << true << 0;
         QTest::newRow("reminder note: Alt+O") << "frmReminder" << 0 << "" << int(Qt::Key_O) << alt << true << 0;
     }
     void keysAct()
@@ -237,32 +243,61 @@ private slots:
         }
     }
 
+    // Snooze's access key, in both windows that show it.
+    void snoozeKey()
+    {
+        Rig rig;
+        auto *reminder = qobject_cast<ReminderWindow *>(open(rig, "frmReminder", 0));
+        QSignalSpy reminderSnooze(reminder, &ReminderWindow::snoozeRequested);
+        QTest::keyClick(reminder, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(reminderSnooze.count(), 1);
+        auto *message = qobject_cast<MessageWindow *>(open(rig, "frmMessage", 0));
+        QSignalSpy messageSnooze(message, &MessageWindow::snoozeRequested);
+        QTest::keyClick(message, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(messageSnooze.count(), 1);
+        QCOMPARE(reminderSnooze.count(), 1);
+    }
+
     // A drop-down of the menu strip opened by keyboard takes the focus on its first item; Tab and
     // the arrows walk its items, Escape closes it and gives the focus back to the strip's caption.
     void dropDownWalkedByKeyboard_data()
     {
+        QTest::addColumn<int>("face");
         QTest::addColumn<int>("accessKey");
         QTest::addColumn<QString>("dropDown");
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("File") << int(Qt::Key_F) << "frmmenu"
+        const int normal = int(Face::Normal);
+        QTest::newRow("File") << normal << int(Qt::Key_F) << "frmmenu"
                               << "Label10"
                               << QStringList{"Label2", "Label3", "Label4", "mnuExportReminders", "mnuImportReminders",
                                              "Label1"};
-        QTest::newRow("View") << int(Qt::Key_V) << "frmview"
+        QTest::newRow("View") << normal << int(Qt::Key_V) << "frmview"
                               << "Label13" << QStringList{"Label4", "Label2", "Label1"};
-        QTest::newRow("Help") << int(Qt::Key_H) << "Form3"
+        QTest::newRow("Help") << normal << int(Qt::Key_H) << "Form3"
                               << "Label16" << QStringList{"lblHelpCont", "lblAbout", "lblWebPage"};
+        // The faces show View of their own, with its access key.
+        QTest::newRow("View of the analog clock") << int(Face::Analog) << int(Qt::Key_V) << "frmview"
+                                                  << "lblAnalogView" << QStringList{"Label4", "Label2", "Label1"};
+        QTest::newRow("View of the stopwatch") << int(Face::StopWatch) << int(Qt::Key_V) << "frmview"
+                                               << "Label8stop" << QStringList{"Label4", "Label2", "Label1"};
     }
     void dropDownWalkedByKeyboard()
     {
+        QFETCH(int, face);
         QFETCH(int, accessKey);
         QFETCH(QString, dropDown);
         QFETCH(QString, opener);
         QFETCH(QStringList, items);
         Rig rig;
         MainWindow *main = rig.main();
+        main->showFace(Face(face));
         activate(main);
+        if (face != int(Face::Normal)) {
+            // The strip and its access keys are not shown with a face.
+            QTest::keyClick(main, Qt::Key_F, Qt::AltModifier);
+            QVERIFY(!topLevel("frmmenu")->isVisible());
+        }
         QTest::keyClick(main, Qt::Key(accessKey), Qt::AltModifier);
         QWidget *menu = topLevel(qPrintable(dropDown));
         QVERIFY(menu && menu->isVisible());
@@ -284,8 +319,9 @@ private slots:
         // The main window becomes active again when the window system says so.
         QTRY_COMPARE(activeName(), QString("Form1"));
         QCOMPARE(focusName(), opener);
-        // The caption no longer shows its drop-down open.
+        // The strip's caption no longer shows its drop-down open.
         QCOMPARE(child<QLabel>(main, qPrintable(opener))->frameShape(), QFrame::NoFrame);
+        QVERIFY(child(main, qPrintable(opener))->isVisible());
         // Return on the caption opens it again, with the focus on its first item.
         press(Qt::Key_Return);
         QVERIFY(menu->isVisible());
