@@ -14,6 +14,7 @@
 #include "support/AppRig.h"
 #include "support/Windows.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -241,6 +242,36 @@ private slots:
         if (pageAfter != 0) {
             QCOMPARE(rig.options()->currentPage(), pageAfter);
         }
+    }
+
+    // Reminders added from the keyboard alone; the list of them is one stop for Tab (the arrows
+    // move through its rows), so Tab goes on from it to Add and Remove.
+    void reminderListIsOneStop()
+    {
+        Rig rig;
+        for (const char *note : {"Tea", "Post"}) {
+            open(rig, "Form8", 0);
+            QCOMPARE(focusName(), QString("Text1"));
+            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(note));
+            press(Qt::Key_A, Qt::AltModifier);
+            QVERIFY(!topLevel("Form8")->isVisible());
+        }
+        open(rig, "Form6", 3);
+        auto *list = child<QAbstractItemView>(rig.options(), "ListView1");
+        QCOMPARE(list->model()->rowCount(), 2);
+        for (int i = 0; i < 10 && focusName() != "ListView1"; ++i) {
+            press(Qt::Key_Tab);
+        }
+        QCOMPARE(focusName(), QString("ListView1"));
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        QCOMPARE(list->currentIndex().row(), 1);
+        press(Qt::Key_Tab);
+        QCOMPARE(focusName(), QString("ImgAdd"));
+        press(Qt::Key_Backtab);
+        QCOMPARE(focusName(), QString("ListView1"));
+        press(Qt::Key_Backtab);
+        QCOMPARE(focusName(), QString("Label3"));
     }
 
     // Snooze's access key, in both windows that show it.
