@@ -830,7 +830,7 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>&amp;Skins</source>
-        <translation>&amp;Habillage</translation>
+        <translation>&amp;Habillages</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
