@@ -388,6 +388,13 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
 </context>
 <context>
+    <name>zac::AutostartEntry</name>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>zac::CalendarCommands</name>
     <message>
         <source>Calendar files (*.ics *.ICS)</source>
@@ -1148,6 +1155,28 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     <message>
         <source>Snooze</source>
         <translation>Schlummern</translation>
+    </message>
+</context>
+<context>
+    <name>zac::RunAtStartup</name>
+    <message>
+        <source>The registry store could not be changed: %1</source>
+        <translation>Der Registry-Speicher konnte nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 could not be written: %2</source>
+        <translation>Der Autostart-Eintrag %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 could not be removed: %2</source>
+        <translation>Der Autostart-Eintrag %1 konnte nicht entfernt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zac::SettingsFile</name>
+    <message>
+        <source>the value &quot;%1&quot; cannot be written so that it reads back the same</source>
+        <translation>der Wert &quot;%1&quot; kann nicht so geschrieben werden, dass er unverändert zurückgelesen wird</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,13 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
 </context>
 <context>
+    <name>zac::AutostartEntry</name>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+</context>
+<context>
     <name>zac::CalendarCommands</name>
     <message>
         <source>Calendar files (*.ics *.ICS)</source>
@@ -1148,6 +1155,28 @@ Ils sont conservés tant que le programme tourne, et l&apos;enregistrement est r
     <message>
         <source>Snooze</source>
         <translation>Répéter</translation>
+    </message>
+</context>
+<context>
+    <name>zac::RunAtStartup</name>
+    <message>
+        <source>The registry store could not be changed: %1</source>
+        <translation>Le registre n&apos;a pas pu être modifié : %1</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 could not be written: %2</source>
+        <translation>L&apos;entrée de démarrage automatique %1 n&apos;a pas pu être écrite : %2</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 could not be removed: %2</source>
+        <translation>L&apos;entrée de démarrage automatique %1 n&apos;a pas pu être supprimée : %2</translation>
+    </message>
+</context>
+<context>
+    <name>zac::SettingsFile</name>
+    <message>
+        <source>the value &quot;%1&quot; cannot be written so that it reads back the same</source>
+        <translation>la valeur &quot;%1&quot; ne peut pas être écrite de façon à être relue à l&apos;identique</translation>
     </message>
 </context>
 <context>

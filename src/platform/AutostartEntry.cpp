@@ -2,6 +2,7 @@
 
 #include "common/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -114,7 +115,8 @@ bool AutostartEntry::write(const QString &program, const QString &name, const QS
 {
     if (!QDir().mkpath(m_folder)) {
         if (error) {
-            *error = QStringLiteral("the folder %1 cannot be created").arg(m_folder);
+            *error =
+                QCoreApplication::translate("zac::AutostartEntry", "the folder %1 cannot be created").arg(m_folder);
         }
         return false;
     }

@@ -3,6 +3,7 @@
 #include "registry/EasyRegistry.h"
 #include "registry/RegistryError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <utility>
@@ -60,7 +61,8 @@ bool RunAtStartup::enable(QString *error)
         registry.valueOf(otherCaseName, type);
     } catch (const RegistryError &e) {
         if (error) {
-            *error = QStringLiteral("The registry store could not be changed: %1").arg(e.message());
+            *error = QCoreApplication::translate("zac::RunAtStartup", "The registry store could not be changed: %1")
+                         .arg(e.message());
         }
         return false;
     }
@@ -75,7 +77,8 @@ bool RunAtStartup::enable(QString *error)
             // The entry decides what happens at log-in; a Run value left behind starts nothing.
         }
         if (error) {
-            *error = QStringLiteral("The autostart entry %1 could not be written: %2").arg(m_entry.path(), why);
+            *error = QCoreApplication::translate("zac::RunAtStartup", "The autostart entry %1 could not be written: %2")
+                         .arg(m_entry.path(), why);
         }
         return false;
     }
@@ -97,7 +100,8 @@ bool RunAtStartup::disable(QString *error)
         }
     } catch (const RegistryError &e) {
         if (error) {
-            *error = QStringLiteral("The registry store could not be changed: %1").arg(e.message());
+            *error = QCoreApplication::translate("zac::RunAtStartup", "The registry store could not be changed: %1")
+                         .arg(e.message());
         }
         return false;
     }
@@ -105,7 +109,8 @@ bool RunAtStartup::disable(QString *error)
     QString why;
     if (!m_entry.remove(&why)) {
         if (error) {
-            *error = QStringLiteral("The autostart entry %1 could not be removed: %2").arg(m_entry.path(), why);
+            *error = QCoreApplication::translate("zac::RunAtStartup", "The autostart entry %1 could not be removed: %2")
+                         .arg(m_entry.path(), why);
         }
         return false;
     }

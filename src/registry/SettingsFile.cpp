@@ -4,6 +4,7 @@
 #include "common/ValueListReader.h"
 #include "common/ValueListWriter.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace zac {
@@ -54,7 +55,8 @@ bool SettingsFile::write(QString *error) const
         const std::optional<QString> field = ValueListWriter::field(value);
         if (!field) {
             if (error) {
-                *error = QStringLiteral("the value \"%1\" cannot be written so that it reads back the same")
+                *error = QCoreApplication::translate(
+                             "zac::SettingsFile", "the value \"%1\" cannot be written so that it reads back the same")
                              .arg(TextFile::excerpt(value));
             }
             return false;
