@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -217,6 +218,14 @@ QMap<QString, QString> textsOfWindows()
                     texts.insert(pathOf(w) + QStringLiteral("/head%1").arg(i),
                                  view->model()->headerData(i, Qt::Horizontal).toString());
                 }
+            }
+        }
+    }
+    // The tray menu's items.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *menu = qobject_cast<QMenu *>(window); menu && menu->objectName() == QLatin1String("mPopupSys")) {
+            for (QAction *item : menu->actions()) {
+                texts.insert(QStringLiteral("mPopupSys/") + item->objectName(), item->text());
             }
         }
     }
@@ -437,6 +446,7 @@ private slots:
         QVERIFY2(shown.loaded, "the translation is missing");
         const QMap<QString, QString> translated = texts();
         QVERIFY(english.size() > 100);
+        QVERIFY(english.contains("mPopupSys/mAlarm"));
         QStringList untranslated;
         static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
         for (auto it = english.cbegin(); it != english.cend(); ++it) {
