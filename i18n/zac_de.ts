@@ -47,7 +47,7 @@
     <name>main</name>
     <message>
         <source>Try &quot;AlarmClock --help&quot;.</source>
-        <translation>Hilfe gibt &quot;AlarmClock --help&quot;.</translation>
+        <translation>Siehe &quot;AlarmClock --help&quot;.</translation>
     </message>
 </context>
 <context>
@@ -258,11 +258,11 @@
     </message>
     <message>
         <source>It holds %1 of the 7 values of an alarm file.</source>
-        <translation>Sie enthält %1 der 7 Werte einer Alarmdatei.</translation>
+        <translation>Die Datei enthält %1 der 7 Werte einer Alarmdatei.</translation>
     </message>
     <message>
         <source>Its first value, &quot;%1&quot;, is not an alarm time such as 7:30:00 AM.</source>
-        <translation>Ihr erster Wert, &quot;%1&quot;, ist keine Alarmzeit wie 7:30:00 AM.</translation>
+        <translation>Der erste Wert, &quot;%1&quot;, ist keine Alarmzeit wie 7:30:00 AM.</translation>
     </message>
 </context>
 <context>
