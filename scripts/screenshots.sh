@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Saves pictures of the running program in each skin, for a person to look at: the main
-# window, the File drop-down and the Options window, as the desktop shows them.
+# window, the File drop-down and the Options window, as the desktop shows them, and the keyboard
+# focus in the main and Options windows.
 # Usage: scripts/screenshots.sh [build folder, default build-dev] [output folder, default <build>/screenshots]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +29,10 @@ for skin in 0 1 2; do
     sleep 1.2 # one tick of the clock
     import -window root "$ZAC_SHOTS_OUT/skin$skin-main.png"
     eval "$(xdotool getwindowgeometry --shell "$window")"
+    # The keyboard focus frame over the second tool picture (the strip has five captions).
+    xdotool windowactivate --sync "$window" key Tab Tab Tab Tab Tab Tab
+    sleep 0.3
+    import -window root "$ZAC_SHOTS_OUT/skin$skin-focus.png"
     # "File" on the menu strip opens the drop-down; the bell in the tool row opens Options.
     xdotool mousemove $((X + 14)) $((Y + 30)) click 1
     sleep 0.5
@@ -37,6 +42,10 @@ for skin in 0 1 2; do
     xdotool mousemove $((X + 20)) $((Y + 62)) click 1
     sleep 1.5
     import -window root "$ZAC_SHOTS_OUT/skin$skin-options.png"
+    # Tab from the Preferences tab to the close button and along the row of tabs to Action.
+    xdotool key Tab Tab Tab
+    sleep 0.3
+    import -window root "$ZAC_SHOTS_OUT/skin$skin-options-focus.png"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     rm -rf "$config"

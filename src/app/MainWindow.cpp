@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <algorithm>
 #include <array>
 
@@ -82,6 +81,7 @@ MainWindow::MainWindow(const Artwork &artwork, MediaPlayer &mediaPlayer, TrayIco
     connect(this, &PictureBox::clicked, this, &MainWindow::menuClose);
 
     m_fileMenu = new FileMenu(this, m_artwork);
+    connect(m_fileMenu, &DropDown::dismissed, this, &MainWindow::menuClose);
     connect(m_fileMenu, &FileMenu::setAlarmClicked, this, [this] {
         menuClose();
         emit setAlarmRequested();
@@ -187,20 +187,11 @@ void MainWindow::buildMenuStrip()
     m_requests.add(strip[1], QMetaMethod::fromSignal(&MainWindow::viewMenuRequested));
     m_requests.add(strip[2], QMetaMethod::fromSignal(&MainWindow::skinsRequested));
     m_requests.add(strip[4], QMetaMethod::fromSignal(&MainWindow::helpMenuRequested));
-    // The strip is a menu bar of items for the keyboard and a screen reader.
+    // The strip is a menu bar of items for the keyboard and a screen reader. The access keys of
+    // the strip work as clicks, of a label that is alive, while the strip shows (a face shows its
+    // own View instead).
     for (ClickLabel *label : strip) {
-        ControlRole::set(label, QAccessible::MenuItem);
-    }
-    // The access keys of the strip work as clicks, of a label that is alive.
-    for (ClickLabel *label : strip) {
-        const QString caption = label->property("caption").toString();
-        const QChar key = caption.at(caption.indexOf(QLatin1Char('&')) + 1);
-        auto *shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + key), this);
-        connect(shortcut, &QShortcut::activated, label, [label] {
-            if (label->isEnabled()) {
-                emit label->clicked();
-            }
-        });
+        ControlRole::set(label, QAccessible::MenuItem)->addAccessKey(label->property("caption").toString());
     }
 }
 
@@ -415,7 +406,7 @@ void MainWindow::menuClose()
     emit dropDownsClosed();
 }
 
-void MainWindow::openDropDown(ClickLabel *label, QWidget *dropDown, int leftOffsetTwips)
+void MainWindow::openDropDown(ClickLabel *label, DropDown *dropDown, int leftOffsetTwips)
 {
     menuClose();
     // Placed before it is shown, so it never flashes at its old place.
@@ -424,6 +415,7 @@ void MainWindow::openDropDown(ClickLabel *label, QWidget *dropDown, int leftOffs
     activateWindow();
     label->setFrameShape(QFrame::Box);
     label->setFrameShadow(QFrame::Plain);
+    dropDown->takeFocusFrom(label);
 }
 
 void MainWindow::minimize()
@@ -539,6 +531,7 @@ QSize faceSize(Face face)
 void MainWindow::buildFaces()
 {
     m_viewMenu = new ViewMenu(this, m_artwork);
+    connect(m_viewMenu, &DropDown::dismissed, this, &MainWindow::menuClose);
     connect(m_viewMenu, &ViewMenu::faceChosen, this, [this](Face face) {
         menuClose();
         showFace(face);
@@ -607,6 +600,10 @@ void MainWindow::openViewMenu(Face from)
         QLabel *label = stripLabel(Strip::View);
         label->setFrameShape(QFrame::Box);
         label->setFrameShadow(QFrame::Plain);
+        m_viewMenu->takeFocusFrom(label);
+    } else {
+        // A face has one control that opens the drop-down: the focus is on it when a key did.
+        m_viewMenu->takeFocusFrom(focusWidget());
     }
 }
 

@@ -16,6 +16,7 @@ class AnalogFace;
 class Artwork;
 class ClickLabel;
 class Clock;
+class DropDown;
 class FileMenu;
 class SecondTicker;
 class StopwatchFace;
@@ -115,7 +116,7 @@ private:
     void buildFooter();
     ClickLabel *addLabel(const char *name, const QString &caption, int left, int top);
     PictureBox *addImage(const char *name, int left, int top, int width, int height);
-    void openDropDown(ClickLabel *label, QWidget *dropDown, int leftOffsetTwips);
+    void openDropDown(ClickLabel *label, DropDown *dropDown, int leftOffsetTwips);
     void switchAlarm(bool on);
     void buildFaces();
 

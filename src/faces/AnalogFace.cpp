@@ -141,7 +141,7 @@ AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
     view->setCursor(artwork.handCursor());
     setColours(view, Palette::navy);
     connect(view, &ClickLabel::clicked, this, &AnalogFace::viewMenuRequested);
-    ControlRole::set(view, QAccessible::Button);
+    ControlRole::set(view, QAccessible::Button)->addAccessKey(view->property("caption").toString());
 }
 
 void AnalogFace::setTimeSource(const Clock *clock, SecondTicker *ticker)

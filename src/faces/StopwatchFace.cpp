@@ -159,7 +159,7 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
     }
     connect(viewImage, &PictureBox::clicked, this, &StopwatchFace::viewMenuRequested);
     connect(viewLabel, &ClickLabel::clicked, this, &StopwatchFace::viewMenuRequested);
-    ControlRole::set(viewLabel, QAccessible::Button);
+    ControlRole::set(viewLabel, QAccessible::Button)->addAccessKey(viewLabel->property("caption").toString());
 
     auto *close = new PictureBox(this);
     close->setObjectName(QStringLiteral("ImgStopClose"));

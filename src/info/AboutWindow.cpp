@@ -9,6 +9,7 @@
 #include "skins/CloseButton.h"
 #include "skins/ControlRole.h"
 #include "skins/ImageButton.h"
+#include "skins/ReadingOrder.h"
 #include "skins/WindowPreamble.h"
 
 #include <QShortcut>
@@ -69,6 +70,7 @@ AboutWindow::AboutWindow(const Artwork &artwork, Launcher &launcher, QWidget *ow
         addImageButton(this, artwork, "Image2", "Label11", QStringLiteral("&OK"), QStringLiteral("OK"),
                        QRect(QPoint((width() - buttonSize.width()) / 2, height() - 30), buttonSize));
     connect(ok.image, &PictureBox::clicked, this, &QWidget::hide);
+    ReadingOrder::keep(this);
 }
 
 void AboutWindow::showAbout()

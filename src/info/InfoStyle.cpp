@@ -2,6 +2,7 @@
 
 #include "skins/Artwork.h"
 #include "skins/ClickLabel.h"
+#include "skins/ControlRole.h"
 #include "skins/Palette.h"
 #include "skins/PictureBox.h"
 
@@ -41,6 +42,8 @@ ClickLabel *addLink(QWidget *parent, const Artwork &artwork, const char *name, c
     label->setPalette(pal);
     label->setCursor(artwork.handCursor());
     label->setToolTip(text);
+    // Tab reaches a link and Space or Return opens it, as a click does.
+    ControlRole::set(label, QAccessible::Link);
     label->move(pos);
     label->adjustSize();
     return label;

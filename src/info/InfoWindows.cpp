@@ -18,6 +18,7 @@ InfoWindows::InfoWindows(QWidget *mainWindow, const Artwork &artwork, Launcher &
       m_helpMenu(new HelpMenu(artwork, mainWindow)), m_about(new AboutWindow(artwork, launcher, mainWindow))
 {
     connect(m_helpMenu, &HelpMenu::helpContentsClicked, this, &InfoWindows::openHelp);
+    connect(m_helpMenu, &DropDown::dismissed, this, [this] { m_menuClose(); });
     connect(m_helpMenu, &HelpMenu::aboutClicked, this, [this] {
         m_menuClose();
         showAbout();
@@ -54,6 +55,7 @@ void InfoWindows::openHelpMenu()
     if (m_helpLabel) {
         m_helpLabel->setFrameShape(QFrame::Box);
         m_helpLabel->setFrameShadow(QFrame::Plain);
+        m_helpMenu->takeFocusFrom(m_helpLabel);
     }
 }
 

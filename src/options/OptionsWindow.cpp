@@ -12,6 +12,7 @@
 #include "skins/CloseButton.h"
 #include "skins/ControlRole.h"
 #include "skins/ImageButton.h"
+#include "skins/ReadingOrder.h"
 #include "skins/WindowPreamble.h"
 
 #include <QShortcut>
@@ -75,6 +76,8 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
 
     m_alarmPage->showCurrentTime(QString());
     showPage(1);
+    // Tab goes through the top band, the tabs, the page shown and the buttons, as one reads them.
+    ReadingOrder::keep(this);
 }
 
 void OptionsWindow::addTab(int index, const char *imageName, const char *underName, const char *labelName,

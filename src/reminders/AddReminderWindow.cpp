@@ -10,6 +10,7 @@
 #include "skins/Artwork.h"
 #include "skins/CloseButton.h"
 #include "skins/ImageButton.h"
+#include "skins/ReadingOrder.h"
 #include "skins/TimePicker.h"
 #include "skins/WindowPreamble.h"
 
@@ -84,6 +85,7 @@ AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list,
         addImageButton(this, artwork, "ImgCancel", "Label11", QStringLiteral("&Cancel"), QStringLiteral("Cancel"),
                        QRect(fieldLeft + tw(750) + 12, buttonTop, tw(750), tw(330)));
     connect(cancel.image, &PictureBox::clicked, this, &AddReminderWindow::cancel);
+    ReadingOrder::keep(this);
 }
 
 void AddReminderWindow::open()

@@ -4,6 +4,7 @@
 #include "skins/FocusFrame.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QWidget>
 
 namespace zac {
@@ -68,6 +69,24 @@ void ControlRole::act()
     } else {
         QMetaObject::invokeMethod(m_control, "clicked");
     }
+}
+
+QShortcut *ControlRole::addAccessKey(const QString &caption)
+{
+    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+    if (amp < 0 || amp + 1 >= caption.size() || caption.at(amp + 1).isSpace()) {
+        return nullptr;
+    }
+    // Parented to the control, so it works only while the control shows.
+    auto *shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+") + caption.at(amp + 1).toUpper()), m_control);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this] {
+        if (m_control->isEnabled()) {
+            m_control->setFocus(Qt::ShortcutFocusReason);
+            act();
+        }
+    });
+    return shortcut;
 }
 
 void ControlRole::checkedChanged()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QShortcut;
 class QWidget;
 
 namespace zac {
@@ -41,6 +42,11 @@ public:
     bool isCheckable() const { return bool(m_isChecked); }
     bool isChecked() const { return m_isChecked && m_isChecked(); }
     void checkedChanged();
+
+    // The access key a caption shows ("&View": Alt+V) acts on the control while it shows: the focus
+    // moves to it (a drop-down it opens takes the focus from there) and it acts as Space does.
+    // Null for a caption without one.
+    QShortcut *addAccessKey(const QString &caption);
 
     // Whether the keyboard reaches the control (a window or a pop-up's frame is not reached itself).
     bool takesFocus() const;

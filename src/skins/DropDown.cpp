@@ -7,6 +7,9 @@
 #include "skins/EdgeLine.h"
 #include "skins/WindowPreamble.h"
 
+#include <QKeyEvent>
+#include <utility>
+
 namespace zac {
 
 namespace {
@@ -51,10 +54,67 @@ DropDown::DropDown(QWidget *owner, const Artwork &artwork, const Layout &layout)
         label->setAutoFillBackground(true);
         connect(label, &ClickLabel::hovered, this, [this, label] { highlight(label); });
         ControlRole::set(label, QAccessible::MenuItem);
+        // The item with the keyboard focus is lit, as the one under the pointer is.
+        label->installEventFilter(this);
         connect(label, &ClickLabel::clicked, this, [this, index = int(m_items.size())] { emit itemClicked(index); });
         m_items << label;
     }
     highlight(nullptr);
+}
+
+void DropDown::takeFocusFrom(QWidget *opener)
+{
+    if (!opener || !opener->hasFocus() || m_items.isEmpty() || !isVisible()) {
+        return;
+    }
+    m_opener = opener;
+    activateWindow();
+    m_items.first()->setFocus(Qt::TabFocusReason);
+}
+
+void DropDown::keyPressEvent(QKeyEvent *event)
+{
+    // Tab and Shift+Tab are the window's own way through its items; the arrows go the same way.
+    switch (event->key()) {
+    case Qt::Key_Down:
+        focusNextPrevChild(true);
+        break;
+    case Qt::Key_Up:
+        focusNextPrevChild(false);
+        break;
+    case Qt::Key_Escape:
+        emit dismissed();
+        hide();
+        break;
+    default:
+        PictureBox::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void DropDown::hideEvent(QHideEvent *event)
+{
+    PictureBox::hideEvent(event);
+    // The focus goes back where the user opened the drop-down from, if that is still there: an
+    // item that opened a window of its own gives that window the focus after this.
+    if (QPointer<QWidget> opener = std::exchange(m_opener, nullptr); opener && opener->isVisible()) {
+        opener->activateWindow();
+        opener->setFocus(Qt::PopupFocusReason);
+    }
+}
+
+bool DropDown::eventFilter(QObject *watched, QEvent *event)
+{
+    // The keyboard moving to an item lights it; the window system activating the drop-down (a
+    // desktop may, on showing it) leaves the item the pointer lit last.
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            highlight(qobject_cast<ClickLabel *>(watched));
+        }
+    }
+    return PictureBox::eventFilter(watched, event);
 }
 
 QString DropDown::highlighted() const

@@ -3,6 +3,7 @@
 #include "skins/PictureBox.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <span>
 
@@ -48,14 +49,28 @@ public:
     // The item of that row of the table.
     ClickLabel *item(int index) const { return m_items.at(index); }
 
+    // Called once the drop-down shows: when opener (the caption that opened it) has the keyboard
+    // focus, the user came by keyboard, so the drop-down takes the focus on its first item. Tab and
+    // the arrow keys then move through the items, Space and Return act, and Escape closes it; the
+    // focus goes back to opener when the drop-down closes.
+    void takeFocusFrom(QWidget *opener);
+
 signals:
     void itemClicked(int index);
+    // Escape in the drop-down: its owner closes it, as its own Escape does.
+    void dismissed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void highlight(ClickLabel *item);
 
     QList<ClickLabel *> m_items;
     ClickLabel *m_highlighted = nullptr;
+    QPointer<QWidget> m_opener;
 };
 
 } // namespace zac

@@ -21,20 +21,12 @@ ImageButton addImageButton(QWidget *parent, const Artwork &artwork, const char *
     auto *label = new ClickLabel(QString(), image);
     label->setObjectName(QLatin1String(labelName));
     label->setProperty("caption", caption);
-    QShortcut *accessKey = nullptr;
     const qsizetype amp = caption.indexOf(QLatin1Char('&'));
     if (amp >= 0 && amp + 1 < caption.size()) {
         label->setTextFormat(Qt::RichText);
         label->setText(caption.left(amp).toHtmlEscaped() + QStringLiteral("<u>") +
                        caption.mid(amp + 1, 1).toHtmlEscaped() + QStringLiteral("</u>") +
                        caption.mid(amp + 2).toHtmlEscaped());
-        accessKey = new QShortcut(QKeySequence(QStringLiteral("Alt+") + caption.at(amp + 1).toUpper()), image);
-        accessKey->setContext(Qt::WindowShortcut);
-        QObject::connect(accessKey, &QShortcut::activated, image, [image] {
-            if (image->isVisible() && image->isEnabled()) {
-                emit image->clicked();
-            }
-        });
     } else {
         label->setTextFormat(Qt::PlainText);
         label->setText(caption);
@@ -47,8 +39,9 @@ ImageButton addImageButton(QWidget *parent, const Artwork &artwork, const char *
     label->setToolTip(tip);
     label->setCursor(artwork.handCursor());
     QObject::connect(label, &ClickLabel::clicked, image, &PictureBox::clicked);
-    // One button for the keyboard and a screen reader, named by its caption.
-    ControlRole::set(image, QAccessible::Button);
+    // One button for the keyboard and a screen reader, named by its caption; its access key clicks
+    // it while it shows.
+    QShortcut *accessKey = ControlRole::set(image, QAccessible::Button)->addAccessKey(caption);
     return {image, label, accessKey};
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Twips.h"
 #include "skins/Artwork.h"
+#include "skins/ReadingOrder.h"
 #include "skins/ShowAhead.h"
 #include "skins/WindowBorder.h"
 
@@ -58,6 +59,8 @@ NoteWindow::NoteWindow(const Artwork &artwork, const Look &look)
     if (look.border) {
         new WindowBorder(this, QColor(90, 90, 90));
     }
+    // The buttons the window adds after this (Snooze) take their places when it is shown.
+    ReadingOrder::keep(this);
 }
 
 ImageButton NoteWindow::addButton(const char *imageName, const char *labelName, const QString &caption,

@@ -6,6 +6,7 @@
 #include "skins/CloseButton.h"
 #include "skins/ControlRole.h"
 #include "skins/ImageButton.h"
+#include "skins/ReadingOrder.h"
 #include "skins/SkinTable.h"
 #include "skins/WindowPreamble.h"
 
@@ -55,6 +56,7 @@ SkinChooser::SkinChooser(const Artwork &artwork, QWidget *owner)
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+    ReadingOrder::keep(this);
 }
 
 void SkinChooser::addChoice(const Artwork &artwork, const QString &setting, const char *imageName,

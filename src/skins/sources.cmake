@@ -7,6 +7,7 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ControlRole.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FocusFrame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PictureBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ReadingOrder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClickLabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClickPress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CloseButton.cpp
