@@ -25,7 +25,7 @@ using namespace zac;
 
 namespace {
 
-// Time on a CPU in nanoseconds and context switches of each thread of a process.
+// Time on a CPU in nanoseconds and wake-ups (voluntary context switches) of each thread of a process.
 struct ThreadUsage
 {
     qint64 cpuNs = 0;
@@ -46,7 +46,9 @@ Usage usageOf(const QString &pid)
         QFile status(tasks + QLatin1Char('/') + task + QStringLiteral("/status"));
         if (status.open(QIODevice::ReadOnly)) {
             for (const QByteArray &line : status.readAll().split('\n')) {
-                if (line.contains("ctxt_switches")) {
+                // Only the thread's own sleeps and wake-ups: preemptions depend on what else the
+                // machine is doing.
+                if (line.startsWith("voluntary_ctxt_switches")) {
                     thread.switches += line.split('\t').last().trimmed().toLongLong();
                 }
             }
@@ -134,7 +136,7 @@ int main(int argc, char *argv[])
     const AnalogFace *analog = window->analogFace();
     const QString xPid = xServerPid();
     std::printf("%d s per state; X server %s\n", seconds, xPid.isEmpty() ? "not found" : qPrintable(xPid));
-    run(2000);
+    run(17000); // start-up settles 15 s after the main window shows
 
     measure("normal view, visible", seconds, analog, xPid);
     window->showFace(Face::Analog);

@@ -19,7 +19,7 @@ for days in 1 2 3; do printf '"7:00:00 AM|%s|Reminder %s"\r\n' "$(date -d "+$day
 XDG_CONFIG_HOME=$config "$program" >/dev/null 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null; rm -rf "$config"' EXIT
-sleep 4 # splash, then the main window
+sleep "${SETTLE_SECONDS:-20}" # the splash, the main window, then start-up settles (15 s)
 
 # Whether the program's icon sits in the tray host's panel: the figures are meant with it there.
 tray_icon() {

@@ -14,7 +14,7 @@ log=$(mktemp)
 XDG_CONFIG_HOME=$config "$program" >/dev/null 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null; rm -rf "$config" "$log"' EXIT
-sleep 6
+sleep "${SETTLE_SECONDS:-20}" # start-up has settled after 15 s
 
 trace() {
     local label=$1 tids

@@ -173,8 +173,12 @@ void Application::load()
     if (m_publishing) {
         publish();
     }
-    // What start-up allocated and freed again goes back to the system once it has settled.
-    QTimer::singleShot(settleMs, this, [] { Platform::releaseUnusedMemory(); });
+    // Once start-up has settled, the windows not on screen give their pictures back (and take them
+    // again when shown), and what start-up allocated and freed again goes back to the system.
+    QTimer::singleShot(settleMs, this, [this] {
+        m_skins.releaseHidden();
+        Platform::releaseUnusedMemory();
+    });
     emit loaded();
 }
 

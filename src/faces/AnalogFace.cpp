@@ -44,6 +44,13 @@ const Hand hands[] = {
 // frames would only cost.
 constexpr double maxFramesPerSecond = 60;
 
+// How far the second hand's tip moves on the screen (in device pixels) from one frame to the next.
+// The antialiased hand shows a third of a pixel as a change of shade; smaller steps are not seen,
+// and every frame wakes the program and the display server.
+constexpr double secondTipStep = 1.0 / 3.0;
+
+constexpr double pi = 3.14159265358979;
+
 ClickLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QRect &twips)
 {
     auto *label = new ClickLabel(text, parent);
@@ -196,18 +203,30 @@ void AnalogFace::animate(bool onScreen)
     }
     const QScreen *s = screen();
     const double rate = s && s->refreshRate() > 1 ? std::min(s->refreshRate(), maxFramesPerSecond) : maxFramesPerSecond;
-    m_framePeriodMs = 1000.0 / rate;
+    m_displayPeriodMs = 1000.0 / rate;
     m_frameClock.start();
     printClock();
     armFrameTimer();
+}
+
+double AnalogFace::frameIntervalMs() const
+{
+    // The tip sweeps a full circle a minute.
+    const double tipPixelsPerMs = m_geometry.secondHandLength * devicePixelRatioF() * 2 * pi / 60000.0;
+    if (tipPixelsPerMs <= 0) {
+        return m_displayPeriodMs;
+    }
+    const double frames = std::ceil(secondTipStep / tipPixelsPerMs / m_displayPeriodMs - 1e-9);
+    return std::max(1.0, frames) * m_displayPeriodMs;
 }
 
 void AnalogFace::armFrameTimer()
 {
     // Aim at the next frame boundary, so the rate holds however long a frame took. A timer that
     // fires a little early counts as on time, rather than asking for a frame right away.
+    const double interval = frameIntervalMs();
     const double now = double(m_frameClock.nsecsElapsed()) / 1e6;
-    const double next = (std::floor(now / m_framePeriodMs + 0.5) + 1) * m_framePeriodMs;
+    const double next = (std::floor(now / interval + 0.5) + 1) * interval;
     m_frameTimer.start(std::max(1, int(std::lround(next - now))));
 }
 
@@ -219,7 +238,7 @@ void AnalogFace::nextFrame()
     for (const Hand &hand : hands) {
         const double length = m_geometry.*hand.length;
         double &shown = m_angles.*hand.angle;
-        const double moved = std::abs(now.*hand.angle - shown) * length * (3.14159265358979 / 180.0);
+        const double moved = std::abs(now.*hand.angle - shown) * length * (pi / 180.0);
         if (moved > hand.minTipMove) {
             dirty += handRegion(length, shown);
             shown = now.*hand.angle;

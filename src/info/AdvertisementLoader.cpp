@@ -8,8 +8,7 @@
 
 namespace zac {
 
-AdvertisementLoader::AdvertisementLoader(QObject *parent)
-    : QObject(parent), m_network(new QNetworkAccessManager(this)), m_deadline(new QTimer(this))
+AdvertisementLoader::AdvertisementLoader(QObject *parent) : QObject(parent), m_deadline(new QTimer(this))
 {
     m_deadline->setSingleShot(true);
     connect(m_deadline, &QTimer::timeout, this, [this] {
@@ -46,6 +45,11 @@ void AdvertisementLoader::load(const QUrl &url)
     m_body.clear();
     m_abortReason.clear();
 
+    // The network stack (and its thread) lives only while a page is fetched: the page comes once,
+    // and the clock then waits in the tray for hours.
+    if (!m_network) {
+        m_network = new QNetworkAccessManager(this);
+    }
     QNetworkRequest request(url);
     // Redirects may not step down from https to http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -87,6 +91,10 @@ void AdvertisementLoader::onFinished()
         return;
     }
     reply->deleteLater();
+    if (m_network) {
+        m_network->deleteLater();
+        m_network = nullptr;
+    }
 
     if (!m_abortReason.isEmpty()) {
         fail(m_abortReason);

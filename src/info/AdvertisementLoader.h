@@ -41,7 +41,7 @@ private:
     void onFinished();
     void fail(const QString &reason);
 
-    QNetworkAccessManager *m_network;
+    QNetworkAccessManager *m_network = nullptr;
     QTimer *m_deadline;
     QPointer<QNetworkReply> m_reply;
     QByteArray m_body;

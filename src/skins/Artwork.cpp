@@ -28,6 +28,9 @@ QPixmap Artwork::image(const QString &name) const
 
 QIcon Artwork::appIcon() const
 {
+    if (!m_appIcon.isNull()) {
+        return m_appIcon;
+    }
     // icon.png (and its twin, which QIcon finds by itself), and the theme's sizes where the build tree has
     // them, so a tray or task bar that asks for 16, 22 or 48 pixels gets a picture drawn at that size.
     QIcon icon(m_images + QStringLiteral("icon.png"));
@@ -38,6 +41,7 @@ QIcon Artwork::appIcon() const
             icon.addFile(file, QSize(size, size));
         }
     }
+    m_appIcon = icon;
     return icon;
 }
 

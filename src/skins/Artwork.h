@@ -21,7 +21,8 @@ public:
     // The program's own hand pointer for clickable labels and images.
     QCursor handCursor() const { return m_hand; }
 
-    // The window and tray icon.
+    // The window and tray icon. One icon for all windows: each size is decoded once, however many
+    // windows show it.
     QIcon appIcon() const;
 
     // The font of the skinned windows: a compact sans serif whose widths the layouts were made for.
@@ -38,6 +39,7 @@ private:
     QString m_appFolder;
     QString m_images;
     QCursor m_hand;
+    mutable QIcon m_appIcon;
 };
 
 } // namespace zac

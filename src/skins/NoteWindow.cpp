@@ -3,8 +3,10 @@
 #include "common/Twips.h"
 #include "skins/Artwork.h"
 #include "skins/ReadingOrder.h"
+#include "skins/ShowAhead.h"
 #include "skins/WindowBorder.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -98,6 +100,8 @@ void NoteWindow::prepare()
         return;
     }
     place();
+    QEvent ahead(showAheadEvent());
+    QCoreApplication::sendEvent(this, &ahead);
     prepareToShow();
 }
 

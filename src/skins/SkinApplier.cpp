@@ -2,9 +2,11 @@
 
 #include "skins/Artwork.h"
 #include "skins/PictureBox.h"
+#include "skins/ShowAhead.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
@@ -95,6 +97,8 @@ SkinApplier::SkinApplier(QString appFolder) : m_appFolder(std::move(appFolder))
 void SkinApplier::registerWindow(QWidget *window)
 {
     m_windows.append(window);
+    window->installEventFilter(this);
+    connect(window, &QObject::destroyed, this, [this, window] { m_bare.remove(window); });
     // The window shows its design pictures (the default skin's art) from the start, so it looks
     // whole also while no skin is applied (a skin setting that names none); a skin replaces them.
     if (const auto design = skinForSetting(QStringLiteral("0"))) {
@@ -155,7 +159,65 @@ void SkinApplier::dropPrepared()
 
 QStringList SkinApplier::apply(const Skin &skin)
 {
+    m_worn = skin;
     return dress(skin, nullptr);
+}
+
+std::optional<Skin> SkinApplier::wornSkin() const
+{
+    return m_worn ? m_worn : skinForSetting(QStringLiteral("0"));
+}
+
+void SkinApplier::releaseHidden()
+{
+    m_releasing = true;
+    for (const auto &window : std::as_const(m_windows)) {
+        if (window && !window->isVisible()) {
+            strip(window);
+        }
+    }
+    // The cache holds a share of every picture read so far; what is on screen keeps its own.
+    QPixmapCache::clear();
+}
+
+void SkinApplier::dressAgain(QWidget *window)
+{
+    if (!m_bare.remove(window)) {
+        return;
+    }
+    if (const auto skin = wornSkin()) {
+        dress(*skin, window);
+    }
+}
+
+void SkinApplier::strip(QWidget *window)
+{
+    if (m_bare.contains(window)) {
+        return;
+    }
+    for (const SkinEntry &entry : skinEntries()) {
+        QWidget *widget = target(entry);
+        if (widget && widget->window() == window) {
+            setPicture(widget, QPixmap());
+        }
+    }
+    m_bare.insert(window);
+}
+
+bool SkinApplier::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the program's own hiding and showing: a window minimized by the desktop stays dressed,
+    // since it comes back without a show of ours before it is drawn.
+    if (!m_releasing || event->spontaneous() || !watched->isWidgetType()) {
+        return false;
+    }
+    auto *window = static_cast<QWidget *>(watched);
+    if (event->type() == QEvent::Show || event->type() == showAheadEvent()) {
+        dressAgain(window);
+    } else if (event->type() == QEvent::Hide) {
+        strip(window);
+    }
+    return false;
 }
 
 QStringList SkinApplier::dress(const Skin &skin, const QWidget *onlyWindow)
@@ -175,6 +237,8 @@ QStringList SkinApplier::dress(const Skin &skin, const QWidget *onlyWindow)
         if (!widget || (onlyWindow && widget->window() != onlyWindow)) {
             continue;
         }
+        // A window holding no pictures is still read for the report, and dressed when shown.
+        const bool bare = m_bare.contains(widget->window());
         const QString key = QString::fromLatin1(entry.file).toLower();
         auto it = loaded.find(key);
         if (it == loaded.end()) {
@@ -184,7 +248,7 @@ QStringList SkinApplier::dress(const Skin &skin, const QWidget *onlyWindow)
             if (!path.isEmpty() && !QPixmapCache::find(cached, &pixmap)) {
                 const QImage image = decoded.contains(key) ? decoded.value(key) : QImage(path);
                 pixmap = QPixmap::fromImage(image);
-                if (!pixmap.isNull()) {
+                if (!pixmap.isNull() && !m_releasing) {
                     QPixmapCache::insert(cached, pixmap);
                 }
             }
@@ -193,7 +257,7 @@ QStringList SkinApplier::dress(const Skin &skin, const QWidget *onlyWindow)
                 unreadable << folder + QLatin1Char('/') + QLatin1String(entry.file);
             }
         }
-        if (!it->isNull()) {
+        if (!it->isNull() && !bare) {
             setPicture(widget, *it);
         }
         if (qstrcmp(entry.control, stopCloseControl) == 0) {

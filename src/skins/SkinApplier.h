@@ -5,18 +5,25 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <future>
 #include <map>
+#include <optional>
 
 namespace zac {
 
 // Dresses the program's windows in a skin. Each window registers once when it is made; a
 // skin then sets the picture of every registered window and control its table names. A
 // missing or unreadable picture leaves that control as it was.
-class SkinApplier
+//
+// A program that waits in the tray for hours has most of its windows closed. Once it has settled
+// (releaseHidden()), a window that is not on screen gives its pictures back, and takes those of
+// the skin worn again when it is shown, before it is drawn.
+class SkinApplier final : public QObject
 {
 public:
     explicit SkinApplier(QString appFolder);
@@ -25,8 +32,16 @@ public:
     // design pictures, the default skin's, at once.
     void registerWindow(QWidget *window);
 
-    // Applies the skin to the registered windows. Returns the files that could not be read.
+    // Applies the skin to the registered windows. Returns the files that could not be read (every
+    // picture of the skin is read for this, also those of windows not on screen).
     QStringList apply(const Skin &skin);
+
+    // From now on the registered windows that are hidden hold no pictures: those hidden now let go
+    // of them at once, the others when they are hidden. Each is dressed again as it is shown.
+    // A window is also dressed when told it will show soon (showAheadEvent()).
+    void releaseHidden();
+    // Whether a window holds no pictures, having given them back.
+    bool isBare(const QWidget *window) const { return m_bare.contains(window); }
 
     // Starts reading a skin's pictures on a worker thread, so that a later apply() of that skin
     // finds them decoded and dresses the windows at once. Prepared pictures are dropped by the
@@ -39,12 +54,22 @@ public:
     // The same among any windows, leaving them as they are.
     static QWidget *target(const QList<QWidget *> &windows, const SkinEntry &entry);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // Applies the skin to the registered windows, or to onlyWindow alone when given.
     QStringList dress(const Skin &skin, const QWidget *onlyWindow);
+    void strip(QWidget *window);
+    void dressAgain(QWidget *window);
+    // The skin the windows wear: the last applied, else the design pictures.
+    std::optional<Skin> wornSkin() const;
 
     QString m_appFolder;
     QList<QPointer<QWidget>> m_windows;
+    std::optional<Skin> m_worn;
+    bool m_releasing = false;
+    QSet<const QWidget *> m_bare;
     // Decoded pictures by skin folder, each by its lower-case file name.
     std::map<QString, std::shared_future<QHash<QString, QImage>>> m_prepared;
 };

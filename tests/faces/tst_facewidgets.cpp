@@ -14,8 +14,10 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 using namespace zac;
 using zac::test::child;
@@ -133,6 +135,34 @@ private slots:
         QCOMPARE(menuClose.count(), 0);
     }
 
+    // A frame is painted once the second hand's tip has moved a third of a pixel, on the display's
+    // frame grid: no sooner (a step that is not seen costs a wake-up), and no later than the frame
+    // in which the step is reached.
+    void analogFramesFollowTheSecondHandsStep_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("small face") << QSize(100, 100);
+        QTest::newRow("the window's face") << analogClient;
+        QTest::newRow("large face") << QSize(1200, 1200);
+    }
+    void analogFramesFollowTheSecondHandsStep()
+    {
+        QFETCH(QSize, client);
+        auto *face = makeFace<AnalogFace>(client);
+        QTRY_VERIFY(face->isAnimating());
+        const double rate = face->screen()->refreshRate();
+        const double display = 1000.0 / (rate > 1 ? std::min(rate, 60.0) : 60.0);
+        const double interval = face->frameIntervalMs();
+        const double frames = interval / display;
+        QCOMPARE(frames, std::round(frames));
+        QVERIFY(frames >= 1);
+        const auto tipMove = [&](double ms) {
+            return face->clockGeometry().secondHandLength * face->devicePixelRatioF() * 2 * M_PI * ms / 60000.0;
+        };
+        QVERIFY(frames == 1 || tipMove(interval) >= 1.0 / 3.0);
+        QVERIFY(frames == 1 || tipMove(interval - display) < 1.0 / 3.0);
+    }
+
     // The hands are painted at the display's rate only while the face can be seen.
     void analogAnimatesOnlyOnScreen()
     {
@@ -143,8 +173,8 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(face->framesPainted(), before);
         for (int i = 0; i < 10; ++i) {
-            m_clock->advanceMs(50);
-            QTest::qWait(20);
+            m_clock->advanceMs(200);
+            QTest::qWait(int(face->frameIntervalMs()) + 10);
         }
         QVERIFY(face->framesPainted() > before + 3);
 

@@ -1,4 +1,5 @@
 #include "skins/PictureBox.h"
+#include "skins/ShowAhead.h"
 #include "skins/SkinApplier.h"
 
 #include <QTest>
@@ -61,6 +62,48 @@ private slots:
         // A skin applied later replaces them.
         QVERIFY(applier.apply(*skinForSetting("1")).isEmpty());
         QCOMPARE(exit->picture().toImage(), QPixmap(QStringLiteral(ZAC_APP_DIR "/skin1/exit.gif")).toImage());
+    }
+
+    // Once the program has settled, a window off screen holds no pictures. Showing it dresses it in
+    // the skin worn, one applied while it was hidden included, before it is drawn; hiding it lets go
+    // again; a window told that it will show soon is dressed ahead. The report still reads every
+    // picture of a skin.
+    void hiddenWindowsGiveTheirPicturesBack()
+    {
+        PictureBox window;
+        window.setObjectName("Form1");
+        auto *exit = new PictureBox(&window);
+        exit->setObjectName("Image10");
+        PictureBox menu;
+        menu.setObjectName("frmmenu");
+        SkinApplier applier(QStringLiteral(ZAC_APP_DIR));
+        applier.registerWindow(&window);
+        applier.registerWindow(&menu);
+        window.show();
+
+        applier.releaseHidden();
+        QVERIFY(applier.isBare(&menu));
+        QVERIFY(menu.picture().isNull());
+        QVERIFY(!applier.isBare(&window));
+        QVERIFY(!exit->picture().isNull());
+
+        const QString skin1 = QStringLiteral(ZAC_APP_DIR "/skin1/");
+        QVERIFY(applier.apply(*skinForSetting("1")).isEmpty());
+        QVERIFY(menu.picture().isNull());
+        QCOMPARE(exit->picture().toImage(), QPixmap(skin1 + "exit.gif").toImage());
+
+        menu.show();
+        QVERIFY(!applier.isBare(&menu));
+        QCOMPARE(menu.picture().toImage(), QPixmap(skin1 + "optionsbackground.gif").toImage());
+        menu.hide();
+        QVERIFY(menu.picture().isNull());
+        window.hide();
+        QVERIFY(exit->picture().isNull());
+
+        QEvent ahead(showAheadEvent());
+        QCoreApplication::sendEvent(&window, &ahead);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(exit->picture().toImage(), QPixmap(skin1 + "exit.gif").toImage());
     }
 
     // Controls are found by name within their own window only: a drop-down owned by the window
