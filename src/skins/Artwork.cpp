@@ -16,8 +16,9 @@ constexpr int handHotY = 2;
 Artwork::Artwork(QString appFolder)
     : m_appFolder(std::move(appFolder)), m_images(m_appFolder + QStringLiteral("/images/"))
 {
-    // The pointer keeps the design's picture: its hot spot is given in that picture's pixels.
-    const QPixmap hand(m_images + QStringLiteral("hand.png"));
+    // The hot spot is given in the design picture's pixels; on a scaled screen the pointer is its
+    // twin drawn at twice the size, read at twice the density, so the same spot stays right.
+    const QPixmap hand(fileForScreens(m_images + QStringLiteral("hand.png")));
     m_hand = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, handHotX, handHotY);
 }
 

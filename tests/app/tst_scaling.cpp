@@ -2,6 +2,7 @@
 // pixels, with its controls where the design puts them, and the skin's pictures are the ones drawn at
 // twice the size, not the design's pictures blown up.
 #include "app/Application.h"
+#include "skins/Artwork.h"
 #include "skins/PictureBox.h"
 #include "support/AppRig.h"
 #include "support/FakeClock.h"
@@ -174,6 +175,13 @@ private slots:
         QVERIFY(tool);
         QCOMPARE(tool->picture().devicePixelRatio(), 2.0);
         QCOMPARE(tool->pictureSize(), QSize(32, 32));
+
+        // The hand pointer over the clickable controls too, with its fingertip where it was.
+        const QCursor hand = Artwork(appDir).handCursor();
+        QCOMPARE(hand.shape(), Qt::BitmapCursor);
+        QCOMPARE(hand.pixmap().devicePixelRatio(), 2.0);
+        QCOMPARE(hand.pixmap().deviceIndependentSize().toSize(), QImage(appDir + "/images/hand.png").size());
+        QCOMPARE(hand.hotSpot(), QPoint(10, 2));
     }
 };
 
