@@ -21,6 +21,7 @@
 #include "support/Windows.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -200,6 +202,32 @@ private slots:
 
     // The time field takes typed A and P as the Options window's does, and the reminder gets the
     // half of the day typed.
+    // The date field and its calendar follow the user's locale: its date form, and a week that
+    // starts on the locale's first day.
+    void addReminderCalendarFollowsTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("firstDay");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("en_US") << "en_US" << int(Qt::Sunday) << "12/24/2026";
+        QTest::newRow("de_DE") << "de_DE" << int(Qt::Monday) << "24.12.2026";
+        QTest::newRow("fr_FR") << "fr_FR" << int(Qt::Monday) << "24/12/2026";
+    }
+    void addReminderCalendarFollowsTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, firstDay);
+        QFETCH(QString, shown);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        Rig rig;
+        auto *date = child<QDateEdit>(rig.reminders->addWindow(), "dtpReminder");
+        date->setDate(QDate(2026, 12, 24));
+        QCOMPARE(date->text(), shown);
+        QVERIFY(date->calendarWidget());
+        QCOMPARE(int(date->calendarWidget()->firstDayOfWeek()), firstDay);
+    }
+
     void addReminderTimeTakesAAndP()
     {
         Rig rig;
