@@ -233,7 +233,7 @@ void MainWindow::buildToolRow()
     for (const Tool &t : tools) {
         PictureBox *image = addImage(t.name, t.left, 675, 480, 480);
         image->setToolTip(tr(t.tip));
-        image->setPicture(m_artwork.image(QLatin1String(t.picture)));
+        image->setPictureFile(m_artwork.imageFile(QLatin1String(t.picture)));
         image->setCursor(m_artwork.handCursor());
         ControlRole::set(image, QAccessible::Button);
         toolImages << image;
@@ -259,7 +259,7 @@ void MainWindow::buildToolRow()
 
     auto *decoration = new PictureBox(m_normal);
     decoration->setObjectName(QStringLiteral("Picture4"));
-    decoration->setPicture(m_artwork.image(QStringLiteral("strip.gif")));
+    decoration->setPictureFile(m_artwork.imageFile(QStringLiteral("strip.gif")));
     decoration->setGeometry(QRect(QPoint(tw(2040), tw(665)), decoration->pictureSize().expandedTo(QSize(1, 1))));
     connect(decoration, &PictureBox::clicked, this, &MainWindow::menuClose);
     SurfaceDrag::mark(decoration);

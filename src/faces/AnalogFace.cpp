@@ -79,7 +79,7 @@ AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
 {
     setObjectName(QStringLiteral("analogFace"));
     setProperty("dragSurface", true);
-    setPicture(artwork.image(QStringLiteral("dial.gif")));
+    setPictureFile(artwork.imageFile(QStringLiteral("dial.gif")));
     setBackground(QColor(0xa9c5ec));
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_frameTimer.setSingleShot(true);
@@ -118,7 +118,7 @@ AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
         button->setObjectName(QLatin1String(b.name));
         button->setGeometry(tw(b.left), tw(20), tw(285), tw(285));
         button->setToolTip(tr(b.tip));
-        button->setPicture(artwork.image(QLatin1String(b.picture)));
+        button->setPictureFile(artwork.imageFile(QLatin1String(b.picture)));
         button->setCursor(artwork.handCursor());
         ControlRole::set(button, QAccessible::Button);
         connect(button, &PictureBox::clicked, this, [this, request = b.request] {

@@ -24,7 +24,12 @@ Artwork::Artwork(QString appFolder)
 
 QPixmap Artwork::image(const QString &name) const
 {
-    return QPixmap(fileForScreens(m_images + name));
+    return QPixmap(imageFile(name));
+}
+
+QString Artwork::imageFile(const QString &name) const
+{
+    return fileForScreens(m_images + name);
 }
 
 QIcon Artwork::appIcon() const

@@ -17,6 +17,8 @@ public:
 
     // A built-in picture by file name ("tool-open.gif"); a null pixmap when it cannot be read.
     QPixmap image(const QString &name) const;
+    // The file such a picture is read from: its twin drawn at twice the size on scaled screens.
+    QString imageFile(const QString &name) const;
 
     // The program's own hand pointer for clickable labels and images.
     QCursor handCursor() const { return m_hand; }

@@ -38,7 +38,7 @@ NoteWindow::NoteWindow(const Artwork &artwork, const Look &look)
 
     auto *icon = new PictureBox(this);
     icon->setObjectName(QLatin1String(look.iconName));
-    icon->setPicture(artwork.image(QLatin1String(look.iconPicture)));
+    icon->setPictureFile(artwork.imageFile(QLatin1String(look.iconPicture)));
     icon->setGeometry(tw(240), height() - 36, 32, 32);
 
     auto *caption = new QLabel(look.caption, this);

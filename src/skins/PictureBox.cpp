@@ -1,5 +1,6 @@
 #include "skins/PictureBox.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,7 +13,35 @@ PictureBox::PictureBox(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent,
 void PictureBox::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
+    m_pictureFile.clear();
     update();
+}
+
+// Read past the pixmap cache: a picture let go of must not stay behind in it.
+QPixmap PictureBox::readPicture(const QString &path)
+{
+    return QPixmap::fromImage(QImage(path));
+}
+
+void PictureBox::setPictureFile(const QString &path)
+{
+    setPicture(readPicture(path));
+    m_pictureFile = path;
+}
+
+void PictureBox::releasePicture()
+{
+    if (!m_pictureFile.isEmpty()) {
+        m_picture = QPixmap();
+    }
+}
+
+void PictureBox::restorePicture()
+{
+    if (!m_pictureFile.isEmpty() && m_picture.isNull()) {
+        m_picture = readPicture(m_pictureFile);
+        update();
+    }
 }
 
 void PictureBox::setBackground(const QColor &color)

@@ -22,6 +22,12 @@ public:
     QSize pictureSize() const { return m_picture.deviceIndependentSize().toSize(); }
     void setPicture(const QPixmap &picture);
 
+    // A built-in picture, read from its file. A window off screen may let go of it and read it
+    // again before it is shown; a picture set otherwise (a skin's) is not touched by these.
+    void setPictureFile(const QString &path);
+    void releasePicture();
+    void restorePicture();
+
     // A plain background colour under the picture.
     void setBackground(const QColor &color);
 
@@ -42,7 +48,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    static QPixmap readPicture(const QString &path);
+
     QPixmap m_picture;
+    QString m_pictureFile;
     ClickPress m_press;
 };
 

@@ -79,6 +79,21 @@ QHash<QString, QImage> decode(const QHash<QString, QString> &files)
     return images;
 }
 
+// Each picture box of the window itself (the windows it owns have their own turn), and the window
+// when it is one.
+void forEachBox(QWidget *window, void (PictureBox::*action)())
+{
+    if (auto *box = qobject_cast<PictureBox *>(window)) {
+        (box->*action)();
+    }
+    const auto boxes = window->findChildren<PictureBox *>();
+    for (PictureBox *box : boxes) {
+        if (box->window() == window) {
+            (box->*action)();
+        }
+    }
+}
+
 void setPicture(QWidget *widget, const QPixmap &pixmap)
 {
     if (auto *box = qobject_cast<PictureBox *>(widget)) {
@@ -185,6 +200,7 @@ void SkinApplier::dressAgain(QWidget *window)
     if (!m_bare.remove(window)) {
         return;
     }
+    forEachBox(window, &PictureBox::restorePicture);
     if (const auto skin = wornSkin()) {
         dress(*skin, window);
     }
@@ -201,6 +217,7 @@ void SkinApplier::strip(QWidget *window)
             setPicture(widget, QPixmap());
         }
     }
+    forEachBox(window, &PictureBox::releasePicture);
     m_bare.insert(window);
 }
 

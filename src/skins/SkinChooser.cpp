@@ -63,7 +63,7 @@ void SkinChooser::addChoice(const Artwork &artwork, const QString &setting, cons
     auto *preview = new PictureBox(m_panel);
     preview->setObjectName(QLatin1String(imageName));
     preview->setGeometry(tw(imagePlace.x()), tw(imagePlace.y()), tw(2100), tw(1500));
-    preview->setPicture(artwork.image(QStringLiteral("preview-%1.gif").arg(skin->folder)));
+    preview->setPictureFile(artwork.imageFile(QStringLiteral("preview-%1.gif").arg(skin->folder)));
     preview->setCursor(artwork.handCursor());
     if (tooltip) {
         preview->setToolTip(tr("Click to select this skin"));

@@ -106,6 +106,31 @@ private slots:
         QCOMPARE(exit->picture().toImage(), QPixmap(skin1 + "exit.gif").toImage());
     }
 
+    // The built-in pictures a window shows (read from their files, not a skin's) go and come back
+    // with the window too; one a skin replaced is the skin's.
+    void hiddenWindowsGiveTheirBuiltInPicturesBack()
+    {
+        const QString dial = QStringLiteral(ZAC_APP_DIR "/images/dial.gif");
+        PictureBox window;
+        window.setObjectName("Form1");
+        auto *face = new PictureBox(&window);
+        face->setPictureFile(dial);
+        auto *exit = new PictureBox(&window);
+        exit->setObjectName("Image10");
+        exit->setPictureFile(dial);
+        SkinApplier applier(QStringLiteral(ZAC_APP_DIR));
+        applier.registerWindow(&window);
+        const QImage design = QPixmap(QStringLiteral(ZAC_APP_DIR "/default/exit.gif")).toImage();
+        QCOMPARE(exit->picture().toImage(), design);
+
+        applier.releaseHidden();
+        QVERIFY(face->picture().isNull());
+        QVERIFY(exit->picture().isNull());
+        window.show();
+        QCOMPARE(face->picture().toImage(), QImage(dial));
+        QCOMPARE(exit->picture().toImage(), design);
+    }
+
     // Controls are found by name within their own window only: a drop-down owned by the window
     // has controls of the same names, dressed by its own entries.
     void controlsOfOwnedWindowsAreNotConfused()
