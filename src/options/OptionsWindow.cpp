@@ -126,10 +126,28 @@ void OptionsWindow::showOptions()
     show();
     raise();
     activateWindow();
+    focusPage();
+}
+
+void OptionsWindow::focusPage()
+{
+    // The keyboard starts at the first control of the page shown (Frequency on the Alarm page),
+    // not in the band of tabs above it.
+    QWidget *page = m_pages[std::size_t(m_currentPage) - 1];
+    const QList<QWidget *> controls = ReadingOrder::of(this);
+    for (QWidget *control : controls) {
+        if (page->isAncestorOf(control) && control->isVisibleTo(this)) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void OptionsWindow::showPage(int index)
 {
+    // A page that goes while it holds the focus hands it to the page that comes; a tab that has it
+    // keeps it.
+    const bool focusInPage = m_currentPage > 0 && m_pages[std::size_t(m_currentPage) - 1]->isAncestorOf(focusWidget());
     for (int i = 0; i < pageCount; ++i) {
         m_tabImages[i]->setVisible(i + 1 != index);
         m_pages[i]->setVisible(i + 1 == index);
@@ -139,6 +157,9 @@ void OptionsWindow::showPage(int index)
         if (label) {
             ControlRole::of(label)->checkedChanged();
         }
+    }
+    if (focusInPage) {
+        focusPage();
     }
 }
 

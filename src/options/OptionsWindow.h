@@ -53,6 +53,7 @@ signals:
     void left();
 
 private:
+    void focusPage();
     void addTab(int index, const char *imageName, const char *underName, const char *labelName, const char *caption,
                 const char *imageTip, const char *labelTip, int left, int top = 30);
     void addButton(const char *imageName, const char *labelName, const QString &caption, const QString &tip, int left,

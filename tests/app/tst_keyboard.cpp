@@ -132,7 +132,8 @@ class TestKeyboard : public QObject
     Q_OBJECT
 private slots:
     // Each window's controls, as one reads them: top to bottom, left to right. A window starts at
-    // its first control (Add Reminder at the note, which each opening empties for typing).
+    // its first control (the Options window at its page's first, Add Reminder at the note, which
+    // each opening empties for typing).
     void tabWalksEachWindowInReadingOrder_data()
     {
         QTest::addColumn<QString>("window");
@@ -141,17 +142,16 @@ private slots:
         // The top band (Preferences tab, close button), the row of tabs, the page, OK and Cancel.
         const QStringList top{"lblPrefs", "Image10", "Label29", "Label28", "Label27", "Label3"};
         const QStringList buttons{"Image4", "Image2"};
-        QTest::newRow("Options: Alarm") << "Form6" << 1 << top + QStringList{"Combo1", "text2", "Text1"} + buttons;
-        QTest::newRow("Options: Action") << "Form6" << 2 << top + QStringList{"Combo2"} + buttons;
+        QTest::newRow("Options: Alarm") << "Form6" << 1 << QStringList{"Combo1", "text2", "Text1"} + buttons + top;
+        QTest::newRow("Options: Action") << "Form6" << 2 << QStringList{"Combo2"} + buttons + top;
         QTest::newRow("Options: Reminder")
-            << "Form6" << 3 << top + QStringList{"ListView1", "ImgAdd", "ImgRemove"} + buttons;
-        QTest::newRow("Options: About") << "Form6" << 4 << top + QStringList{"Label13", "Label11"} + buttons;
+            << "Form6" << 3 << QStringList{"ListView1", "ImgAdd", "ImgRemove"} + buttons + top;
+        QTest::newRow("Options: About") << "Form6" << 4 << QStringList{"Label13", "Label11"} + buttons + top;
         // The ring limit is off while the sound does not repeat.
         QTest::newRow("Options: Preferences")
             << "Form6" << 5
-            << top +
-                   QStringList{"txtSnooze", "chkRingUntilAnswered", "cboNotify", "chkMissedReport", "cboClockFormat"} +
-                   buttons;
+            << QStringList{"txtSnooze", "chkRingUntilAnswered", "cboNotify", "chkMissedReport", "cboClockFormat"} +
+                   buttons + top;
         QTest::newRow("Add Reminder") << "Form8" << 0
                                       << QStringList{"Text1", "ImgOk", "ImgCancel", "Image1", "text2", "dtpReminder"};
         QTest::newRow("About") << "Form2" << 0 << QStringList{"Image1", "Label6", "Label4", "Image2"};
