@@ -1060,6 +1060,10 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <source>This is not an iCalendar file (it holds no VCALENDAR).</source>
         <translation>Dies ist keine iCalendar-Datei (sie enthält kein VCALENDAR).</translation>
     </message>
+    <message>
+        <source>too many of its occurrences lie before today to find the next one</source>
+        <translation>vor heute liegen zu viele seiner Termine, um den nächsten zu finden</translation>
+    </message>
 </context>
 <context>
     <name>zac::ReminderDates</name>

@@ -1060,6 +1060,10 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
         <source>This is not an iCalendar file (it holds no VCALENDAR).</source>
         <translation>Ce n&apos;est pas un fichier iCalendar (il ne contient aucun VCALENDAR).</translation>
     </message>
+    <message>
+        <source>too many of its occurrences lie before today to find the next one</source>
+        <translation>trop de ses occurrences précèdent aujourd’hui pour trouver la prochaine</translation>
+    </message>
 </context>
 <context>
     <name>zac::ReminderDates</name>

@@ -86,8 +86,20 @@ QSet<qint64> exceptions(icalcomponent *event, const QSet<qint64> &moved)
 }
 
 // The first occurrence of a recurring event after now, or an invalid moment.
-QDateTime nextOccurrence(icalcomponent *event, icaltimetype start, const QDateTime &now, const QSet<qint64> &skip)
+// How many occurrences one import may step through in all. A rule whose occurrences are counted
+// from its start is walked from there: a weekly rule from the year 1013, or a rule every minute
+// since 1970, in each of the hundreds of events a file can hold, would otherwise hold the program up
+// for minutes. A calendar of this century stays far below it (a daily rule since 1990 is 13,000
+// steps).
+constexpr int occurrenceSteps = 50000;
+
+// The first occurrence after now of a repeating event, stepping through at most `steps` of them
+// (and counting them off): null when the rule ends before now, or when the steps ran out
+// (`stepsRanOut`).
+QDateTime nextOccurrence(icalcomponent *event, icaltimetype start, const QDateTime &now, const QSet<qint64> &skip,
+                         int &steps, bool &stepsRanOut)
 {
+    stepsRanOut = false;
     icalproperty *rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
     const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
     icalrecur_iterator *iterator = icalrecur_iterator_new(recurrence, start);
@@ -98,8 +110,12 @@ QDateTime nextOccurrence(icalcomponent *event, icaltimetype start, const QDateTi
         icalrecur_iterator_set_start(iterator, nowLike(start, now));
     }
     QDateTime found;
-    // A bound, so that a rule that repeats every second since 1970 cannot hold the program up.
-    for (int step = 0; step < 200000; ++step) {
+    for (;;) {
+        if (steps <= 0) {
+            stepsRanOut = true;
+            break;
+        }
+        --steps;
         icaltimetype next = icalrecur_iterator_next(iterator);
         if (icaltime_is_null_time(next)) {
             break;
@@ -139,7 +155,7 @@ QList<icalcomponent *> calendarsOf(icalcomponent *root)
     return calendars;
 }
 
-void importCalendar(icalcomponent *calendar, const QDateTime &now, Import &result)
+void importCalendar(icalcomponent *calendar, const QDateTime &now, Import &result, int &steps)
 {
     QList<icalcomponent *> events;
     for (icalcomponent *event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
@@ -175,7 +191,13 @@ void importCalendar(icalcomponent *calendar, const QDateTime &now, Import &resul
                                !icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
         if (recurring) {
             const QString uid = QString::fromUtf8(icalcomponent_get_uid(event));
-            const QDateTime next = nextOccurrence(event, start, now, exceptions(event, moved.value(uid)));
+            bool stepsRanOut = false;
+            const QDateTime next =
+                nextOccurrence(event, start, now, exceptions(event, moved.value(uid)), steps, stepsRanOut);
+            if (stepsRanOut) {
+                skip(tr("too many of its occurrences lie before today to find the next one"));
+                continue;
+            }
             if (!next.isValid()) {
                 skip(tr("its last occurrence is past"));
                 continue;
@@ -244,8 +266,9 @@ Import importReminders(const QByteArray &calendar, const QDateTime &now)
         result.error = tr("This is not an iCalendar file (it holds no VCALENDAR).");
         return result;
     }
+    int steps = occurrenceSteps;
     for (icalcomponent *each : calendars) {
-        importCalendar(each, now, result);
+        importCalendar(each, now, result, steps);
     }
     return result;
 }

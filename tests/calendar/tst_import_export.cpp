@@ -87,6 +87,19 @@ private slots:
             << QStringList{"21/12/2026 7:30:00 AM Bins out", "14/12/2026 12:00:00 PM Lunch",
                            "13/12/2026 1:30:00 PM Lunch (late today)"}
             << QStringList{"Course: its last occurrence is past"};
+        // A rule counted from its start is walked from there, within a bound for the whole file: a
+        // daily rule since 1990 is found, a weekly one since the year 1013 is given up (it would
+        // hold the program up), and the events after it still come in.
+        QTest::newRow("recurring: counted from long ago")
+            << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+                          "BEGIN:VEVENT\r\nUID:a\r\nDTSTART:19900101T090000Z\r\nRRULE:FREQ=DAILY;COUNT=20000\r\n"
+                          "SUMMARY:Pills\r\nEND:VEVENT\r\n"
+                          "BEGIN:VEVENT\r\nUID:b\r\nDTSTART:10130615T230000Z\r\nRRULE:FREQ=WEEKLY;COUNT=222428\r\n"
+                          "SUMMARY:Far back\r\nEND:VEVENT\r\n"
+                          "BEGIN:VEVENT\r\nUID:c\r\nDTSTART:20270101T110000Z\r\nSUMMARY:New year\r\nEND:VEVENT\r\n"
+                          "END:VCALENDAR\r\n")
+            << QStringList{"14/12/2026 10:00:00 AM Pills", "01/01/2027 12:00:00 PM New year"}
+            << QStringList{"Far back: too many of its occurrences lie before today to find the next one"};
     }
     void import()
     {
