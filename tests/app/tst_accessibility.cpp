@@ -23,16 +23,7 @@ using zac::test::topLevel;
 
 namespace {
 
-struct Rig : zac::test::AppRig
-{
-    Rig() : AppRig(QTime(6, 59, 58))
-    {
-        // The controls that ask other parts to act come alive from the event loop.
-        QCoreApplication::processEvents();
-    }
-    MainWindow *main() const { return topLevel<MainWindow>("Form1"); }
-    OptionsWindow *options() const { return topLevel<OptionsWindow>("Form6"); }
-};
+using Rig = zac::test::LiveAppRig;
 
 // Every visible object under an accessible one, depth first, as a screen reader walks a window.
 void collect(QAccessibleInterface *node, QList<QAccessibleInterface *> &all)

@@ -30,16 +30,7 @@ using zac::test::topLevel;
 
 namespace {
 
-struct Rig : zac::test::AppRig
-{
-    Rig() : AppRig(QTime(6, 59, 58))
-    {
-        // The controls that ask other parts to act come alive from the event loop.
-        QCoreApplication::processEvents();
-    }
-    MainWindow *main() const { return topLevel<MainWindow>("Form1"); }
-    OptionsWindow *options() const { return topLevel<OptionsWindow>("Form6"); }
-};
+using Rig = zac::test::LiveAppRig;
 
 // The control that has the keyboard focus, by its name: a part that takes the focus for its control
 // (a spin box's editor) is named by its control.

@@ -33,6 +33,7 @@
 
 using namespace zac;
 using zac::test::FakeClock;
+using zac::test::pick;
 using zac::test::topLevel;
 
 namespace {
@@ -57,18 +58,6 @@ QString textOf(QWidget *w)
 
 // Picks an item of a combo box as the user would: opens its list, moves to the item and
 // presses Return there.
-void pick(QComboBox *combo, const QString &text)
-{
-    const int index = combo->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    combo->showPopup();
-    QAbstractItemView *list = combo->view();
-    QTRY_VERIFY(list->isVisible());
-    list->setCurrentIndex(combo->model()->index(index, 0));
-    QTest::keyClick(list, Qt::Key_Return);
-    QVERIFY(!list->isVisible());
-}
-
 // The windows every language is checked in: all that the running program has, and the splash.
 const QStringList windowNames{"Form1", "frmmenu",    "frmview",   "Form3",       "Form6",   "Form8",
                               "Form2", "frmMessage", "frmMissed", "frmReminder", "frmSkin", "frmUpdateNow"};

@@ -21,24 +21,13 @@
 using namespace zac;
 using zac::test::child;
 using zac::test::click;
+using zac::test::pick;
 namespace layout = zac::test::layout;
 
 namespace {
 
 // Picks an item of a combo box as the user would: opens its list, moves to the item and
 // presses Return there.
-void pick(QComboBox *combo, const QString &text)
-{
-    const int index = combo->findText(text);
-    QVERIFY(index >= 0);
-    combo->showPopup();
-    QAbstractItemView *list = combo->view();
-    QTRY_VERIFY(list->isVisible());
-    list->setCurrentIndex(combo->model()->index(index, 0));
-    QTest::keyClick(list, Qt::Key_Return);
-    QVERIFY(!list->isVisible());
-}
-
 } // namespace
 
 class TestOptions : public QObject

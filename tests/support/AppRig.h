@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/Application.h"
+#include "app/MainWindow.h"
 #include "common/AppPaths.h"
 #include "common/SecondTicker.h"
+#include "options/OptionsWindow.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
+#include "support/Windows.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -33,6 +36,15 @@ struct AppRig
     SecondTicker ticker;
     std::unique_ptr<FakePlatform> fakes;
     std::unique_ptr<Application> app;
+};
+
+// The program as the user meets it, a moment before seven: the controls that ask other parts to
+// act come alive from the event loop, which has run once. The main and Options windows at hand.
+struct LiveAppRig : AppRig
+{
+    LiveAppRig() : AppRig(QTime(6, 59, 58)) { QCoreApplication::processEvents(); }
+    MainWindow *main() const { return topLevel<MainWindow>("Form1"); }
+    OptionsWindow *options() const { return topLevel<OptionsWindow>("Form6"); }
 };
 
 } // namespace zac::test
