@@ -25,7 +25,8 @@ install(CODE "
 configure_file(${CMAKE_CURRENT_LIST_DIR}/zorvane-alarm-clock.metainfo.xml.in
                ${ZAC_PACKAGING_DIR}/${ZAC_APP_ID}.metainfo.xml @ONLY)
 
-install(TARGETS AlarmClock RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The page fetcher lies beside the executable, where the program looks for it.
+install(TARGETS AlarmClock zac-fetch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${ZAC_APP_DIR}/default ${ZAC_APP_DIR}/skin1 ${ZAC_APP_DIR}/skin2 ${ZAC_APP_DIR}/images
                   ${ZAC_APP_DIR}/help
         DESTINATION ${ZAC_ASSET_DIR})

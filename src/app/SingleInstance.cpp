@@ -1,10 +1,10 @@
 #include "app/SingleInstance.h"
 
+#include "platform/LocalSocket.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QThread>
@@ -15,7 +15,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcInstance, "zac.app.instance")
 
-constexpr char activateMessage[] = "activate\n";
+constexpr char activateMessage[] = "activate";
 constexpr char commandPrefix[] = "command ";
 
 QString socketPath(const QString &configFolder)
@@ -56,8 +56,8 @@ SingleInstance::Claim SingleInstance::claim(int waitMs, Greeting greeting)
     while (true) {
         if (m_lock.tryLock(0)) {
             if (!listen()) {
-                qCWarning(lcInstance, "Could not listen on %s: a later start cannot bring this clock forward",
-                          qPrintable(m_serverName));
+                qCWarning(lcInstance, "Could not listen on %s (%s): a later start cannot bring this clock forward",
+                          qPrintable(m_serverName), qPrintable(m_server->errorString()));
             }
             return Claim::First;
         }
@@ -81,68 +81,52 @@ SingleInstance::Claim SingleInstance::claim(int waitMs, Greeting greeting)
 
 bool SingleInstance::listen()
 {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // We hold the lock, so a socket file left behind belongs to a clock that crashed.
-    QLocalServer::removeServer(m_serverName);
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });
-        }
-    });
+    m_server = new LocalSocketServer([this](const QByteArray &line) { return answer(line); }, this);
+    // We hold the lock, so a socket file left behind belongs to a clock that crashed: listen()
+    // replaces it.
     return m_server->listen(m_serverName);
 }
 
-void SingleInstance::answer(QLocalSocket *socket)
+QByteArray SingleInstance::answer(const QByteArray &line)
 {
-    while (socket->canReadLine()) {
-        const QByteArray line = socket->readLine();
-        if (line == activateMessage) {
-            emit activationRequested();
-        } else if (line.startsWith(commandPrefix)) {
-            const QByteArray command = QByteArray::fromBase64(line.mid(qsizetype(sizeof commandPrefix) - 1).trimmed());
-            const QByteArray reply = m_handler ? m_handler(command) : QByteArray();
-            socket->write(reply.toBase64() + '\n');
-        }
+    if (line == activateMessage) {
+        emit activationRequested();
+    } else if (line.startsWith(commandPrefix)) {
+        const QByteArray command = QByteArray::fromBase64(line.mid(qsizetype(sizeof commandPrefix) - 1).trimmed());
+        const QByteArray reply = m_handler ? m_handler(command) : QByteArray();
+        return reply.toBase64() + '\n';
     }
+    return {};
 }
 
 std::optional<QByteArray> SingleInstance::sendCommand(const QString &configFolder, const QByteArray &command,
                                                       int waitMs)
 {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath(configFolder));
-    if (!socket.waitForConnected(qMin(waitMs, 1000))) {
+    LocalSocketClient socket;
+    if (!socket.connectTo(socketPath(configFolder), QDeadlineTimer(qMin(waitMs, 1000)))) {
         return std::nullopt;
     }
-    socket.write(commandPrefix + command.toBase64() + '\n');
     const QDeadlineTimer deadline(waitMs);
-    while (!socket.canReadLine()) {
-        if (deadline.hasExpired() || !socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())))) {
-            return std::nullopt;
-        }
+    if (!socket.write(commandPrefix + command.toBase64() + '\n', deadline)) {
+        return std::nullopt;
     }
-    return QByteArray::fromBase64(socket.readLine().trimmed());
+    const std::optional<QByteArray> line = socket.readLine(deadline);
+    if (!line) {
+        return std::nullopt;
+    }
+    return QByteArray::fromBase64(line->trimmed());
 }
 
 bool SingleInstance::askRunningClock(int waitMs, Greeting greeting)
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(qMin(waitMs, 1000))) {
+    LocalSocketClient socket;
+    if (!socket.connectTo(m_serverName, QDeadlineTimer(qMin(waitMs, 1000)))) {
         return false;
     }
-    bool sent = true;
     if (greeting == Greeting::Activate) {
-        socket.write(activateMessage);
-        sent = socket.waitForBytesWritten(1000);
+        return socket.write(QByteArray(activateMessage) + '\n', QDeadlineTimer(1000));
     }
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState) {
-        socket.waitForDisconnected(500);
-    }
-    return sent;
+    return true;
 }
 
 } // namespace zac

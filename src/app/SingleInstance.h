@@ -8,10 +8,9 @@
 #include <memory>
 #include <optional>
 
-class QLocalServer;
-class QLocalSocket;
-
 namespace zac {
+
+class LocalSocketServer;
 
 // One clock per user at a time. Two clocks would fire every alarm twice and overwrite each
 // other's files, and the usual way to get a second one is harmless: the autostart entry has
@@ -63,12 +62,12 @@ signals:
 private:
     bool listen();
     bool askRunningClock(int waitMs, Greeting greeting);
-    void answer(QLocalSocket *socket);
+    QByteArray answer(const QByteArray &line);
 
     QString m_lockPath;
     QString m_serverName;
     QLockFile m_lock;
-    QLocalServer *m_server = nullptr;
+    LocalSocketServer *m_server = nullptr;
     CommandHandler m_handler;
 };
 

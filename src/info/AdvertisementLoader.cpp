@@ -1,31 +1,39 @@
 #include "info/AdvertisementLoader.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include "platform/PageFetch.h"
+
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QTimer>
 
 namespace zac {
 
-AdvertisementLoader::AdvertisementLoader(QObject *parent) : QObject(parent), m_deadline(new QTimer(this))
+namespace {
+
+QString tooLarge(qint64 maxBytes)
+{
+    return QStringLiteral("the page is larger than %1 bytes").arg(maxBytes);
+}
+
+} // namespace
+
+AdvertisementLoader::AdvertisementLoader(QObject *parent)
+    : QObject(parent),
+      m_fetcher(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(PageFetch::programName)),
+      m_deadline(new QTimer(this))
 {
     m_deadline->setSingleShot(true);
     connect(m_deadline, &QTimer::timeout, this, [this] {
-        if (m_reply) {
-            m_abortReason = QStringLiteral("no complete page within %1 ms").arg(m_timeoutMs);
-            m_reply->abort();
+        if (m_fetch) {
+            stopFetch();
+            fail(QStringLiteral("no complete page within %1 ms").arg(m_timeoutMs));
         }
     });
 }
 
 AdvertisementLoader::~AdvertisementLoader()
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
+    stopFetch();
 }
 
 void AdvertisementLoader::load(const QUrl &url)
@@ -37,96 +45,93 @@ void AdvertisementLoader::load(const QUrl &url)
             Qt::QueuedConnection);
         return;
     }
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
-    m_body.clear();
-    m_abortReason.clear();
+    stopFetch();
+    m_output.clear();
 
-    // The network stack (and its thread) lives only while a page is fetched: the page comes once,
-    // and the clock then waits in the tray for hours.
-    if (!m_network) {
-        m_network = new QNetworkAccessManager(this);
-    }
-    QNetworkRequest request(url);
-    // Redirects may not step down from https to http.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
-    request.setTransferTimeout(m_timeoutMs);
-    request.setRawHeader("Accept", "text/html, text/plain;q=0.8");
-    m_reply = m_network->get(request);
-    connect(m_reply, &QNetworkReply::readyRead, this, &AdvertisementLoader::onReadyRead);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
-        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > m_maxBytes) {
-            m_abortReason = QStringLiteral("the page is larger than %1 bytes").arg(m_maxBytes);
-            m_reply->abort();
+    // The fetcher (and the network stack in it) lives only while a page is fetched: the page
+    // comes once, and the clock then waits in the tray for hours.
+    m_fetch = new QProcess(this);
+    m_fetch->setProgram(m_fetcher);
+    // An argument list, never a shell: the address is one argument whatever it holds.
+    m_fetch->setArguments(PageFetch::arguments(url, m_timeoutMs, m_maxBytes));
+    m_fetch->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_fetch->setStandardInputFile(QProcess::nullDevice());
+    connect(m_fetch, &QProcess::readyReadStandardOutput, this, &AdvertisementLoader::onOutput);
+    connect(m_fetch, &QProcess::finished, this, &AdvertisementLoader::onFinished);
+    connect(m_fetch, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart && m_fetch) {
+            const QString reason =
+                QStringLiteral("the page fetcher %1 could not be started: %2").arg(m_fetcher, m_fetch->errorString());
+            stopFetch();
+            fail(reason);
         }
     });
-    connect(m_reply, &QNetworkReply::finished, this, &AdvertisementLoader::onFinished);
     m_deadline->start(m_timeoutMs);
+    m_starting = true;
+    m_fetch->start();
+    m_starting = false;
 }
 
-void AdvertisementLoader::onReadyRead()
+void AdvertisementLoader::onOutput()
 {
-    if (!m_reply) {
+    if (!m_fetch) {
         return;
     }
-    m_body += m_reply->readAll();
-    if (m_body.size() > m_maxBytes) {
-        m_abortReason = QStringLiteral("the page is larger than %1 bytes").arg(m_maxBytes);
-        m_body.clear();
-        m_reply->abort();
+    m_output += m_fetch->readAllStandardOutput();
+    // The fetcher holds to the cap itself; one that does not is stopped here all the same.
+    if (m_output.size() > m_maxBytes + PageFetch::maxHeadBytes) {
+        stopFetch();
+        fail(tooLarge(m_maxBytes));
     }
 }
 
-void AdvertisementLoader::onFinished()
+void AdvertisementLoader::onFinished(int exitCode, QProcess::ExitStatus status)
 {
-    m_deadline->stop();
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    if (!reply) {
+    if (!m_fetch) {
         return;
     }
-    reply->deleteLater();
-    if (m_network) {
-        m_network->deleteLater();
-        m_network = nullptr;
+    onOutput();
+    if (!m_fetch) {
+        return;
     }
+    stopFetch();
 
-    if (!m_abortReason.isEmpty()) {
-        fail(m_abortReason);
+    const PageFetch::Answer answer = PageFetch::decode(m_output);
+    m_output.clear();
+    if (!answer.page) {
+        if (status == QProcess::CrashExit) {
+            fail(QStringLiteral("the page fetcher stopped"));
+        } else {
+            fail(answer.failure);
+        }
         return;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        fail(reply->errorString());
+    if (status == QProcess::CrashExit || exitCode != 0) {
+        fail(QStringLiteral("the page fetcher stopped"));
         return;
     }
-    m_body += reply->readAll();
-    if (m_body.size() > m_maxBytes) {
-        fail(QStringLiteral("the page is larger than %1 bytes").arg(m_maxBytes));
+    const PageFetch::Page &page = *answer.page;
+    if (page.body.size() > m_maxBytes) {
+        fail(tooLarge(m_maxBytes));
         return;
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < 200 || status > 299) {
-        fail(QStringLiteral("the server answered %1").arg(status));
+    if (page.status < 200 || page.status > 299) {
+        fail(QStringLiteral("the server answered %1").arg(page.status));
         return;
     }
-    const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString().toLower();
+    const QString type = page.type.toLower();
     if (!type.isEmpty() && !type.startsWith(QLatin1String("text/html")) &&
         !type.startsWith(QLatin1String("text/plain"))) {
         fail(QStringLiteral("not a web page: ") + type);
         return;
     }
-    if (m_body.trimmed().isEmpty()) {
+    if (page.body.trimmed().isEmpty()) {
         fail(QStringLiteral("the page is empty"));
         return;
     }
 
     // The charset from the header or the page's own meta tag; UTF-8 when neither says.
-    QStringDecoder decoder(QStringDecoder::encodingForHtml(m_body).value_or(QStringConverter::Utf8));
+    QStringDecoder decoder(QStringDecoder::encodingForHtml(page.body).value_or(QStringConverter::Utf8));
     if (const qsizetype at = type.indexOf(QLatin1String("charset=")); at >= 0) {
         const QByteArray charset =
             type.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed().remove(QLatin1Char('"')).toLatin1();
@@ -135,18 +140,39 @@ void AdvertisementLoader::onFinished()
             decoder = std::move(named);
         }
     }
-    QString text = decoder.decode(m_body);
+    QString text = decoder.decode(page.body);
     if (type.startsWith(QLatin1String("text/plain"))) {
         text = QStringLiteral("<pre>") + text.toHtmlEscaped() + QStringLiteral("</pre>");
     }
-    const QUrl url = reply->url();
-    m_body.clear();
-    emit loaded(text, url);
+    emit loaded(text, page.url);
+}
+
+// Ends the fetch under way, if any: its fetcher is killed and nothing more of it is heard.
+void AdvertisementLoader::stopFetch()
+{
+    m_deadline->stop();
+    QProcess *fetch = m_fetch;
+    m_fetch = nullptr;
+    if (!fetch) {
+        return;
+    }
+    fetch->disconnect(this);
+    if (fetch->state() != QProcess::NotRunning) {
+        fetch->kill();
+        fetch->waitForFinished(1000); // reaped at once: it was killed
+    }
+    fetch->deleteLater();
 }
 
 void AdvertisementLoader::fail(const QString &reason)
 {
-    m_body.clear();
+    m_output.clear();
+    if (m_starting) {
+        // Never from within load(): its caller connects first and hears the answer after.
+        QMetaObject::invokeMethod(
+            this, [this, reason] { emit failed(reason); }, Qt::QueuedConnection);
+        return;
+    }
     emit failed(reason);
 }
 

@@ -36,3 +36,13 @@ if(UNIX AND NOT APPLE)
         ${CMAKE_CURRENT_LIST_DIR}/linux/WavProbe.cpp
     )
 endif()
+
+# The form in which the page fetcher (fetch/, a program of its own) answers, and the local socket
+# a later start and the command line reach the clock by (POSIX sockets).
+list(APPEND ZAC_CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/PageFetch.cpp)
+if(UNIX)
+    list(APPEND ZAC_CORE_SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/LocalSocket.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/UnixLocalSocket.cpp
+    )
+endif()

@@ -6,11 +6,13 @@
 #include "support/Layout.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHostAddress>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -99,6 +101,7 @@ class TestAdvertisement : public QObject
     std::unique_ptr<AdvertisementWindow> makeWindow()
     {
         auto window = std::make_unique<AdvertisementWindow>(m_artwork, m_launcher);
+        window->loader()->setFetcher(QStringLiteral(ZAC_APP_DIR "/zac-fetch"));
         window->loader()->setTimeout(1500);
         window->loader()->setMaxBytes(256 * 1024);
         return window;
@@ -192,6 +195,94 @@ private slots:
         QSignalSpy failed(&loader, &AdvertisementLoader::failed);
         loader.load(QUrl(QStringLiteral("file:///etc/passwd")));
         QVERIFY(failed.wait(2000));
+    }
+
+    // The page comes from the page fetcher beside the executable; whatever that fetcher does, the
+    // clock hears exactly one answer, in time: one missing, one that hangs, one that writes without
+    // end, one that ends without a page or writes something else.
+    void fetcherFaults_data()
+    {
+        QTest::addColumn<QString>("script"); // the fetcher, a shell script; empty: no fetcher at all
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QString() << "the page fetcher";
+        QTest::newRow("hangs") << "exec sleep 60"
+                               << "no complete page within 1500 ms";
+        QTest::newRow("hangs after writing") << "printf 'status 200\\n'; exec sleep 60"
+                                             << "no complete page within 1500 ms";
+        QTest::newRow("writes without end") << "exec yes"
+                                            << "the page is larger than 4096 bytes";
+        QTest::newRow("too large a page")
+            << "printf 'status 200\\nurl http://x/\\ntype text/html\\n\\n'; head -c 5000 /dev/zero"
+            << "the page is larger than 4096 bytes";
+        QTest::newRow("no answer") << "exit 0"
+                                   << "the page fetcher gave no answer";
+        QTest::newRow("garbage") << "echo hello"
+                                 << "the page fetcher gave no answer";
+        QTest::newRow("killed") << "printf 'status 200\\n\\n<p>x'; kill -9 $$"
+                                << "the page fetcher stopped";
+        QTest::newRow("its own failure") << "echo 'failed host not found'; exit 1"
+                                         << "host not found";
+        QTest::newRow("error status") << "printf 'status 503\\nurl http://x/\\ntype text/html\\n\\n<p>busy'"
+                                      << "the server answered 503";
+    }
+
+    void fetcherFaults()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString fetcher = folder.filePath(QStringLiteral("zac-fetch"));
+        if (!script.isEmpty()) {
+            QFile file(fetcher);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n" + script.toUtf8() + "\n");
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        AdvertisementLoader loader;
+        loader.setFetcher(fetcher);
+        loader.setTimeout(1500);
+        loader.setMaxBytes(4096);
+        QSignalSpy loaded(&loader, &AdvertisementLoader::loaded);
+        QSignalSpy failed(&loader, &AdvertisementLoader::failed);
+        QElapsedTimer timer;
+        timer.start();
+        loader.load(m_web.url(QStringLiteral("/good")));
+        QVERIFY(failed.isEmpty()); // never from within load()
+        QVERIFY(failed.wait(5000));
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(failed.first().first().toString().contains(reason), qPrintable(failed.first().first().toString()));
+        QVERIFY(!loader.isLoading());
+        QTest::qWait(100);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(loaded.isEmpty());
+    }
+
+    // The address reaches the fetcher as one argument, never through a shell.
+    void addressIsOneArgument()
+    {
+        QTemporaryDir folder;
+        const QString fetcher = folder.filePath(QStringLiteral("zac-fetch"));
+        const QString record = folder.filePath(QStringLiteral("arguments"));
+        QFile file(fetcher);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/arguments\"\n"
+                   "printf 'status 200\\nurl http://x/\\ntype text/plain\\n\\nplain <text>'\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        AdvertisementLoader loader;
+        loader.setFetcher(fetcher);
+        QSignalSpy loaded(&loader, &AdvertisementLoader::loaded);
+        const QUrl url(QStringLiteral("http://127.0.0.1:9/a b;$(true)&c='d' --max-bytes 1"));
+        loader.load(url);
+        QVERIFY(loaded.wait(5000));
+        QCOMPARE(loaded.first().at(0).toString(), QStringLiteral("<pre>plain &lt;text&gt;</pre>"));
+        QCOMPARE(loaded.first().at(1).toUrl(), QUrl(QStringLiteral("http://x/")));
+        QFile arguments(record);
+        QVERIFY(arguments.open(QIODevice::ReadOnly));
+        const QByteArrayList lines = arguments.readAll().split('\n');
+        QVERIFY2(lines.contains(url.toEncoded()), lines.join(' ').constData());
     }
 
     // Start-up never waits for the page: start() returns at once, also for a server that is silent.

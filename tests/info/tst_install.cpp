@@ -111,6 +111,14 @@ private slots:
 
         const QDir prefix(m_prefix);
         QVERIFY(QFileInfo(prefix.filePath(QStringLiteral("bin/AlarmClock"))).isExecutable());
+        // The web page comes through the page fetcher beside it; the clock itself names no network
+        // library (and so loads none of the proxy and Kerberos libraries behind it).
+        QVERIFY(QFileInfo(prefix.filePath(QStringLiteral("bin/zac-fetch"))).isExecutable());
+        const Run clockLibraries =
+            run(QStringLiteral("readelf"), {QStringLiteral("-d"), prefix.filePath(QStringLiteral("bin/AlarmClock"))});
+        QCOMPARE(clockLibraries.exitCode, 0);
+        QVERIFY(clockLibraries.output.contains(QStringLiteral("libQt6Core")));
+        QVERIFY2(!clockLibraries.output.contains(QStringLiteral("libQt6Network")), qPrintable(clockLibraries.output));
         const QDir assets(prefix.filePath(QStringLiteral("share/zorvane-alarm-clock")));
         for (const char *skin : {"default", "skin1", "skin2"}) {
             // 17 pictures, each also drawn at twice the size for scaled screens.
@@ -218,6 +226,7 @@ private slots:
         QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.output));
         const QDir root(m_debRoot);
         QVERIFY(QFileInfo(root.filePath(QStringLiteral("usr/bin/AlarmClock"))).isExecutable());
+        QVERIFY(QFileInfo(root.filePath(QStringLiteral("usr/bin/zac-fetch"))).isExecutable());
         QVERIFY(QFile::exists(root.filePath(QStringLiteral("usr/share/zorvane-alarm-clock/default/main.gif"))));
         QFile entry(root.filePath(QStringLiteral("usr/share/applications/" ZAC_APP_ID ".desktop")));
         QVERIFY(entry.open(QIODevice::ReadOnly));

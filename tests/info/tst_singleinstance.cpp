@@ -1,13 +1,52 @@
 #include "app/SingleInstance.h"
+#include "platform/LocalSocket.h"
 
+#include <QElapsedTimer>
 #include <QFile>
-#include <QLocalServer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace zac;
+
+namespace {
+
+// What a clock that crashed leaves at path: a socket file no one listens on.
+bool leaveDeadSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound && QFileInfo::exists(path);
+}
+
+// A command over the socket, answered by the clock's event loop while the caller waits in
+// another thread (the caller blocks, as the command line does).
+std::optional<QByteArray> commandFromAnotherThread(const QString &config, const QByteArray &command, int waitMs)
+{
+    std::optional<QByteArray> answer;
+    QThread *caller = QThread::create([&] { answer = SingleInstance::sendCommand(config, command, waitMs); });
+    caller->start();
+    while (!caller->wait(QDeadlineTimer(5))) {
+        QCoreApplication::processEvents();
+    }
+    delete caller;
+    return answer;
+}
+
+} // namespace
 
 class TestSingleInstance : public QObject
 {
@@ -50,9 +89,7 @@ private slots:
         lock.write(QByteArray::number(deadPid) + "\nAlarmClock\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         lock.close();
         // The crashed clock's socket file is still there.
-        QLocalServer leftover;
-        QVERIFY(leftover.listen(probe.serverName()));
-        leftover.close();
+        QVERIFY(leaveDeadSocket(probe.serverName()));
 
         SingleInstance next(config.path());
         QCOMPARE(next.claim(500), SingleInstance::Claim::First);
@@ -60,6 +97,113 @@ private slots:
         SingleInstance later(config.path());
         QCOMPARE(later.claim(500), SingleInstance::Claim::AlreadyRuns);
         QVERIFY(activated.wait(2000));
+    }
+
+    // The socket is for this user alone; a clock that ends takes its socket file with it.
+    void socketFileIsPrivate()
+    {
+        QTemporaryDir config;
+        QString socket;
+        {
+            SingleInstance first(config.path());
+            QCOMPARE(first.claim(), SingleInstance::Claim::First);
+            socket = first.serverName();
+            const QFileInfo info(socket);
+            QVERIFY(info.exists());
+            QCOMPARE(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                           QFile::WriteOther | QFile::ExeOther),
+                     QFile::Permissions());
+        }
+        QVERIFY(!QFileInfo::exists(socket));
+    }
+
+    // Commands go one line each way; until a handler is set the answer is empty.
+    void commandsAreAnswered()
+    {
+        QTemporaryDir config;
+        SingleInstance clock(config.path());
+        QCOMPARE(clock.claim(), SingleInstance::Claim::First);
+        QCOMPARE(commandFromAnotherThread(config.path(), "ping", 2000), QByteArray());
+        // Any bytes, line ends included, come through whole.
+        QByteArrayList heard;
+        clock.setCommandHandler([&heard](const QByteArray &command) {
+            heard << command;
+            return QByteArray("answer to\n") + command;
+        });
+        const QByteArray command("{\"method\": \"Ping\"}\n\r\0end", 22);
+        QCOMPARE(commandFromAnotherThread(config.path(), command, 2000), QByteArray("answer to\n") + command);
+        QCOMPARE(heard, QByteArrayList{command});
+        // No clock for a folder: no answer, at once.
+        QTemporaryDir none;
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(SingleInstance::sendCommand(none.path(), "ping", 3000), std::nullopt);
+        QVERIFY(timer.elapsed() < 1000);
+    }
+
+    // Peers that misbehave cost the clock nothing: one that connects and says nothing, one that
+    // stops in the middle of a line, one that sends a line without end, one that never reads its
+    // answers. The clock goes on answering everyone else, and a line past the cap ends its peer.
+    void misbehavingPeersDoNotHoldTheClock_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<bool>("endsConnection");
+        QTest::newRow("silent") << QByteArray() << false;
+        QTest::newRow("half a line") << QByteArray("command eyJ") << false;
+        QTest::newRow("half a greeting") << QByteArray("activ") << false;
+        QTest::newRow("garbage line") << QByteArray("\x01\x02 nonsense\n") << false;
+        QTest::newRow("line past the cap") << QByteArray(LocalSocketServer::maxLineBytes + 1, 'x') << true;
+        QTest::newRow("ended line past the cap") << QByteArray(LocalSocketServer::maxLineBytes + 1, 'x') + '\n' << true;
+        QByteArray unread;
+        for (int i = 0; i < 2000; ++i) {
+            unread += "command " + QByteArray(2000, 'A') + '\n';
+        }
+        QTest::newRow("asks and never reads") << unread << false;
+    }
+
+    void misbehavingPeersDoNotHoldTheClock()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(bool, endsConnection);
+        QTemporaryDir config;
+        SingleInstance clock(config.path());
+        QCOMPARE(clock.claim(), SingleInstance::Claim::First);
+        int answered = 0;
+        clock.setCommandHandler([&answered](const QByteArray &) {
+            ++answered;
+            return QByteArray(1500, 'r');
+        });
+        QSignalSpy activated(&clock, &SingleInstance::activationRequested);
+
+        // The peer writes from another thread: the clock's event loop must take what it sends.
+        LocalSocketClient peer;
+        QVERIFY(peer.connectTo(clock.serverName(), QDeadlineTimer(1000)));
+        bool written = false;
+        QThread *writer = QThread::create([&] { written = peer.write(sent, QDeadlineTimer(10000)); });
+        writer->start();
+        while (!writer->wait(QDeadlineTimer(5))) {
+            QCoreApplication::processEvents();
+        }
+        delete writer;
+        QVERIFY(written || endsConnection);
+        QCoreApplication::processEvents();
+
+        // Everyone else is still answered, at once.
+        QElapsedTimer timer;
+        timer.start();
+        const int before = answered;
+        QCOMPARE(commandFromAnotherThread(config.path(), "ping", 3000), QByteArray(1500, 'r'));
+        QVERIFY(answered > before);
+        SingleInstance later(config.path());
+        QCOMPARE(later.claim(1000), SingleInstance::Claim::AlreadyRuns);
+        QVERIFY(activated.wait(2000));
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+
+        // A line past the cap ends that peer's connection; the others stay until their peer goes.
+        if (endsConnection) {
+            QCOMPARE(peer.readLine(QDeadlineTimer(2000)), std::nullopt);
+        }
+        QCOMPARE(activated.size(), 1);
     }
 
     // When the first clock ends, its lock goes with it.
