@@ -79,7 +79,7 @@ void AdvertisementLoader::onOutput()
     }
     m_output += m_fetch->readAllStandardOutput();
     // The fetcher holds to the cap itself; one that does not is stopped here all the same.
-    if (m_output.size() > m_maxBytes + PageFetch::maxHeadBytes) {
+    if (m_output.size() - PageFetch::maxHeadBytes > m_maxBytes) {
         stopFetch();
         fail(tooLarge(m_maxBytes));
     }
