@@ -26,6 +26,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/zorvane-alarm-clock.metainfo.xml.in
                ${ZAC_PACKAGING_DIR}/${ZAC_APP_ID}.metainfo.xml @ONLY)
 
 install(TARGETS AlarmClock RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Parts loaded only when needed (the sound module), in the program's own folder under lib/.
+install(TARGETS zacsound LIBRARY DESTINATION lib/zorvane-alarm-clock)
 install(DIRECTORY ${ZAC_APP_DIR}/default ${ZAC_APP_DIR}/skin1 ${ZAC_APP_DIR}/skin2 ${ZAC_APP_DIR}/images
                   ${ZAC_APP_DIR}/help
         DESTINATION ${ZAC_ASSET_DIR})
