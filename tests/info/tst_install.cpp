@@ -1,6 +1,7 @@
 // Installs the program as a user or a packager would, checks what lands where, and runs the
 // installed program on the test desktop: from a prefix, from the Debian package, twice at once,
 // and after a crash.
+#include "common/AppPaths.h"
 #include "support/DesktopWindows.h"
 #include "support/Layout.h"
 #include "support/RunningProgram.h"
@@ -111,6 +112,11 @@ private slots:
 
         const QDir prefix(m_prefix);
         QVERIFY(QFileInfo(prefix.filePath(QStringLiteral("bin/AlarmClock"))).isExecutable());
+        // The sound module lies where the installed program looks for it.
+        const QString module =
+            zac::AppPaths::partFileFor(prefix.filePath(QStringLiteral("bin")), QStringLiteral("libzacsound.so"));
+        QCOMPARE(module, prefix.filePath(QStringLiteral("lib/zorvane-alarm-clock/libzacsound.so")));
+        QVERIFY(QFile::exists(module));
         const QDir assets(prefix.filePath(QStringLiteral("share/zorvane-alarm-clock")));
         for (const char *skin : {"default", "skin1", "skin2"}) {
             // 17 pictures, each also drawn at twice the size for scaled screens.
@@ -219,6 +225,7 @@ private slots:
         const QDir root(m_debRoot);
         QVERIFY(QFileInfo(root.filePath(QStringLiteral("usr/bin/AlarmClock"))).isExecutable());
         QVERIFY(QFile::exists(root.filePath(QStringLiteral("usr/share/zorvane-alarm-clock/default/main.gif"))));
+        QVERIFY(QFile::exists(root.filePath(QStringLiteral("usr/lib/zorvane-alarm-clock/libzacsound.so"))));
         QFile entry(root.filePath(QStringLiteral("usr/share/applications/" ZAC_APP_ID ".desktop")));
         QVERIFY(entry.open(QIODevice::ReadOnly));
         QVERIFY(entry.readAll().contains("\nExec=/usr/bin/AlarmClock\n"));
