@@ -129,7 +129,8 @@ int main(int argc, char *argv[])
     QTemporaryDir config;
     SystemClock clock;
     SecondTicker ticker(clock);
-    Application app(clock, ticker, Platform::createNative(QStringLiteral(ZAC_APP_DIR "/beep.wav")),
+    Application app(clock, ticker,
+                    Platform::createNative(QStringLiteral(ZAC_APP_DIR "/beep.wav"), QStringLiteral(ZAC_APP_DIR)),
                     AppPaths(QStringLiteral(ZAC_APP_DIR), config.path()));
     app.load();
     auto *window = test::topLevel<MainWindow>("Form1");

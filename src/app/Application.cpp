@@ -18,8 +18,10 @@
 #include "common/ProductInfo.h"
 #include "common/ShownTime.h"
 #include "common/TimeText.h"
+#include "faces/AnalogFace.h"
 #include "faces/CaptionFeed.h"
 #include "faces/OnScreen.h"
+#include "faces/StopwatchFace.h"
 #include "faces/ViewMenu.h"
 #include "info/AboutPage.h"
 #include "info/AboutWindow.h"
@@ -177,6 +179,7 @@ void Application::load()
     // again when shown), and what start-up allocated and freed again goes back to the system.
     QTimer::singleShot(settleMs, this, [this] {
         m_skins.releaseHidden();
+        m_registry->releaseMemory();
         Platform::releaseUnusedMemory();
     });
     emit loaded();
@@ -217,6 +220,11 @@ void Application::createWindows()
     }
     for (QWidget *window : m_reminders->windows()) {
         m_skins.registerWindow(window);
+    }
+    // The main window shows one face at a time: the others hold no pictures once start-up settles.
+    for (QWidget *face : std::initializer_list<QWidget *>{m_mainWindow->normalView(), m_mainWindow->analogFace(),
+                                                          m_mainWindow->stopwatchFace()}) {
+        m_skins.registerPart(face);
     }
     connectAlarm();
     connectRinging();

@@ -32,6 +32,15 @@ QString AppPaths::assetFolderFor(const QString &executableFolder)
     return QDir(installed).exists(QStringLiteral("images")) ? installed : executableFolder;
 }
 
+QString AppPaths::partFileFor(const QString &executableFolder, const QString &name)
+{
+    const QString beside = executableFolder + QLatin1Char('/') + name;
+    if (QFile::exists(beside)) {
+        return beside;
+    }
+    return QDir::cleanPath(executableFolder + QStringLiteral("/../lib/zorvane-alarm-clock/") + name);
+}
+
 QString AppPaths::asset(const QString &name) const
 {
     return m_appFolder + QLatin1Char('/') + name;

@@ -19,6 +19,11 @@ public:
     // itself, or the installed asset folder <prefix>/share/zorvane-alarm-clock for <prefix>/bin.
     static QString assetFolderFor(const QString &executableFolder);
 
+    // A program part loaded or run only when needed (a module, a helper program) of a program whose
+    // executable lies in executableFolder: beside it in the build tree, else in the installed
+    // <prefix>/lib/zorvane-alarm-clock for <prefix>/bin.
+    static QString partFileFor(const QString &executableFolder, const QString &name);
+
     const QString &appFolder() const { return m_appFolder; }
     const QString &configFolder() const { return m_configFolder; }
 

@@ -1,5 +1,6 @@
 #include "info/AdvertisementLoader.h"
 
+#include "common/AppPaths.h"
 #include "platform/PageFetch.h"
 
 #include <QCoreApplication>
@@ -18,8 +19,8 @@ QString tooLarge(qint64 maxBytes)
 } // namespace
 
 AdvertisementLoader::AdvertisementLoader(QObject *parent)
-    : QObject(parent),
-      m_fetcher(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(PageFetch::programName)),
+    : QObject(parent), m_fetcher(AppPaths::partFileFor(QCoreApplication::applicationDirPath(),
+                                                       QString::fromLatin1(PageFetch::programName))),
       m_deadline(new QTimer(this))
 {
     m_deadline->setSingleShot(true);

@@ -14,7 +14,7 @@ namespace zac {
 // the time limit, is larger than the size cap, or comes back with an error status is dropped
 // and reported as failed; only a complete page is reported as loaded.
 //
-// The page is fetched by the page fetcher, a program of its own beside the executable (see
+// The page is fetched by the page fetcher, a program of its own among the program's parts (see
 // platform/PageFetch.h), so the network stack never loads into the clock. The loader holds it to
 // the time limit (ending it when the time is up) and to the size cap of what it writes.
 class AdvertisementLoader final : public QObject
@@ -29,7 +29,7 @@ public:
 
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
     void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
-    // The page fetcher to run; by default the one beside the running executable.
+    // The page fetcher to run; by default the one among the running program's parts.
     void setFetcher(const QString &program) { m_fetcher = program; }
     QString fetcher() const { return m_fetcher; }
 

@@ -9,9 +9,9 @@
 
 namespace zac::PageFetch {
 
-// A web page is fetched by a small program of its own, zac-fetch, which lies beside the clock's
-// executable: the network stack (and the libraries it loads: proxies, Kerberos, TLS) then never
-// enters the clock's process, which waits in the tray for days.
+// A web page is fetched by a small program of its own, zac-fetch, one of the program's parts
+// (beside the executable in the build tree, in <prefix>/lib/zorvane-alarm-clock installed): the network stack (and the
+// libraries it loads: proxies, Kerberos, TLS) then never enters the clock's process, which waits in the tray for days.
 //
 // It is started with arguments() and writes its answer to standard output:
 //   status <HTTP status>\n

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "common/AppPaths.h"
 #include "common/QtWakeTimer.h"
 #include "platform/DisplayChoice.h"
 
@@ -7,16 +8,17 @@
 #include "platform/linux/DBusNotifications.h"
 #include "platform/linux/LinuxLauncher.h"
 #include "platform/linux/LinuxPower.h"
+#include "platform/linux/LoadedSound.h"
 #include "platform/linux/LogindSleepWatcher.h"
 #include "platform/linux/QtFileChooser.h"
-#include "platform/linux/QtMediaPlayer.h"
-#include "platform/linux/QtSounds.h"
 #include "platform/linux/QtTrayIcon.h"
 #include "platform/linux/QtWindowDrag.h"
+#include "platform/linux/SoundModule.h"
 #include "platform/linux/TimerFdWakeTimer.h"
 
 #include <malloc.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -50,12 +52,16 @@ void Platform::releaseUnusedMemory()
     malloc_trim(0);
 }
 
-Platform Platform::createNative(const QString &beepPath)
+Platform Platform::createNative(const QString &beepPath, const QString &executableFolder)
 {
     Platform platform;
     platform.launcher = std::make_unique<LinuxLauncher>();
-    platform.sounds = std::make_unique<QtSounds>(beepPath);
-    platform.mediaPlayer = std::make_unique<QtMediaPlayer>();
+    // The sound stack comes with the first sound, or when one is readied ahead of an alarm.
+    const auto soundModule = std::make_shared<SoundModuleLoader>(
+        AppPaths::partFileFor(executableFolder.isEmpty() ? QCoreApplication::applicationDirPath() : executableFolder,
+                              QLatin1String(soundModuleName)));
+    platform.sounds = std::make_unique<LoadedSounds>(soundModule, beepPath);
+    platform.mediaPlayer = std::make_unique<LoadedMediaPlayer>(soundModule);
     platform.power = std::make_unique<LinuxPower>();
     platform.trayIcon = std::make_unique<QtTrayIcon>();
     platform.windowDrag = std::make_unique<QtWindowDrag>();

@@ -34,8 +34,9 @@ struct Platform
     QString autostartFolder;
 
     // The real services of the platform this program was built for. beepPath is the bundled
-    // beep sound.
-    static Platform createNative(const QString &beepPath);
+    // beep sound; the parts loaded when needed lie by the executable in executableFolder (by
+    // default the running program's).
+    static Platform createNative(const QString &beepPath, const QString &executableFolder = {});
 
     // The timer the second ticker sleeps on: one that follows the wall clock where the platform
     // has one.

@@ -22,19 +22,31 @@ if(UNIX AND NOT APPLE)
         ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxLauncher.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxPower.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxPower.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/LoadedSound.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/LoadedSound.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/SoundModule.h
         ${CMAKE_CURRENT_LIST_DIR}/linux/ProcessProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/QtFileChooser.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/linux/QtMediaPlayer.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/linux/QtSounds.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/linux/QtSounds.h
         ${CMAKE_CURRENT_LIST_DIR}/linux/QtTrayIcon.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/QtTrayIcon.h
         ${CMAKE_CURRENT_LIST_DIR}/linux/QtWindowDrag.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/QtWindowDrag.h
         ${CMAKE_CURRENT_LIST_DIR}/linux/TimerFdWakeTimer.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/TimerFdWakeTimer.h
+    )
+endif()
+
+# The sound module (libzacsound.so): Qt Multimedia and what it loads (GStreamer, the sound server's
+# client) come into the program only at its first sound. Tests of the players link these directly.
+if(UNIX AND NOT APPLE)
+    set(ZAC_SOUND_SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/linux/QtMediaPlayer.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/QtMediaPlayer.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/QtSounds.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/QtSounds.h
         ${CMAKE_CURRENT_LIST_DIR}/linux/WavProbe.cpp
     )
+    set(ZAC_SOUND_MODULE_ENTRY ${CMAKE_CURRENT_LIST_DIR}/linux/SoundModuleEntry.cpp)
 endif()
 
 # The form in which the page fetcher (fetch/, a program of its own) answers, and the local socket

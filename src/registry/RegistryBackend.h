@@ -83,6 +83,8 @@ public:
     // Removes a subkey that has no subkeys of its own, with its values.
     virtual long deleteKey(RegistryKey parent, const QString &name) = 0;
     virtual long deleteValue(RegistryKey key, const QString &name) = 0;
+    // Gives back memory the backend keeps only to be quicker (caches); by default there is none.
+    virtual void releaseMemory() {}
 };
 
 } // namespace zac

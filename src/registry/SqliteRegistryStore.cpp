@@ -177,6 +177,13 @@ long SqliteRegistryStore::failure(int sqliteResult, long fallback) const
 
 // The file is opened at the first call, not at construction, so a store that cannot be used
 // right now (locked while being created, a folder not yet there) is tried again by later calls.
+void SqliteRegistryStore::releaseMemory()
+{
+    if (m_db) {
+        sqlite3_db_release_memory(m_db);
+    }
+}
+
 long SqliteRegistryStore::ensureOpen()
 {
     if (m_ready) {

@@ -32,6 +32,9 @@ public:
 
     const QString &path() const { return m_path; }
 
+    // Gives back the memory of the database's page cache; it fills again as calls need it.
+    void releaseMemory() override;
+
     long openKey(RegistryKey parent, const QString &subPath, quint32 access, RegistryKey *key) override;
     long closeKey(RegistryKey key) override;
     long subKeys(RegistryKey key, QStringList *names) override;

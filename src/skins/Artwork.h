@@ -23,8 +23,8 @@ public:
     // The program's own hand pointer for clickable labels and images.
     QCursor handCursor() const { return m_hand; }
 
-    // The window and tray icon. One icon for all windows: each size is decoded once, however many
-    // windows show it.
+    // The window and tray icon, one for all windows. It keeps no pictures: each size is read from its
+    // file when asked for.
     QIcon appIcon() const;
 
     // The font of the skinned windows: a compact sans serif whose widths the layouts were made for.

@@ -79,21 +79,6 @@ QHash<QString, QImage> decode(const QHash<QString, QString> &files)
     return images;
 }
 
-// Each picture box of the window itself (the windows it owns have their own turn), and the window
-// when it is one.
-void forEachBox(QWidget *window, void (PictureBox::*action)())
-{
-    if (auto *box = qobject_cast<PictureBox *>(window)) {
-        (box->*action)();
-    }
-    const auto boxes = window->findChildren<PictureBox *>();
-    for (PictureBox *box : boxes) {
-        if (box->window() == window) {
-            (box->*action)();
-        }
-    }
-}
-
 void setPicture(QWidget *widget, const QPixmap &pixmap)
 {
     if (auto *box = qobject_cast<PictureBox *>(widget)) {
@@ -107,6 +92,41 @@ void setPicture(QWidget *widget, const QPixmap &pixmap)
 
 SkinApplier::SkinApplier(QString appFolder) : m_appFolder(std::move(appFolder))
 {
+}
+
+void SkinApplier::registerPart(QWidget *part)
+{
+    m_parts.insert(part);
+    part->installEventFilter(this);
+    connect(part, &QObject::destroyed, this, [this, part] {
+        m_bare.remove(part);
+        m_parts.remove(part);
+    });
+}
+
+const QWidget *SkinApplier::surfaceOf(const QWidget *widget) const
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->isWindow() || m_parts.contains(const_cast<QWidget *>(w))) {
+            return w;
+        }
+    }
+    return widget;
+}
+
+// Each picture box of the surface itself (the windows and parts it holds have their own turn),
+// and the surface when it is one.
+void SkinApplier::forEachBox(QWidget *surface, void (PictureBox::*action)()) const
+{
+    if (auto *box = qobject_cast<PictureBox *>(surface)) {
+        (box->*action)();
+    }
+    const auto boxes = surface->findChildren<PictureBox *>();
+    for (PictureBox *box : boxes) {
+        if (surfaceOf(box) == surface) {
+            (box->*action)();
+        }
+    }
 }
 
 void SkinApplier::registerWindow(QWidget *window)
@@ -191,34 +211,39 @@ void SkinApplier::releaseHidden()
             strip(window);
         }
     }
+    for (QWidget *part : std::as_const(m_parts)) {
+        if (!part->isVisible()) {
+            strip(part);
+        }
+    }
     // The cache holds a share of every picture read so far; what is on screen keeps its own.
     QPixmapCache::clear();
 }
 
-void SkinApplier::dressAgain(QWidget *window)
+void SkinApplier::dressAgain(QWidget *surface)
 {
-    if (!m_bare.remove(window)) {
+    if (!m_bare.remove(surface)) {
         return;
     }
-    forEachBox(window, &PictureBox::restorePicture);
+    forEachBox(surface, &PictureBox::restorePicture);
     if (const auto skin = wornSkin()) {
-        dress(*skin, window);
+        dress(*skin, surface);
     }
 }
 
-void SkinApplier::strip(QWidget *window)
+void SkinApplier::strip(QWidget *surface)
 {
-    if (m_bare.contains(window)) {
+    if (m_bare.contains(surface)) {
         return;
     }
     for (const SkinEntry &entry : skinEntries()) {
         QWidget *widget = target(entry);
-        if (widget && widget->window() == window) {
+        if (widget && surfaceOf(widget) == surface) {
             setPicture(widget, QPixmap());
         }
     }
-    forEachBox(window, &PictureBox::releasePicture);
-    m_bare.insert(window);
+    forEachBox(surface, &PictureBox::releasePicture);
+    m_bare.insert(surface);
 }
 
 bool SkinApplier::eventFilter(QObject *watched, QEvent *event)
@@ -237,7 +262,7 @@ bool SkinApplier::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-QStringList SkinApplier::dress(const Skin &skin, const QWidget *onlyWindow)
+QStringList SkinApplier::dress(const Skin &skin, const QWidget *onlySurface)
 {
     const QString folder = m_appFolder + QLatin1Char('/') + skin.folder;
     const QHash<QString, QString> files = indexFolder(folder);
@@ -251,11 +276,11 @@ QStringList SkinApplier::dress(const Skin &skin, const QWidget *onlyWindow)
 
     for (const SkinEntry &entry : skinEntries()) {
         QWidget *widget = target(entry);
-        if (!widget || (onlyWindow && widget->window() != onlyWindow)) {
+        if (!widget || (onlySurface && surfaceOf(widget) != onlySurface)) {
             continue;
         }
         // A window holding no pictures is still read for the report, and dressed when shown.
-        const bool bare = m_bare.contains(widget->window());
+        const bool bare = m_bare.contains(surfaceOf(widget));
         const QString key = QString::fromLatin1(entry.file).toLower();
         auto it = loaded.find(key);
         if (it == loaded.end()) {

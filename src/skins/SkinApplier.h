@@ -16,6 +16,8 @@
 
 namespace zac {
 
+class PictureBox;
+
 // Dresses the program's windows in a skin. Each window registers once when it is made; a
 // skin then sets the picture of every registered window and control its table names. A
 // missing or unreadable picture leaves that control as it was.
@@ -31,6 +33,9 @@ public:
     // The window is found by its object name ("Form1", "frmmenu", ...). It is dressed in its
     // design pictures, the default skin's, at once.
     void registerWindow(QWidget *window);
+    // A part of a registered window that may be hidden while its window shows (a face of the main
+    // window): once releasing, it gives its pictures back while hidden, as a window does.
+    void registerPart(QWidget *part);
 
     // Applies the skin to the registered windows. Returns the files that could not be read (every
     // picture of the skin is read for this, also those of windows not on screen).
@@ -58,10 +63,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Applies the skin to the registered windows, or to onlyWindow alone when given.
-    QStringList dress(const Skin &skin, const QWidget *onlyWindow);
-    void strip(QWidget *window);
-    void dressAgain(QWidget *window);
+    // Applies the skin to the registered windows, or to onlySurface alone when given.
+    QStringList dress(const Skin &skin, const QWidget *onlySurface);
+    void strip(QWidget *surface);
+    void dressAgain(QWidget *surface);
+    // The window or registered part a widget lies on: each holds and gives back its own pictures.
+    const QWidget *surfaceOf(const QWidget *widget) const;
+    void forEachBox(QWidget *surface, void (PictureBox::*action)()) const;
     // The skin the windows wear: the last applied, else the design pictures.
     std::optional<Skin> wornSkin() const;
 
@@ -69,6 +77,7 @@ private:
     QList<QPointer<QWidget>> m_windows;
     std::optional<Skin> m_worn;
     bool m_releasing = false;
+    QSet<QWidget *> m_parts;
     QSet<const QWidget *> m_bare;
     // Decoded pictures by skin folder, each by its lower-case file name.
     std::map<QString, std::shared_future<QHash<QString, QImage>>> m_prepared;

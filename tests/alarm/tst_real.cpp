@@ -7,11 +7,13 @@
 #include "platform/ToneWav.h"
 #include "platform/linux/LinuxLauncher.h"
 #include "platform/linux/LinuxPower.h"
-#include "platform/linux/QtMediaPlayer.h"
+#include "platform/linux/LoadedSound.h"
+#include "platform/linux/SoundModule.h"
 #include "support/FakeLoginService.h"
 #include "support/FakePower.h"
 #include "support/FakeSounds.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +31,17 @@ class TestAlarmReal : public QObject
         return AlarmActions(settings, launcher, m_sounds, player, power ? *power : m_power,
                             [this](const QString &text) { m_messages << text; });
     }
+    static std::shared_ptr<SoundModuleLoader> soundModule()
+    {
+        return std::make_shared<SoundModuleLoader>(QStringLiteral(ZAC_APP_DIR "/") + QLatin1String(soundModuleName));
+    }
+    // Whether a library of that name is mapped into this process.
+    static bool mapped(const char *library)
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+    }
+
     QStringList m_log;
     FakeSounds m_sounds{m_log};
     FakePower m_power{m_log};
@@ -49,7 +62,7 @@ private slots:
         settings.setActionFile(
             QStringLiteral("\"%1\"  %2 one \"two words\" $(touch %3/hacked);echo").arg(recorder, out, dir.path()));
         LinuxLauncher launcher;
-        QtMediaPlayer player;
+        LoadedMediaPlayer player(soundModule());
         actions(settings, launcher, player).run();
 
         QTRY_VERIFY_WITH_TIMEOUT(readArgRecord(out).has_value(), 10000);
@@ -72,10 +85,14 @@ private slots:
         settings.setAction(AlarmAction::Media);
         settings.setSoundFile(wav);
         LinuxLauncher launcher;
-        QtMediaPlayer player;
+        // The player the program uses: the media framework comes from the sound module, loaded
+        // at the first sound and not before.
+        LoadedMediaPlayer player(soundModule());
         SinkListener sink;
         QVERIFY2(sink.isListening(), "parec (pulseaudio-utils) is not installed: scripts/setup.sh --test installs it");
+        QVERIFY(!mapped("libQt6Multimedia"));
         actions(settings, launcher, player).run();
+        QVERIFY(mapped("libQt6Multimedia"));
         QVERIFY2(sink.hears(660, 10000), qPrintable(sink.summary()));
         QVERIFY(player.isPlaying());
         QVERIFY(m_messages.isEmpty()); // no message set, no window
@@ -99,7 +116,7 @@ private slots:
         settings.setAction(AlarmAction::Shutdown);
         settings.setAlarmMessage("Good night");
         LinuxLauncher launcher;
-        QtMediaPlayer player;
+        LoadedMediaPlayer player(soundModule());
         actions(settings, launcher, player, &power).run();
 
         QTRY_COMPARE_WITH_TIMEOUT(login.calls.size(), 1, 10000);

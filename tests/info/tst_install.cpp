@@ -1,6 +1,7 @@
 // Installs the program as a user or a packager would, checks what lands where, and runs the
 // installed program on the test desktop: from a prefix, from the Debian package, twice at once,
 // and after a crash.
+#include "common/AppPaths.h"
 #include "support/DesktopWindows.h"
 #include "support/Layout.h"
 #include "support/RunningProgram.h"
@@ -111,9 +112,17 @@ private slots:
 
         const QDir prefix(m_prefix);
         QVERIFY(QFileInfo(prefix.filePath(QStringLiteral("bin/AlarmClock"))).isExecutable());
-        // The web page comes through the page fetcher beside it; the clock itself names no network
-        // library (and so loads none of the proxy and Kerberos libraries behind it).
-        QVERIFY(QFileInfo(prefix.filePath(QStringLiteral("bin/zac-fetch"))).isExecutable());
+        // The sound module lies where the installed program looks for it.
+        const QString module =
+            zac::AppPaths::partFileFor(prefix.filePath(QStringLiteral("bin")), QStringLiteral("libzacsound.so"));
+        QCOMPARE(module, prefix.filePath(QStringLiteral("lib/zorvane-alarm-clock/libzacsound.so")));
+        QVERIFY(QFile::exists(module));
+        // The web page comes through the page fetcher beside the sound module; the clock itself names
+        // no network library (and so loads none of the proxy and Kerberos libraries behind it).
+        const QString fetcher =
+            zac::AppPaths::partFileFor(prefix.filePath(QStringLiteral("bin")), QStringLiteral("zac-fetch"));
+        QCOMPARE(fetcher, prefix.filePath(QStringLiteral("lib/zorvane-alarm-clock/zac-fetch")));
+        QVERIFY(QFileInfo(fetcher).isExecutable());
         const Run clockLibraries =
             run(QStringLiteral("readelf"), {QStringLiteral("-d"), prefix.filePath(QStringLiteral("bin/AlarmClock"))});
         QCOMPARE(clockLibraries.exitCode, 0);
@@ -226,8 +235,9 @@ private slots:
         QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.output));
         const QDir root(m_debRoot);
         QVERIFY(QFileInfo(root.filePath(QStringLiteral("usr/bin/AlarmClock"))).isExecutable());
-        QVERIFY(QFileInfo(root.filePath(QStringLiteral("usr/bin/zac-fetch"))).isExecutable());
         QVERIFY(QFile::exists(root.filePath(QStringLiteral("usr/share/zorvane-alarm-clock/default/main.gif"))));
+        QVERIFY(QFile::exists(root.filePath(QStringLiteral("usr/lib/zorvane-alarm-clock/libzacsound.so"))));
+        QVERIFY(QFileInfo(root.filePath(QStringLiteral("usr/lib/zorvane-alarm-clock/zac-fetch"))).isExecutable());
         QFile entry(root.filePath(QStringLiteral("usr/share/applications/" ZAC_APP_ID ".desktop")));
         QVERIFY(entry.open(QIODevice::ReadOnly));
         QVERIFY(entry.readAll().contains("\nExec=/usr/bin/AlarmClock\n"));

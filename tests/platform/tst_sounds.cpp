@@ -160,13 +160,14 @@ void QtSoundsTest::beepRingsTheBellWhenThePlayerFails()
 
 void QtSoundsTest::nativePlatformBeepsTheGivenSound()
 {
-    Platform platform = Platform::createNative(wav(QStringLiteral("beep.wav"), 300));
+    // The program's sounds come from the sound module beside its executable.
+    Platform platform = Platform::createNative(wav(QStringLiteral("beep.wav"), 300), QStringLiteral(ZAC_APP_DIR));
     QVERIFY(platform.launcher && platform.mediaPlayer && platform.power && platform.trayIcon && platform.windowDrag &&
             platform.fileChooser);
-    auto *sounds = dynamic_cast<QtSounds *>(platform.sounds.get());
-    QVERIFY(sounds);
-    sounds->beep();
-    QTRY_VERIFY_WITH_TIMEOUT(sounds->isPlaying(), 10000);
+    SinkListener sink;
+    QVERIFY2(sink.isListening(), "parec (pulseaudio-utils) is not installed: scripts/setup.sh --test installs it");
+    platform.sounds->beep();
+    QVERIFY2(sink.hears(880, 10000), qPrintable(sink.summary()));
 }
 
 QTEST_MAIN(QtSoundsTest)

@@ -131,6 +131,57 @@ private slots:
         QCOMPARE(exit->picture().toImage(), design);
     }
 
+    // A part of a window that shows (a face not shown) lets go of its pictures, skin and built-in,
+    // as a hidden window does; it takes those of the skin worn when it shows, and goes bare with its
+    // window. The window's own controls and the part on screen keep theirs.
+    void hiddenPartsGiveTheirPicturesBack()
+    {
+        const QString dial = QStringLiteral(ZAC_APP_DIR "/images/dial.gif");
+        PictureBox window;
+        window.setObjectName("Form1");
+        auto *exit = new PictureBox(&window);
+        exit->setObjectName("Image10");
+        auto *stopwatch = new PictureBox(&window);
+        stopwatch->setObjectName("picStop");
+        auto *stopClose = new PictureBox(stopwatch);
+        stopClose->setObjectName("ImgStopClose");
+        auto *analog = new PictureBox(&window);
+        analog->setPictureFile(dial);
+        SkinApplier applier(QStringLiteral(ZAC_APP_DIR));
+        applier.registerWindow(&window);
+        applier.registerPart(stopwatch);
+        applier.registerPart(analog);
+        stopwatch->hide();
+        window.show();
+        QVERIFY(!stopClose->picture().isNull());
+
+        applier.releaseHidden();
+        QVERIFY(applier.isBare(stopwatch));
+        QVERIFY(stopClose->picture().isNull());
+        QVERIFY(!applier.isBare(analog));
+        QCOMPARE(analog->picture().toImage(), QImage(dial));
+        QVERIFY(!exit->picture().isNull());
+
+        // The skin changes while the stopwatch is away; it comes back in the new skin.
+        const QString skin2 = QStringLiteral(ZAC_APP_DIR "/skin2/");
+        QVERIFY(applier.apply(*skinForSetting("2")).isEmpty());
+        QVERIFY(stopClose->picture().isNull());
+        analog->hide();
+        stopwatch->show();
+        QVERIFY(analog->picture().isNull());
+        QCOMPARE(stopClose->picture().toImage(), QPixmap(skin2 + "exit.gif").toImage());
+        QCOMPARE(exit->picture().toImage(), QPixmap(skin2 + "exit.gif").toImage());
+
+        // Away with the window, back with it; the part not shown stays bare.
+        window.hide();
+        QVERIFY(stopClose->picture().isNull());
+        QVERIFY(exit->picture().isNull());
+        window.show();
+        QCOMPARE(stopClose->picture().toImage(), QPixmap(skin2 + "exit.gif").toImage());
+        QVERIFY(!exit->picture().isNull());
+        QVERIFY(analog->picture().isNull());
+    }
+
     // Controls are found by name within their own window only: a drop-down owned by the window
     // has controls of the same names, dressed by its own entries.
     void controlsOfOwnedWindowsAreNotConfused()
