@@ -175,14 +175,15 @@ void Application::load()
     if (m_publishing) {
         publish();
     }
-    // Once start-up has settled, the windows not on screen give their pictures back (and take them
-    // again when shown), and what start-up allocated and freed again goes back to the system.
-    QTimer::singleShot(settleMs, this, [this] {
-        m_skins.releaseHidden();
-        m_registry->releaseMemory();
-        Platform::releaseUnusedMemory();
-    });
+    QTimer::singleShot(settleMs, this, &Application::settle);
     emit loaded();
+}
+
+void Application::settle()
+{
+    m_skins.releaseHidden();
+    m_registry->releaseMemory();
+    Platform::releaseUnusedMemory();
 }
 
 void Application::bringForward()

@@ -61,6 +61,11 @@ public:
     // in the skin it names, shows the main window (unless started in the tray).
     void load();
 
+    // Start-up has settled (load() calls it a few seconds after the main window shows): the windows
+    // and faces not on screen give their pictures back and take them again when shown, and memory
+    // start-up freed goes back to the system.
+    void settle();
+
     // Once loaded, offer the commands on the session bus (the program does; tests of the windows
     // leave the bus alone).
     void setPublishing(bool publishing) { m_publishing = publishing; }

@@ -4,6 +4,7 @@
 #include "skins/PictureBox.h"
 #include "skins/ShowAhead.h"
 
+#include <QBackingStore>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -229,6 +230,13 @@ void SkinApplier::dressAgain(QWidget *surface)
     if (const auto skin = wornSkin()) {
         dress(*skin, surface);
     }
+    // The drawing surface it gave back, whole again before it is drawn.
+    if (surface->isWindow()) {
+        if (QBackingStore *store = surface->backingStore(); store && store->size() != surface->size()) {
+            store->resize(surface->size());
+            surface->update();
+        }
+    }
 }
 
 void SkinApplier::strip(QWidget *surface)
@@ -243,6 +251,12 @@ void SkinApplier::strip(QWidget *surface)
         }
     }
     forEachBox(surface, &PictureBox::releasePicture);
+    // A window's drawing surface too: it is made again at the window's size when it is next drawn.
+    if (surface->isWindow()) {
+        if (QBackingStore *store = surface->backingStore(); store && store->size().width() > 1) {
+            store->resize(QSize(1, 1));
+        }
+    }
     m_bare.insert(surface);
 }
 

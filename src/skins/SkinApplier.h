@@ -23,8 +23,8 @@ class PictureBox;
 // missing or unreadable picture leaves that control as it was.
 //
 // A program that waits in the tray for hours has most of its windows closed. Once it has settled
-// (releaseHidden()), a window that is not on screen gives its pictures back, and takes those of
-// the skin worn again when it is shown, before it is drawn.
+// (releaseHidden()), a window that is not on screen gives its pictures and its drawing surface
+// back, and takes those of the skin worn again when it is shown, before it is drawn.
 class SkinApplier final : public QObject
 {
 public:

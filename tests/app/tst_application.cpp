@@ -4,6 +4,8 @@
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
+#include "faces/AnalogFace.h"
+#include "faces/StopwatchFace.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
 #include "remote/ClockService.h"
@@ -437,6 +439,27 @@ private slots:
             shareShowing(messageShot, QRect(4, 4, message->width() - 8, 20), QImage(skin + "messagemain.gif"));
         QVERIFY2(top > 0.95, qPrintable(QString::number(top)));
         QVERIFY(hasInk(messageShot, child(message, "txtMessage")->geometry()));
+
+        // Once start-up has settled, the faces not shown hold no pictures; each face shown takes its
+        // own again and looks as before.
+        menu->hide();
+        rig.app->settle();
+        main->showFace(Face::Analog);
+        QWidget *analog = main->analogFace();
+        const QImage analogShot = argb(analog->grab().toImage());
+        const double dial = shareShowing(analogShot, QRect(QPoint(10, 30), analog->size() - QSize(20, 40)),
+                                         QImage(appDir + "/images/dial.gif"));
+        QVERIFY2(dial > 0.6, qPrintable(QString::number(dial)));
+        main->showFace(Face::StopWatch);
+        QWidget *stopwatch = main->stopwatchFace();
+        const QImage stopShot = argb(stopwatch->grab().toImage());
+        const double stop =
+            shareShowing(stopShot, QRect(QPoint(10, 128), QSize(170, 6)), QImage(skin + "StopMain.gif"));
+        QVERIFY2(stop > 0.95, qPrintable(QString::number(stop)));
+        main->showFace(Face::Normal);
+        const double again =
+            shareShowing(argb(main->grab().toImage()), QRect(10, 82, 320, 12), QImage(skin + "main.gif"), QPoint(1, 1));
+        QVERIFY2(again > 0.95, qPrintable(QString::number(again)));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "skins/ShowAhead.h"
 #include "skins/SkinApplier.h"
 
+#include <QBackingStore>
 #include <QTest>
 
 using namespace zac;
@@ -97,8 +98,18 @@ private slots:
         QCOMPARE(menu.picture().toImage(), QPixmap(skin1 + "optionsbackground.gif").toImage());
         menu.hide();
         QVERIFY(menu.picture().isNull());
+        // The drawing surface goes with the window and comes back at its size when it is drawn.
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.repaint();
+        QCOMPARE(window.backingStore()->size(), window.size());
         window.hide();
         QVERIFY(exit->picture().isNull());
+        QCOMPARE(window.backingStore()->size(), QSize(1, 1));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.repaint();
+        QCOMPARE(window.backingStore()->size(), window.size());
+        window.hide();
 
         QEvent ahead(showAheadEvent());
         QCoreApplication::sendEvent(&window, &ahead);
