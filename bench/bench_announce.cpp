@@ -12,7 +12,8 @@
 #include "common/Clock.h"
 #include "common/TextFile.h"
 #include "common/TimeText.h"
-#include "platform/linux/QtSounds.h"
+#include "platform/linux/LoadedSound.h"
+#include "platform/linux/SoundModule.h"
 #include "reminders/Reminder.h"
 #include "reminders/ReminderDates.h"
 #include "reminders/ReminderFile.h"
@@ -102,7 +103,10 @@ int main(int argc, char *argv[])
     SystemClock clock;
     SecondTicker ticker(clock, Platform::createWakeTimer());
     FakePlatform fakes;
-    fakes.platform.sounds = std::make_unique<QtSounds>(QStringLiteral(ZAC_APP_DIR "/beep.wav"));
+    // The program's own sounds: the sound module is loaded when the first announcement is readied.
+    fakes.platform.sounds = std::make_unique<LoadedSounds>(
+        std::make_shared<SoundModuleLoader>(QStringLiteral(ZAC_APP_DIR "/") + QLatin1String(soundModuleName)),
+        QStringLiteral(ZAC_APP_DIR "/beep.wav"));
     FakeFileChooser *chooser = fakes.fileChooser;
 
     // Every 12 s an announcement, alternately the alarm and a reminder, starting 12 s after the
