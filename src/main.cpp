@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/ProductInfo.h"
 #include "remote/ClockCommandLine.h"
+#include "skins/Artwork.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -89,6 +90,11 @@ int main(int argc, char *argv[])
     nameApplication();
     // The program lives on in the tray while no window is shown.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Everything the program shows, its dialogs and the tray menu included, is in the typeface the
+    // skinned windows are laid out for, at the desktop's size: one family of fonts loaded, not two.
+    QFont font = QApplication::font();
+    font.setFamilies(zac::Artwork::uiFont().families());
+    QApplication::setFont(font);
 
     const bool inTray = commandLine.request().startInTray;
     zac::AppPaths paths = zac::AppPaths::forRunningProgram();

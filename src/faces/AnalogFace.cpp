@@ -98,8 +98,7 @@ AnalogFace::AnalogFace(QWidget *parent, const Artwork &artwork)
     serif.setPointSizeF(6.75);
     serif.setBold(true);
     title->setFont(serif);
-    // A longer title in the user's language takes the room beside it.
-    title->resize(std::max(title->width(), title->sizeHint().width()), title->height());
+    m_titleToFit = title;
     connect(title, &ClickLabel::clicked, this, &AnalogFace::menuCloseRequested);
 
     const struct
@@ -171,6 +170,17 @@ void AnalogFace::printClock()
 HandAngles AnalogFace::readClock() const
 {
     return HandAngles::at(m_clock->now().time().msecsSinceStartOfDay() / 1000.0);
+}
+
+void AnalogFace::showEvent(QShowEvent *event)
+{
+    // A longer title in the user's language takes the room beside it. Measured when the face first
+    // shows: its typeface is loaded only for a face that is seen.
+    if (m_titleToFit) {
+        m_titleToFit->resize(std::max(m_titleToFit->width(), m_titleToFit->sizeHint().width()), m_titleToFit->height());
+        m_titleToFit = nullptr;
+    }
+    PictureBox::showEvent(event);
 }
 
 void AnalogFace::resizeEvent(QResizeEvent *event)

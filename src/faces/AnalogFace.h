@@ -54,6 +54,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void animate(bool onScreen);
@@ -66,6 +67,7 @@ private:
     OnScreen *m_onScreen;
     CaptionFeed *m_captions;
     QLabel *m_time = nullptr;
+    QLabel *m_titleToFit = nullptr; // the title, until it is fitted to its text at the first show
     ClockGeometry m_geometry;
     HandAngles m_angles; // as drawn
     QTimer m_frameTimer;

@@ -2,6 +2,7 @@
 // every window is in the language, and each fits its place at the skin's font in every skin (a
 // caption that would not fit is shortened in that language, never clipped).
 #include "app/Application.h"
+#include "app/MainWindow.h"
 #include "app/SplashWindow.h"
 #include "calendar/ReminderCalendar.h"
 #include "common/ProductInfo.h"
@@ -357,6 +358,11 @@ private slots:
         QVERIFY2(shown.loaded, "the translation is missing");
         Rig rig;
         rig.app->selectSkin(skin);
+        // Each face of the main window as the user meets it: a face fits its captions when it first shows.
+        auto *main = zac::test::topLevel<MainWindow>("Form1");
+        for (const Face face : {Face::Analog, Face::StopWatch, Face::Normal}) {
+            main->showFace(face);
+        }
         rig.app->openSkinChooser();
         const Artwork artwork(appDir);
         SplashWindow splash(artwork, [] {});
