@@ -11,9 +11,11 @@
 #include <QThread>
 
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace zac;
 
@@ -204,6 +206,59 @@ private slots:
             QCOMPARE(peer.readLine(QDeadlineTimer(2000)), std::nullopt);
         }
         QCOMPARE(activated.size(), 1);
+    }
+
+    // A clock out of file descriptors cannot take a peer that waits: it does not spin on it, and
+    // answers it once descriptors are free again.
+    void outOfDescriptorsDoesNotSpin()
+    {
+        QTemporaryDir config;
+        SingleInstance clock(config.path());
+        QCOMPARE(clock.claim(), SingleInstance::Claim::First);
+        clock.setCommandHandler([](const QByteArray &) { return QByteArray("pong"); });
+        LocalSocketClient peer;
+        QVERIFY(peer.connectTo(clock.serverName(), QDeadlineTimer(1000)));
+
+        rlimit old{};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &old), 0);
+        const int firstFree = ::dup(0);
+        QVERIFY(firstFree >= 0);
+        ::close(firstFree);
+        rlimit low = old;
+        low.rlim_cur = rlim_t(firstFree + 16);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        std::vector<int> fillers;
+        for (int fd = ::dup(0); fd >= 0; fd = ::dup(0)) {
+            fillers.push_back(fd);
+        }
+        const auto cpuMs = [] {
+            rusage usage{};
+            ::getrusage(RUSAGE_SELF, &usage);
+            return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
+                   (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+        };
+        const long before = cpuMs();
+        QTest::qWait(1500);
+        const long spent = cpuMs() - before;
+        for (const int fd : fillers) {
+            ::close(fd);
+        }
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &old), 0);
+        QVERIFY2(spent < 500, qPrintable(QStringLiteral("%1 ms of CPU in 1.5 s").arg(spent)));
+
+        std::optional<QByteArray> answer;
+        QThread *caller = QThread::create([&] {
+            if (peer.write("command " + QByteArray("ping").toBase64() + '\n', QDeadlineTimer(5000))) {
+                answer = peer.readLine(QDeadlineTimer(5000));
+            }
+        });
+        caller->start();
+        while (!caller->wait(QDeadlineTimer(5))) {
+            QCoreApplication::processEvents();
+        }
+        delete caller;
+        QVERIFY(answer.has_value());
+        QCOMPARE(QByteArray::fromBase64(*answer), QByteArray("pong"));
     }
 
     // When the first clock ends, its lock goes with it.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +15,15 @@
 #include <sys/un.h>
 #include <unistd.h>
 #include <vector>
+
+// Code that runs while the process may have no file descriptor left. The sanitizers check a member
+// call by probing memory through a pipe, which such a process cannot open: those calls are left out
+// of that check.
+#if defined(__clang__) || defined(__GNUC__)
+#define ZAC_OUT_OF_DESCRIPTORS __attribute__((no_sanitize("vptr")))
+#else
+#define ZAC_OUT_OF_DESCRIPTORS
+#endif
 
 namespace zac {
 
@@ -115,7 +125,10 @@ public:
                 if (errno == EINTR || errno == ECONNABORTED) {
                     continue;
                 }
-                return; // EAGAIN: none waiting; anything else: tried again at the next notice
+                if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                    pauseAccepting();
+                }
+                return;
             }
             auto *connection = new LocalConnection(fd, q);
             connections.push_back(connection);
@@ -123,6 +136,22 @@ public:
                              [this, connection] { read(connection); });
             QObject::connect(&connection->m_writer, &QSocketNotifier::activated, q,
                              [this, connection] { flush(connection); });
+        }
+    }
+
+    // Out of descriptors or memory: the peer stays waiting, and the listener would report it again
+    // at once. Try again in a second rather than spin.
+    ZAC_OUT_OF_DESCRIPTORS void pauseAccepting()
+    {
+        if (notifier) {
+            notifier->setEnabled(false);
+            QTimer::singleShot(1000, q, [this] { resumeAccepting(); });
+        }
+    }
+    ZAC_OUT_OF_DESCRIPTORS void resumeAccepting()
+    {
+        if (notifier) {
+            notifier->setEnabled(true);
         }
     }
 
