@@ -9,6 +9,7 @@
 #include "alarm/AlarmFile.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
+#include "common/AppPaths.h"
 #include "common/Clock.h"
 #include "common/TextFile.h"
 #include "common/TimeText.h"
@@ -104,9 +105,10 @@ int main(int argc, char *argv[])
     SecondTicker ticker(clock, Platform::createWakeTimer());
     FakePlatform fakes;
     // The program's own sounds: the sound module is loaded when the first announcement is readied.
-    fakes.platform.sounds = std::make_unique<LoadedSounds>(
-        std::make_shared<SoundModuleLoader>(QStringLiteral(ZAC_APP_DIR "/") + QLatin1String(soundModuleName)),
-        QStringLiteral(ZAC_APP_DIR "/beep.wav"));
+    fakes.platform.sounds =
+        std::make_unique<LoadedSounds>(std::make_shared<SoundModuleLoader>(AppPaths::partFileFor(
+                                           QStringLiteral(ZAC_APP_DIR), QLatin1String(soundModuleName))),
+                                       QStringLiteral(ZAC_APP_DIR "/beep.wav"));
     FakeFileChooser *chooser = fakes.fileChooser;
 
     // Every 12 s an announcement, alternately the alarm and a reminder, starting 12 s after the

@@ -2,6 +2,7 @@
 // a media file really played into the sound server.
 #include "alarm/AlarmActions.h"
 #include "alarm/AlarmSettings.h"
+#include "common/AppPaths.h"
 #include "platform/ArgRecord.h"
 #include "platform/SinkListener.h"
 #include "platform/ToneWav.h"
@@ -33,7 +34,8 @@ class TestAlarmReal : public QObject
     }
     static std::shared_ptr<SoundModuleLoader> soundModule()
     {
-        return std::make_shared<SoundModuleLoader>(QStringLiteral(ZAC_APP_DIR "/") + QLatin1String(soundModuleName));
+        return std::make_shared<SoundModuleLoader>(
+            AppPaths::partFileFor(QStringLiteral(ZAC_APP_DIR), QLatin1String(soundModuleName)));
     }
     // Whether a library of that name is mapped into this process.
     static bool mapped(const char *library)

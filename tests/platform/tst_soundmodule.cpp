@@ -1,5 +1,6 @@
 // The sound module as the program loads it: not before the first sound, and a module that cannot
 // be loaded leaves the program quiet but running (the beep becomes the display's bell).
+#include "common/AppPaths.h"
 #include "platform/linux/LoadedSound.h"
 #include "platform/linux/SoundModule.h"
 
@@ -63,8 +64,8 @@ private slots:
     // player share the one module.
     void moduleLoadsAtTheFirstSound()
     {
-        const auto module =
-            std::make_shared<SoundModuleLoader>(QStringLiteral(ZAC_APP_DIR "/") + QLatin1String(soundModuleName));
+        const auto module = std::make_shared<SoundModuleLoader>(
+            AppPaths::partFileFor(QStringLiteral(ZAC_APP_DIR), QLatin1String(soundModuleName)));
         int bells = 0;
         LoadedSounds sounds(module, QStringLiteral(ZAC_APP_DIR "/beep.wav"), [&bells] { ++bells; });
         LoadedMediaPlayer player(module);

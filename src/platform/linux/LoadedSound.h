@@ -20,8 +20,6 @@ public:
     std::unique_ptr<MediaPlayer> createMediaPlayer();
     std::unique_ptr<Sounds> createSounds(const QString &beepPath);
 
-    const QString &path() const { return m_path; }
-
 private:
     void *symbol(const char *name);
 

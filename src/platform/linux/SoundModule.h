@@ -11,10 +11,8 @@ class Sounds;
 // of their own (zacsound), loaded at the first sound or when one is readied, so that a clock
 // waiting in the tray does not carry them. These are the functions it offers; the caller owns
 // what they return.
-extern "C" {
 using CreateMediaPlayer = MediaPlayer *();
 using CreateSounds = Sounds *(const QString &beepPath);
-}
 inline constexpr char soundModuleName[] = "libzacsound.so";
 inline constexpr char createMediaPlayerSymbol[] = "zac_sound_create_media_player_v1";
 inline constexpr char createSoundsSymbol[] = "zac_sound_create_sounds_v1";
