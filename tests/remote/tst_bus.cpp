@@ -261,11 +261,28 @@ private slots:
     {
         m_listener.changed.clear();
         QCOMPARE(callClock(QStringLiteral("SetAlarmEnabled"), {true}).type(), QDBusMessage::ReplyMessage);
-        // Announcements of the calls before may still be on their way: the one wanted comes too.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            std::any_of(m_listener.changed.cbegin(), m_listener.changed.cend(),
-                        [](const QVariantMap &changed) { return changed.value("AlarmEnabled") == QVariant(true); }),
-            10000);
+        // Announcements of the calls before may still be on their way: the one wanted comes too. A
+        // clock under the sanitizers on a busy machine may take as long as for the ringing below.
+        const bool announced = QTest::qWaitFor(
+            [this] {
+                return std::any_of(m_listener.changed.cbegin(), m_listener.changed.cend(),
+                                   [](const QVariantMap &c) { return c.value("AlarmEnabled") == QVariant(true); });
+            },
+            20000);
+        if (!announced) {
+            QStringList seen;
+            for (const QVariantMap &c : std::as_const(m_listener.changed)) {
+                seen << QStringList(c.keys()).join(QLatin1Char(','));
+            }
+            QDBusMessage get = QDBusMessage::createMethodCall(service, path, "org.freedesktop.DBus.Properties", "Get");
+            get << interface << QStringLiteral("AlarmEnabled");
+            const QDBusMessage now = QDBusConnection::sessionBus().call(get);
+            const QString value = now.arguments().isEmpty()
+                                      ? now.errorMessage()
+                                      : now.arguments().constFirst().value<QDBusVariant>().variant().toString();
+            QFAIL(qPrintable(QStringLiteral("No announcement of AlarmEnabled=true; the clock says %1; announced: [%2]")
+                                 .arg(value, seen.join(QStringLiteral("; ")))));
+        }
 
         // The real clock rings on the real time: a reminder and the alarm a few seconds ahead.
         QCOMPARE(callClock(QStringLiteral("AddReminder"), {"+3s", "Kettle"}).type(), QDBusMessage::ReplyMessage);
