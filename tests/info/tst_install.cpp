@@ -257,6 +257,9 @@ private slots:
         // Put the first clock's window out of sight; the second start must bring it back.
         const QString window = mainWindowId(first->pid());
         QVERIFY(!window.isEmpty());
+        // The clock asks for the keyboard once its window is mapped; a minimize that overtook that
+        // request would be undone by it.
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), window, 10000);
         QCOMPARE(run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), window})
                      .exitCode,
                  0);
