@@ -14,7 +14,10 @@
 #include "skins/Palette.h"
 
 #include <QLocale>
+#include <QShowEvent>
+
 #include <algorithm>
+#include <cmath>
 
 namespace zac {
 
@@ -37,21 +40,36 @@ ClickLabel *addLabel(QWidget *parent, const char *name, const QString &text, con
     return label;
 }
 
-// The largest bold size up to 48 points at which the longest display fits the label.
+// The largest bold size, in half points up to 48, at which the longest display fits the label.
+// Width and height grow in proportion to the size, so one measure at 48 points finds it but for
+// hinting's pixel here or there, which a step or two from there settles. Each size measured
+// loads a font of its own, so the sizes on the way are not all tried.
 QFont displayFont(const QFont &base, const QSize &room)
 {
     QFont font = base;
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                       QStringLiteral("Helvetica")});
     font.setBold(true);
-    for (double points = 48; points > 8; points -= 0.5) {
+    const QString longest = QStringLiteral("00:00:00");
+    const auto fits = [&](double points) {
         font.setPointSizeF(points);
         const QFontMetrics metrics(font);
-        if (metrics.horizontalAdvance(QStringLiteral("00:00:00")) <= room.width() - 12 &&
-            metrics.height() <= room.height() + 4) {
-            break;
-        }
+        return metrics.horizontalAdvance(longest) <= room.width() - 12 && metrics.height() <= room.height() + 4;
+    };
+    constexpr double largest = 48;
+    constexpr double smallest = 8.5;
+    font.setPointSizeF(largest);
+    const QFontMetricsF atLargest(font);
+    const double scale =
+        std::min((room.width() - 12) / atLargest.horizontalAdvance(longest), (room.height() + 4) / atLargest.height());
+    double points = std::clamp(std::floor(largest * scale * 2) / 2, smallest, largest);
+    while (points > smallest && !fits(points)) {
+        points -= 0.5;
     }
+    while (points < largest && fits(points + 0.5)) {
+        points += 0.5;
+    }
+    font.setPointSizeF(points);
     return font;
 }
 
@@ -74,7 +92,7 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
     // A screen reader reads the display as a timer, its time as the value.
     ControlRole::set(display, QAccessible::Clock, tr("Stop Watch"));
     m_display = display;
-    m_display->setFont(displayFont(font(), m_display->size()));
+    m_displayToFit = true;
     m_display->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette pal = m_display->palette();
     pal.setColor(QPalette::WindowText, QColor(11, 119, 166));
@@ -187,6 +205,15 @@ void StopwatchFace::setTimeSource(const Clock *clock, SecondTicker *ticker)
     m_stopwatch = clock ? std::make_unique<Stopwatch>(*clock) : nullptr;
     m_captions->setTimeSource(clock, ticker);
     refresh();
+}
+
+void StopwatchFace::showEvent(QShowEvent *event)
+{
+    if (m_displayToFit) {
+        m_displayToFit = false;
+        m_display->setFont(displayFont(font(), m_display->size()));
+    }
+    PictureBox::showEvent(event);
 }
 
 void StopwatchFace::go()

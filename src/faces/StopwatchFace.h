@@ -47,6 +47,9 @@ signals:
     void exitRequested();
     void viewMenuRequested();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void refresh();
     void showTimeAndDate(const QDateTime &now);
@@ -55,6 +58,7 @@ private:
     OnScreen *m_onScreen;
     CaptionFeed *m_captions;
     QLabel *m_display = nullptr;
+    bool m_displayToFit = false; // the display's font is sized to it at the first show
     QLabel *m_time = nullptr;
     QLabel *m_date = nullptr;
     QTimer m_refresh;

@@ -282,6 +282,26 @@ private slots:
                                   << "Image2stop"
                                   << "Image3stop";
     }
+    // The display takes the largest size, in half points up to 48, at which its longest time fits.
+    void stopwatchDisplayFillsItsLabel()
+    {
+        auto *face = makeFace<StopwatchFace>(stopwatchClient);
+        const auto *display = qobject_cast<QLabel *>(child(face, "lblRunStopWatch"));
+        QVERIFY(display);
+        const auto fits = [display](double points) {
+            QFont font = display->font();
+            font.setPointSizeF(points);
+            const QFontMetrics metrics(font);
+            return metrics.horizontalAdvance(QStringLiteral("00:00:00")) <= display->width() - 12 &&
+                   metrics.height() <= display->height() + 4;
+        };
+        const double points = display->font().pointSizeF();
+        QVERIFY(display->font().bold());
+        QVERIFY2(points > 20 && points <= 48, qPrintable(QString::number(points)));
+        QVERIFY(fits(points));
+        QVERIFY2(points == 48 || !fits(points + 0.5), qPrintable(QString::number(points)));
+    }
+
     void stopwatchButtons()
     {
         QFETCH(QString, go);
