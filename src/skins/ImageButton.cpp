@@ -20,17 +20,7 @@ ImageButton addImageButton(QWidget *parent, const Artwork &artwork, const char *
 
     auto *label = new ClickLabel(QString(), image);
     label->setObjectName(QLatin1String(labelName));
-    label->setProperty("caption", caption);
-    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-    if (amp >= 0 && amp + 1 < caption.size()) {
-        label->setTextFormat(Qt::RichText);
-        label->setText(caption.left(amp).toHtmlEscaped() + QStringLiteral("<u>") +
-                       caption.mid(amp + 1, 1).toHtmlEscaped() + QStringLiteral("</u>") +
-                       caption.mid(amp + 2).toHtmlEscaped());
-    } else {
-        label->setTextFormat(Qt::PlainText);
-        label->setText(caption);
-    }
+    label->setAccessKeyCaption(caption);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);

@@ -41,10 +41,11 @@ private slots:
         MessageWindow window(m_artwork);
         window.showMessage(QStringLiteral("Wake up"));
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        auto *caption = window.findChild<QLabel *>(QStringLiteral("Label26"));
+        auto *caption = window.findChild<ClickLabel *>(QStringLiteral("Label26"));
         QVERIFY(caption);
         QCOMPARE(caption->property("caption").toString(), QStringLiteral("&OK"));
-        QVERIFY(caption->text().contains(QStringLiteral("<u>O</u>K")));
+        QCOMPARE(caption->text(), QStringLiteral("OK"));
+        QCOMPARE(caption->accessKeyIndex(), 0);
         QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
         QVERIFY(!window.isVisible());
         QCOMPARE(window.text(), QStringLiteral("Wake up"));

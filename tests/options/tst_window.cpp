@@ -4,6 +4,7 @@
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
 #include "skins/Artwork.h"
+#include "skins/ClickLabel.h"
 #include "support/FakePlatform.h"
 #include "support/Layout.h"
 #include "support/Windows.h"
@@ -359,8 +360,10 @@ private slots:
     void accessKeysOfTheButtons()
     {
         QVERIFY(QTest::qWaitForWindowActive(m_window));
-        QVERIFY(child<QLabel>(m_window, "Label26")->text().contains("<u>O</u>K"));
-        QVERIFY(child<QLabel>(m_window, "Label25")->text().contains("<u>C</u>ancel"));
+        QCOMPARE(child<ClickLabel>(m_window, "Label26")->text(), QStringLiteral("OK"));
+        QCOMPARE(child<ClickLabel>(m_window, "Label26")->accessKeyIndex(), 0);
+        QCOMPARE(child<ClickLabel>(m_window, "Label25")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(child<ClickLabel>(m_window, "Label25")->accessKeyIndex(), 0);
         QSignalSpy left(m_window, &OptionsWindow::left);
         m_window->alarmPage()->setPickerTime(QTime(21, 15, 0));
         QTest::keyClick(m_window, Qt::Key_O, Qt::AltModifier);

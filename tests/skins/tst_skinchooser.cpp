@@ -140,12 +140,13 @@ private slots:
     void cancelAndClose()
     {
         auto *cancelImage = child<PictureBox>("Image3");
-        auto *cancelLabel = child<QLabel>("Label26");
+        auto *cancelLabel = child<ClickLabel>("Label26");
         auto *close = child<PictureBox>("Image4");
         QVERIFY(cancelImage && cancelLabel && close);
         QCOMPARE(cancelImage->size(), layout::chooser::button.px());
         // The access key shows underlined: Alt+C cancels.
-        QVERIFY(cancelLabel->text().contains(QString("<u>C</u>ancel")));
+        QCOMPARE(cancelLabel->text(), QString("Cancel"));
+        QCOMPARE(cancelLabel->accessKeyIndex(), 0);
         QCOMPARE(cancelLabel->property("caption").toString(), QString("&Cancel"));
         QVERIFY(cancelLabel->font().bold());
         QCOMPARE(cancelLabel->palette().color(QPalette::WindowText), QColor(64, 64, 64));
