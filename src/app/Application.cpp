@@ -200,9 +200,6 @@ void Application::bringForward()
 void Application::createWindows()
 {
     m_messageWindow = new MessageWindow(m_artwork);
-    m_missedWindow = new MessageWindow(m_artwork);
-    m_missedWindow->setObjectName(QStringLiteral("frmMissed"));
-    m_missedWindow->setSnoozable(false);
     m_mainWindow = new MainWindow(m_artwork, *m_platform.mediaPlayer, m_platform.trayIcon.get());
     m_options = new OptionsWindow(m_artwork, *m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow,
                                   m_preferences.get());
@@ -214,11 +211,13 @@ void Application::createWindows()
     m_reminders->createWindows(m_artwork, m_options->page(OptionsWindow::Page::Reminder), m_options);
     // Leaving the Options window (OK, Cancel, Close) is a save point of the reminder list.
     connect(m_options, &OptionsWindow::left, m_reminders.get(), &Reminders::save);
-    for (QWidget *window : std::initializer_list<QWidget *>{
-             m_mainWindow, m_mainWindow->fileMenu(), m_options, m_messageWindow, m_missedWindow, m_info->helpMenu(),
-             m_info->aboutWindow(), m_mainWindow->viewMenu(), m_skinChooser}) {
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options, m_messageWindow,
+                                          m_info->helpMenu(), m_mainWindow->viewMenu(), m_skinChooser}) {
         m_skins.registerWindow(window);
     }
+    // Windows most runs never show are made at their first use, in the skin the others wear.
+    connect(m_info, &InfoWindows::windowMade, this, [this](QWidget *window) { m_skins.registerWindow(window); });
     for (QWidget *window : m_reminders->windows()) {
         m_skins.registerWindow(window);
     }
@@ -358,11 +357,23 @@ void Application::connectRinging()
                                                                *m_preferences, *m_messageWindow, *m_mainWindow,
                                                                m_platform.notifications.get()});
     connect(m_snooze.get(), &Snooze::snoozeTextChanged, m_mainWindow, &MainWindow::showSnoozeText);
-    connect(m_missed.get(), &MissedWatcher::missed, m_missedWindow, &MessageWindow::showMessage);
-    connect(m_missedWindow, &MessageWindow::confirmed, this, [this] {
-        m_missed->confirm();
-        m_reminders->save();
-    });
+    connect(m_missed.get(), &MissedWatcher::missed, this,
+            [this](const QString &report) { missedWindow()->showMessage(report); });
+}
+
+MessageWindow *Application::missedWindow()
+{
+    if (!m_missedWindow) {
+        m_missedWindow = new MessageWindow(m_artwork);
+        m_missedWindow->setObjectName(QStringLiteral("frmMissed"));
+        m_missedWindow->setSnoozable(false);
+        m_skins.registerWindow(m_missedWindow);
+        connect(m_missedWindow, &MessageWindow::confirmed, this, [this] {
+            m_missed->confirm();
+            m_reminders->save();
+        });
+    }
+    return m_missedWindow;
 }
 
 void Application::connectSkinsAndFiles()

@@ -72,6 +72,10 @@ public:
     // The commands other programs give: the session bus's object and the local socket's handler.
     ClockService &service() { return *m_service; }
     ClockBusObject *busObject() const { return m_busObject; }
+    // The report of what rang or came due while nobody watched; made at its first use.
+    MessageWindow *missedWindow();
+    // Help, About and the advertisement; null before load().
+    InfoWindows *infoWindows() const { return m_info; }
     // File > Export Reminders and File > Import Reminders.
     CalendarCommands *calendarCommands() const { return m_calendar.get(); }
     // One command from the local socket, answered; empty while the windows are not there yet.

@@ -15,7 +15,7 @@ InfoWindows::InfoWindows(QWidget *mainWindow, const Artwork &artwork, Launcher &
                          std::function<void()> menuClose)
     : QObject(mainWindow), m_main(mainWindow), m_artwork(artwork), m_launcher(launcher),
       m_appFolder(std::move(appFolder)), m_menuClose(std::move(menuClose)),
-      m_helpMenu(new HelpMenu(artwork, mainWindow)), m_about(new AboutWindow(artwork, launcher, mainWindow))
+      m_helpMenu(new HelpMenu(artwork, mainWindow))
 {
     connect(m_helpMenu, &HelpMenu::helpContentsClicked, this, &InfoWindows::openHelp);
     connect(m_helpMenu, &DropDown::dismissed, this, [this] { m_menuClose(); });
@@ -70,9 +70,18 @@ void InfoWindows::openHelp()
     InfoLinks::openHelp(m_launcher, m_appFolder);
 }
 
+AboutWindow *InfoWindows::aboutWindow()
+{
+    if (!m_about) {
+        m_about = new AboutWindow(m_artwork, m_launcher, m_main);
+        emit windowMade(m_about);
+    }
+    return m_about;
+}
+
 void InfoWindows::showAbout()
 {
-    m_about->showAbout();
+    aboutWindow()->showAbout();
 }
 
 void InfoWindows::openWebPage()

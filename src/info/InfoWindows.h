@@ -33,11 +33,16 @@ public:
     HelpMenu *helpMenu() const { return m_helpMenu; }
     // The main window's "&Help" strip label, framed while the Help drop-down is open.
     void setHelpLabel(QLabel *label) { m_helpLabel = label; }
-    AboutWindow *aboutWindow() const { return m_about; }
+    // Made at its first use: most runs never show it.
+    AboutWindow *aboutWindow();
 
     // Starts loading the advertisement page, unless the machine is offline; the window appears
     // beside the main window only when the page has loaded.
     void startAdvertisement(const QUrl &url, bool online);
+
+signals:
+    // A window made after start-up, to be dressed in the skin the others wear.
+    void windowMade(QWidget *window);
 
 public slots:
     // The "&Help" label: closes the other drop-downs, shows the Help drop-down below the label
@@ -59,7 +64,7 @@ private:
     QString m_appFolder;
     std::function<void()> m_menuClose;
     HelpMenu *m_helpMenu;
-    AboutWindow *m_about;
+    AboutWindow *m_about = nullptr;
     QPointer<AdvertisementWindow> m_advertisement;
     QPointer<QLabel> m_helpLabel;
 };

@@ -135,10 +135,11 @@ void SkinApplier::registerWindow(QWidget *window)
     m_windows.append(window);
     window->installEventFilter(this);
     connect(window, &QObject::destroyed, this, [this, window] { m_bare.remove(window); });
-    // The window shows its design pictures (the default skin's art) from the start, so it looks
-    // whole also while no skin is applied (a skin setting that names none); a skin replaces them.
-    if (const auto design = skinForSetting(QStringLiteral("0"))) {
-        dress(*design, window);
+    // The window shows the skin the others wear, or its design pictures (the default skin's art)
+    // while none is applied (a skin setting that names none), so it looks whole from the start; a
+    // window made after a skin was applied wears that skin.
+    if (const auto worn = wornSkin()) {
+        dress(*worn, window);
     }
 }
 

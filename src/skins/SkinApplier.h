@@ -30,8 +30,8 @@ class SkinApplier final : public QObject
 public:
     explicit SkinApplier(QString appFolder);
 
-    // The window is found by its object name ("Form1", "frmmenu", ...). It is dressed in its
-    // design pictures, the default skin's, at once.
+    // The window is found by its object name ("Form1", "frmmenu", ...). It is dressed at once in
+    // the skin last applied, else in its design pictures, the default skin's.
     void registerWindow(QWidget *window);
     // A part of a registered window that may be hidden while its window shows (a face of the main
     // window): once releasing, it gives its pictures back while hidden, as a window does.

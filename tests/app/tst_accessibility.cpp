@@ -127,6 +127,7 @@ private slots:
     void everyActionableObjectHasANameAndARole()
     {
         Rig rig;
+        rig.makeEveryWindow();
         QAccessibleInterface *stopwatchPage = nullptr;
         Q_UNUSED(stopwatchPage);
         for (const char *name : {"Form1", "Form6", "Form2", "Form8", "frmSkin"}) {
@@ -269,6 +270,7 @@ private slots:
     {
         QFETCH(QString, window);
         Rig rig;
+        rig.makeEveryWindow();
         QWidget *w = topLevel(qPrintable(window));
         w->show();
         // The offscreen platform leaves a tool window's owner active; a desktop activates the window.

@@ -5,7 +5,7 @@
 #include "alarm/MessageWindow.h"
 #include "app/MainWindow.h"
 #include "faces/Face.h"
-#include "info/AboutWindow.h"
+#include "info/InfoWindows.h"
 #include "options/OptionsWindow.h"
 #include "reminders/AddReminderWindow.h"
 #include "reminders/ReminderWindow.h"
@@ -99,13 +99,13 @@ QWidget *open(Rig &rig, const QString &name, int page)
     } else if (name == "Form8") {
         topLevel<AddReminderWindow>("Form8")->open();
     } else if (name == "Form2") {
-        topLevel<AboutWindow>("Form2")->showAbout();
+        rig.app->infoWindows()->showAbout();
     } else if (name == "frmSkin") {
         topLevel<SkinChooser>("frmSkin")->open();
     } else if (name == "frmMessage") {
         topLevel<MessageWindow>("frmMessage")->showMessage(QStringLiteral("Tea"));
     } else if (name == "frmMissed") {
-        topLevel<MessageWindow>("frmMissed")->showMessage(QStringLiteral("An alarm rang while the computer slept"));
+        rig.app->missedWindow()->showMessage(QStringLiteral("An alarm rang while the computer slept"));
     } else if (name == "frmReminder") {
         topLevel<ReminderWindow>("frmReminder")->announce({QStringLiteral("Call home")});
     }

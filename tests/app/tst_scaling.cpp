@@ -95,6 +95,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QSize, design);
         Rig rig;
+        rig.makeEveryWindow();
         QWidget *w = topLevel(qPrintable(window));
         QVERIFY2(w, qPrintable(window));
         w->show();

@@ -357,6 +357,7 @@ private slots:
         Language shown(language);
         QVERIFY2(shown.loaded, "the translation is missing");
         Rig rig;
+        rig.makeEveryWindow();
         rig.app->selectSkin(skin);
         // Each face of the main window as the user meets it: a face fits its captions when it first shows.
         auto *main = zac::test::topLevel<MainWindow>("Form1");
@@ -430,6 +431,7 @@ private slots:
         QFETCH(QStringList, same);
         const auto texts = [] {
             Rig rig;
+            rig.makeEveryWindow();
             rig.app->openSkinChooser();
             const Artwork artwork(appDir);
             SplashWindow splash(artwork, [] {});

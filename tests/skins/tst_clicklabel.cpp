@@ -101,14 +101,16 @@ private slots:
         QVERIFY2(line.isValid(), "nothing underlined");
         QVERIFY2(line.height() <= 3, qPrintable(QStringLiteral("%1 rows").arg(line.height())));
         const int keyWidth = metrics.horizontalAdvance(shown.mid(key, 1));
-        QVERIFY2(qAbs(line.width() - keyWidth) <= 2, qPrintable(QStringLiteral("%1 of %2").arg(line.width()).arg(keyWidth)));
+        QVERIFY2(qAbs(line.width() - keyWidth) <= 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(line.width()).arg(keyWidth)));
         QVERIFY(line.top() > lowestInk(plain, 0, plain.width()) - 3); // at the foot of the text
         QVERIFY(line.top() <= lowestInk(plain, 0, plain.width()) + 4);
         // Beside the key, nothing changed: the line starts where the text before it ends.
         const QRect text = QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(alignment),
                                                QSize(metrics.horizontalAdvance(shown), metrics.height()), label.rect());
         const int keyLeft = text.left() + metrics.horizontalAdvance(shown.left(key));
-        QVERIFY2(qAbs(line.left() - keyLeft) <= 2, qPrintable(QStringLiteral("%1, not %2").arg(line.left()).arg(keyLeft)));
+        QVERIFY2(qAbs(line.left() - keyLeft) <= 2,
+                 qPrintable(QStringLiteral("%1, not %2").arg(line.left()).arg(keyLeft)));
     }
 
     // A caption whose "&" comes last has no key: it is shown as written, markup and all, as plain text.

@@ -63,6 +63,14 @@ private slots:
         // A skin applied later replaces them.
         QVERIFY(applier.apply(*skinForSetting("1")).isEmpty());
         QCOMPARE(exit->picture().toImage(), QPixmap(QStringLiteral(ZAC_APP_DIR "/skin1/exit.gif")).toImage());
+
+        // A window made after that (one made at its first use) comes in the skin the others wear.
+        PictureBox about;
+        about.setObjectName("Form2");
+        auto *aboutExit = new PictureBox(&about);
+        aboutExit->setObjectName("Image1");
+        applier.registerWindow(&about);
+        QCOMPARE(aboutExit->picture().toImage(), QPixmap(QStringLiteral(ZAC_APP_DIR "/skin1/exit.gif")).toImage());
     }
 
     // Once the program has settled, a window off screen holds no pictures. Showing it dresses it in

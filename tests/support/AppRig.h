@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "common/AppPaths.h"
 #include "common/SecondTicker.h"
+#include "info/InfoWindows.h"
 #include "options/OptionsWindow.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
@@ -29,6 +30,13 @@ struct AppRig
         app->start();
         app->load();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Makes the windows the program makes at their first use, for a test that goes over them all.
+    void makeEveryWindow() const
+    {
+        app->infoWindows()->aboutWindow();
+        app->missedWindow();
     }
 
     QTemporaryDir config;
