@@ -14,6 +14,7 @@
 #include "app/TrayController.h"
 #include "app/TrayMenu.h"
 #include "calendar/CalendarCommands.h"
+#include "calendar/CalendarModule.h"
 #include "common/Clock.h"
 #include "common/ProductInfo.h"
 #include "common/ShownTime.h"
@@ -389,8 +390,8 @@ void Application::connectSkinsAndFiles()
     connect(m_mainWindow, &MainWindow::openFileRequested, m_alarmFiles.get(), &AlarmFileCommands::openAlarmFile);
     connect(m_mainWindow, &MainWindow::saveFileRequested, m_alarmFiles.get(), &AlarmFileCommands::saveAlarmFile);
 
-    m_calendar =
-        std::make_unique<CalendarCommands>(m_reminders->list(), m_clock, *m_platform.fileChooser, m_mainWindow);
+    m_calendar = std::make_unique<CalendarCommands>(m_reminders->list(), m_clock, *m_platform.fileChooser, m_mainWindow,
+                                                    m_paths.partFile(QLatin1String(calendarModuleName)));
     connect(m_calendar.get(), &CalendarCommands::imported, m_reminders.get(), &Reminders::save);
     connect(m_mainWindow, &MainWindow::exportRemindersRequested, m_calendar.get(), &CalendarCommands::exportReminders);
     connect(m_mainWindow, &MainWindow::importRemindersRequested, m_calendar.get(), &CalendarCommands::importReminders);

@@ -1,6 +1,6 @@
 #include "calendar/CalendarCommands.h"
 
-#include "calendar/ReminderCalendar.h"
+#include "calendar/CalendarModule.h"
 #include "common/Clock.h"
 #include "platform/FileChooser.h"
 #include "reminders/ReminderList.h"
@@ -14,10 +14,13 @@
 namespace zac {
 
 CalendarCommands::CalendarCommands(ReminderList &reminders, const Clock &clock, FileChooser &fileChooser,
-                                   QWidget *mainWindow, QObject *parent)
-    : QObject(parent), m_reminders(reminders), m_clock(clock), m_fileChooser(fileChooser), m_mainWindow(mainWindow)
+                                   QWidget *mainWindow, const QString &modulePath, QObject *parent)
+    : QObject(parent), m_reminders(reminders), m_clock(clock), m_fileChooser(fileChooser), m_mainWindow(mainWindow),
+      m_module(std::make_unique<CalendarModule>(modulePath))
 {
 }
+
+CalendarCommands::~CalendarCommands() = default;
 
 QString CalendarCommands::filter()
 {
@@ -26,6 +29,11 @@ QString CalendarCommands::filter()
 
 void CalendarCommands::exportReminders()
 {
+    ExportCalendar *write = m_module->exporter();
+    if (!write) {
+        reportNoModule();
+        return;
+    }
     QString path = m_fileChooser.saveFileName(m_mainWindow, filter());
     if (path.isEmpty()) {
         return;
@@ -34,7 +42,8 @@ void CalendarCommands::exportReminders()
         path += QStringLiteral(".ics"); // calendar programs look for the extension
     }
     QStringList left;
-    const QByteArray calendar = ReminderCalendar::exportReminders(m_reminders.reminders(), m_clock.now(), &left);
+    QByteArray calendar;
+    write(m_reminders.reminders(), m_clock.now(), &left, &calendar);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(calendar) != calendar.size() || !file.commit()) {
         report(
@@ -51,6 +60,11 @@ void CalendarCommands::exportReminders()
 
 void CalendarCommands::importReminders()
 {
+    ImportCalendar *read = m_module->importer();
+    if (!read) {
+        reportNoModule();
+        return;
+    }
     const QString path = m_fileChooser.openFileName(m_mainWindow, filter());
     if (path.isEmpty()) {
         return;
@@ -60,7 +74,8 @@ void CalendarCommands::importReminders()
         report(tr("%1 could not be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()), true);
         return;
     }
-    const auto result = ReminderCalendar::importReminders(file.readAll(), m_clock.now());
+    ReminderCalendar::Import result;
+    read(file.readAll(), m_clock.now(), &result);
     if (!result.error.isEmpty()) {
         report(tr("%1 could not be imported. %2").arg(QDir::toNativeSeparators(path), result.error), true);
         return;
@@ -78,6 +93,14 @@ void CalendarCommands::importReminders()
         }
     }
     report(text, false);
+}
+
+void CalendarCommands::reportNoModule()
+{
+    report(tr("Calendar files cannot be exported or imported: the calendar part of the program cannot be "
+              "loaded (%1).")
+               .arg(m_module->error()),
+           true);
 }
 
 void CalendarCommands::report(const QString &text, bool problem)

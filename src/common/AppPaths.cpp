@@ -9,15 +9,17 @@
 
 namespace zac {
 
-AppPaths::AppPaths(QString appFolder, QString configFolder)
-    : m_appFolder(std::move(appFolder)), m_configFolder(std::move(configFolder))
+AppPaths::AppPaths(QString appFolder, QString configFolder, QString executableFolder)
+    : m_appFolder(std::move(appFolder)), m_configFolder(std::move(configFolder)),
+      m_executableFolder(executableFolder.isEmpty() ? m_appFolder : std::move(executableFolder))
 {
 }
 
 AppPaths AppPaths::forRunningProgram()
 {
-    return AppPaths(assetFolderFor(QCoreApplication::applicationDirPath()),
-                    QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    return AppPaths(assetFolderFor(executableFolder),
+                    QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), executableFolder);
 }
 
 QString AppPaths::assetFolderFor(const QString &executableFolder)

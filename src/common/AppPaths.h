@@ -10,7 +10,9 @@ namespace zac {
 class AppPaths
 {
 public:
-    AppPaths(QString appFolder, QString configFolder);
+    // executableFolder is where the program's executable lies, by default the application folder
+    // (as in the build tree).
+    AppPaths(QString appFolder, QString configFolder, QString executableFolder = {});
 
     // The folder of the executable and the user's config folder for this program.
     static AppPaths forRunningProgram();
@@ -29,6 +31,8 @@ public:
 
     // An asset in the application folder.
     QString asset(const QString &name) const;
+    // A part of this program loaded or run only when needed (see partFileFor).
+    QString partFile(const QString &name) const { return partFileFor(m_executableFolder, name); }
 
     // A file the program writes, in the config folder (created when missing). A file of that
     // name found beside the executable while the config folder has none is copied over once,
@@ -42,6 +46,7 @@ private:
 
     QString m_appFolder;
     QString m_configFolder;
+    QString m_executableFolder;
 };
 
 } // namespace zac

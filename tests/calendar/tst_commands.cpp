@@ -1,5 +1,6 @@
 // File > Export Reminders and File > Import Reminders with the file chooser answered by the test:
-// real files, the reports the user sees, nothing changed by a cancel or a file that is no calendar.
+// real files, the reports the user sees, nothing changed by a cancel, a file that is no calendar or
+// a calendar module that cannot be loaded.
 
 #include "calendar/CalendarCommands.h"
 #include "reminders/ReminderList.h"
@@ -14,6 +15,13 @@
 #include <QWidget>
 
 using namespace zac;
+
+namespace {
+
+// The calendar module as the build tree holds it beside the program.
+const QString module = QStringLiteral(ZAC_APP_DIR "/libzaccalendar.so");
+
+} // namespace
 
 class CalendarCommandsTest : public QObject
 {
@@ -31,7 +39,7 @@ private slots:
     {
         ReminderList list;
         list.append({{"7:30:00 PM", "24/12/2026", "Presents"}, {"9:00:00 AM", "02/01/2027", "Back to work"}});
-        CalendarCommands commands(list, m_clock, m_chooser, &m_main);
+        CalendarCommands commands(list, m_clock, m_chooser, &m_main, module);
         QSignalSpy reported(&commands, &CalendarCommands::reported);
 
         // A name without an extension gets ".ics".
@@ -45,7 +53,7 @@ private slots:
         QCOMPARE(written.readAll().count("BEGIN:VEVENT"), 2);
 
         ReminderList other;
-        CalendarCommands importer(other, m_clock, m_chooser, &m_main);
+        CalendarCommands importer(other, m_clock, m_chooser, &m_main, module);
         QSignalSpy imported(&importer, &CalendarCommands::imported);
         QSignalSpy told(&importer, &CalendarCommands::reported);
         m_chooser.queueAnswer(written.fileName());
@@ -59,7 +67,7 @@ private slots:
     void importSaysWhatItSkipped()
     {
         ReminderList list;
-        CalendarCommands commands(list, m_clock, m_chooser, &m_main);
+        CalendarCommands commands(list, m_clock, m_chooser, &m_main, module);
         QSignalSpy told(&commands, &CalendarCommands::reported);
         m_chooser.queueAnswer(QStringLiteral(ZAC_SOURCE_DIR "/tests/calendar/data/kinds.ics"));
         commands.importReminders();
@@ -94,7 +102,7 @@ private slots:
         }
         ReminderList list;
         list.append(Reminder{"7:30:00 PM", "24/12/2026", "Kept"});
-        CalendarCommands commands(list, m_clock, m_chooser, &m_main);
+        CalendarCommands commands(list, m_clock, m_chooser, &m_main, module);
         QSignalSpy told(&commands, &CalendarCommands::reported);
         QSignalSpy imported(&commands, &CalendarCommands::imported);
         m_chooser.queueAnswer(path);
@@ -111,12 +119,45 @@ private slots:
     {
         ReminderList list;
         list.append(Reminder{"7:30:00 PM", "24/12/2026", "Presents"});
-        CalendarCommands commands(list, m_clock, m_chooser, &m_main);
+        CalendarCommands commands(list, m_clock, m_chooser, &m_main, module);
         QSignalSpy told(&commands, &CalendarCommands::reported);
         m_chooser.queueAnswer(m_dir.filePath("no-such-folder/out.ics"));
         commands.exportReminders();
         QCOMPARE(told.size(), 1);
         QVERIFY(told.first().first().toString().startsWith("The reminders could not be exported to "));
+    }
+
+    // Without its calendar module the program says so and asks for no file: the list and the
+    // folder stay as they are.
+    void withoutTheModule_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing") << m_dir.filePath("no-such-module.so");
+        QTest::newRow("not a module") << m_dir.filePath("broken.so");
+    }
+    void withoutTheModule()
+    {
+        QFETCH(QString, path);
+        QFile broken(m_dir.filePath("broken.so"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a shared object");
+        broken.close();
+        ReminderList list;
+        list.append(Reminder{"7:30:00 PM", "24/12/2026", "Kept"});
+        CalendarCommands commands(list, m_clock, m_chooser, &m_main, path);
+        QSignalSpy told(&commands, &CalendarCommands::reported);
+        const qsizetype asked = m_chooser.requests().size();
+        commands.exportReminders();
+        commands.importReminders();
+        QCOMPARE(m_chooser.requests().size(), asked);
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(told.size(), 2);
+        for (const auto &report : told) {
+            QVERIFY2(report.first().toString().startsWith(
+                         "Calendar files cannot be exported or imported: the calendar part of the program cannot be "
+                         "loaded ("),
+                     qPrintable(report.first().toString()));
+        }
     }
 };
 

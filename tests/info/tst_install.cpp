@@ -112,11 +112,12 @@ private slots:
 
         const QDir prefix(m_prefix);
         QVERIFY(QFileInfo(prefix.filePath(QStringLiteral("bin/AlarmClock"))).isExecutable());
-        // The sound module lies where the installed program looks for it.
-        const QString module =
-            zac::AppPaths::partFileFor(prefix.filePath(QStringLiteral("bin")), QStringLiteral("libzacsound.so"));
-        QCOMPARE(module, prefix.filePath(QStringLiteral("lib/zorvane-alarm-clock/libzacsound.so")));
-        QVERIFY(QFile::exists(module));
+        // The sound and calendar modules lie where the installed program looks for them.
+        for (const QString name : {QStringLiteral("libzacsound.so"), QStringLiteral("libzaccalendar.so")}) {
+            const QString module = zac::AppPaths::partFileFor(prefix.filePath(QStringLiteral("bin")), name);
+            QCOMPARE(module, prefix.filePath(QStringLiteral("lib/zorvane-alarm-clock/") + name));
+            QVERIFY(QFile::exists(module));
+        }
         // The web page comes through the page fetcher beside the sound module; the clock itself names
         // no network library (and so loads none of the proxy and Kerberos libraries behind it).
         const QString fetcher =
@@ -128,6 +129,8 @@ private slots:
         QCOMPARE(clockLibraries.exitCode, 0);
         QVERIFY(clockLibraries.output.contains(QStringLiteral("libQt6Core")));
         QVERIFY2(!clockLibraries.output.contains(QStringLiteral("libQt6Network")), qPrintable(clockLibraries.output));
+        // libical comes with the calendar module, at the first export or import.
+        QVERIFY2(!clockLibraries.output.contains(QStringLiteral("libical")), qPrintable(clockLibraries.output));
         const QDir assets(prefix.filePath(QStringLiteral("share/zorvane-alarm-clock")));
         for (const char *skin : {"default", "skin1", "skin2"}) {
             // 17 pictures, each also drawn at twice the size for scaled screens.
@@ -237,6 +240,7 @@ private slots:
         QVERIFY(QFileInfo(root.filePath(QStringLiteral("usr/bin/AlarmClock"))).isExecutable());
         QVERIFY(QFile::exists(root.filePath(QStringLiteral("usr/share/zorvane-alarm-clock/default/main.gif"))));
         QVERIFY(QFile::exists(root.filePath(QStringLiteral("usr/lib/zorvane-alarm-clock/libzacsound.so"))));
+        QVERIFY(QFile::exists(root.filePath(QStringLiteral("usr/lib/zorvane-alarm-clock/libzaccalendar.so"))));
         QVERIFY(QFileInfo(root.filePath(QStringLiteral("usr/lib/zorvane-alarm-clock/zac-fetch"))).isExecutable());
         QFile entry(root.filePath(QStringLiteral("usr/share/applications/" ZAC_APP_ID ".desktop")));
         QVERIFY(entry.open(QIODevice::ReadOnly));
