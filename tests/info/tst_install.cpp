@@ -113,7 +113,7 @@ private slots:
         const QDir prefix(m_prefix);
         QVERIFY(QFileInfo(prefix.filePath(QStringLiteral("bin/AlarmClock"))).isExecutable());
         // The sound and calendar modules lie where the installed program looks for them.
-        for (const QString name : {QStringLiteral("libzacsound.so"), QStringLiteral("libzaccalendar.so")}) {
+        for (const QString &name : {QStringLiteral("libzacsound.so"), QStringLiteral("libzaccalendar.so")}) {
             const QString module = zac::AppPaths::partFileFor(prefix.filePath(QStringLiteral("bin")), name);
             QCOMPARE(module, prefix.filePath(QStringLiteral("lib/zorvane-alarm-clock/") + name));
             QVERIFY(QFile::exists(module));
