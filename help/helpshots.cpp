@@ -3,6 +3,7 @@
 // Runs on the offscreen platform at build time.
 
 #include "app/Application.h"
+#include "options/OptionsWindow.h"
 #include "common/AppPaths.h"
 #include "common/Clock.h"
 #include "common/SecondTicker.h"
@@ -100,7 +101,7 @@ int main(int argc, char *argv[])
                          zac::AppPaths(args.at(1), config.path()));
     app.load();
     QWidget *main = window("Form1");
-    QWidget *options = window("Form6");
+    QWidget *options = app.optionsWindow();
     main->move(100, 100);
 
     // An alarm set as the user sets it: time and message on the Alarm page, then OK.

@@ -25,7 +25,6 @@
 #include "faces/StopwatchFace.h"
 #include "faces/ViewMenu.h"
 #include "info/AboutPage.h"
-#include "info/AboutWindow.h"
 #include "info/HelpMenu.h"
 #include "info/InfoWindows.h"
 #include "info/NetworkState.h"
@@ -160,8 +159,11 @@ void Application::load()
     if (m_startInTray) {
         m_mainWindow->minimize(); // into the tray, or the taskbar where there is no tray
     }
-    m_options->alarmPage()->setPickerTime(m_clock.now().time());
-    m_reminders->primePickers(m_clock.now());
+    // The Alarm page's picker and the Add Reminder window's pickers start at the moment the program
+    // started; those windows are made when first opened.
+    m_startedAt = m_clock.now();
+    const QTime started = m_startedAt.time();
+    m_alarm->setPickedTime(QTime(started.hour(), started.minute(), started.second()));
     m_reminders->load();
     m_preferences->load();
     m_missed->start();
@@ -202,19 +204,13 @@ void Application::createWindows()
 {
     m_messageWindow = new MessageWindow(m_artwork);
     m_mainWindow = new MainWindow(m_artwork, *m_platform.mediaPlayer, m_platform.trayIcon.get());
-    m_options = new OptionsWindow(m_artwork, *m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow,
-                                  m_preferences.get());
     m_info = new InfoWindows(m_mainWindow, m_artwork, *m_platform.launcher, m_paths.appFolder(),
                              [this] { m_mainWindow->menuClose(); });
     m_skinChooser = new SkinChooser(m_artwork, m_mainWindow);
-    // The reminder page goes into the Options window before that registers, so its buttons are
-    // dressed with the rest of the window.
-    m_reminders->createWindows(m_artwork, m_options->page(OptionsWindow::Page::Reminder), m_options);
-    // Leaving the Options window (OK, Cancel, Close) is a save point of the reminder list.
-    connect(m_options, &OptionsWindow::left, m_reminders.get(), &Reminders::save);
+    m_reminders->createWindows(m_artwork);
     for (QWidget *window :
-         std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_options, m_messageWindow,
-                                          m_info->helpMenu(), m_mainWindow->viewMenu(), m_skinChooser}) {
+         std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_messageWindow, m_info->helpMenu(),
+                                          m_mainWindow->viewMenu(), m_skinChooser}) {
         m_skins.registerWindow(window);
     }
     // Windows most runs never show are made at their first use, in the skin the others wear.
@@ -258,7 +254,7 @@ void Application::connectTray()
     }
     m_trayMenu = std::make_unique<TrayMenu>();
     m_tray = std::make_unique<TrayController>(*m_platform.trayIcon, *m_mainWindow, *m_trayMenu);
-    connect(m_trayMenu.get(), &TrayMenu::setAlarmRequested, m_options, &OptionsWindow::showOptions);
+    connect(m_trayMenu.get(), &TrayMenu::setAlarmRequested, this, [this] { optionsWindow()->showOptions(); });
     connect(m_trayMenu.get(), &TrayMenu::exitRequested, m_mainWindow, &MainWindow::exitProgram);
     if (m_info) {
         QAction *about = m_trayMenu->aboutItem();
@@ -280,24 +276,48 @@ void Application::connectTray()
     connect(m_snooze.get(), &Snooze::snoozeTextChanged, m_tray.get(), &TrayController::setStatus);
 }
 
+void Application::followTime(QWidget *widget, std::function<void(const QDateTime &)> show)
+{
+    auto *feed = new CaptionFeed(new OnScreen(widget), std::move(show));
+    feed->setTimeSource(&m_clock, &m_ticker);
+}
+
+OptionsWindow *Application::optionsWindow()
+{
+    if (m_options) {
+        return m_options;
+    }
+    m_options = new OptionsWindow(m_artwork, *m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow,
+                                  m_preferences.get());
+    // The reminder and About pages go into the Options window before that registers, so their
+    // controls are dressed with the rest of the window.
+    m_reminders->createWindows(m_artwork, m_options->page(OptionsWindow::Page::Reminder), m_options);
+    new AboutPage(m_options->page(OptionsWindow::Page::About), m_artwork, *m_platform.launcher);
+    m_skins.registerWindow(m_options);
+    // Leaving the Options window (OK, Cancel, Close) is a save point of the reminder list.
+    connect(m_options, &OptionsWindow::left, m_reminders.get(), &Reminders::save);
+    followTime(m_options, [this](const QDateTime &now) {
+        m_options->alarmPage()->showCurrentTime(ShownTime::text(now.time()));
+        m_reminders->showTime(now);
+    });
+    if (AddReminderWindow *add = m_reminders->addWindow()) {
+        m_skins.registerWindow(add);
+        followTime(add, [this](const QDateTime &now) { m_reminders->showTime(now); });
+        // Until the first Add, the pickers hold the moment the program started.
+        if (m_startedAt.isValid()) {
+            m_reminders->primePickers(m_startedAt);
+        }
+    }
+    return m_options;
+}
+
 // The clocks of the normal view and of the Options window.
 void Application::connectClocks()
 {
     // Each caption that shows the seconds keeps the ticker awake only while it can be seen; in
     // the tray the ticker sleeps until the alarm or a reminder needs it.
-    auto follow = [this](QWidget *widget, std::function<void(const QDateTime &)> show) {
-        auto *feed = new CaptionFeed(new OnScreen(widget), std::move(show));
-        feed->setTimeSource(&m_clock, &m_ticker);
-    };
-    follow(m_mainWindow->normalView(),
-           [this](const QDateTime &now) { m_mainWindow->showCurrentTime(ShownTime::text(now.time())); });
-    follow(m_options, [this](const QDateTime &now) {
-        m_options->alarmPage()->showCurrentTime(ShownTime::text(now.time()));
-        m_reminders->showTime(now);
-    });
-    if (QWidget *add = m_reminders->addWindow()) {
-        follow(add, [this](const QDateTime &now) { m_reminders->showTime(now); });
-    }
+    followTime(m_mainWindow->normalView(),
+               [this](const QDateTime &now) { m_mainWindow->showCurrentTime(ShownTime::text(now.time())); });
     m_mainWindow->setTimeSource(m_clock, m_ticker);
 
     // The sound and the announcing windows are made at their first use; a few seconds before the
@@ -325,7 +345,6 @@ void Application::connectInfo()
     connect(m_mainWindow, &MainWindow::dropDownsClosed, m_info, &InfoWindows::closeHelpMenu);
     connect(m_mainWindow, &MainWindow::helpRequested, m_info, &InfoWindows::openHelp);
     m_info->setHelpLabel(m_mainWindow->stripLabel(MainWindow::Strip::Help));
-    new AboutPage(m_options->page(OptionsWindow::Page::About), m_artwork, *m_platform.launcher);
 }
 
 void Application::connectAlarm()
@@ -348,7 +367,7 @@ void Application::connectAlarm()
     followFormat();
     connect(m_alarm.get(), &AlarmSettings::soundFileChanged, main, &MainWindow::showSoundFile);
     connect(m_alarm.get(), &AlarmSettings::displayedMessageChanged, main, &MainWindow::showMessage);
-    connect(main, &MainWindow::setAlarmRequested, m_options, &OptionsWindow::showOptions);
+    connect(main, &MainWindow::setAlarmRequested, this, [this] { optionsWindow()->showOptions(); });
 }
 
 // Snooze, notifications and the report of what was missed.

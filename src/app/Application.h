@@ -7,7 +7,9 @@
 #include "skins/Artwork.h"
 #include "skins/SkinApplier.h"
 
+#include <QDateTime>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -72,6 +74,9 @@ public:
     // The commands other programs give: the session bus's object and the local socket's handler.
     ClockService &service() { return *m_service; }
     ClockBusObject *busObject() const { return m_busObject; }
+    // The Options window, with the reminder list's page and the Add Reminder window; made at its
+    // first use.
+    OptionsWindow *optionsWindow();
     // The report of what rang or came due while nobody watched; made at its first use.
     MessageWindow *missedWindow();
     // Help, About and the advertisement; null before load().
@@ -112,6 +117,8 @@ signals:
 
 private:
     void createWindows();
+    // Keeps a caption that shows the time up to date while its widget is on screen.
+    void followTime(QWidget *widget, std::function<void(const QDateTime &)> show);
     void connectAlarm();
     void connectRinging();
     void connectClocks();
@@ -145,6 +152,7 @@ private:
     std::unique_ptr<Reminders> m_reminders;
     MainWindow *m_mainWindow = nullptr;
     OptionsWindow *m_options = nullptr;
+    QDateTime m_startedAt; // when load() ran: the pickers start there
     MessageWindow *m_messageWindow = nullptr;
     MessageWindow *m_missedWindow = nullptr; // what rang while nobody watched
     InfoWindows *m_info = nullptr;

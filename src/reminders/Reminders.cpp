@@ -35,8 +35,10 @@ Reminders::Reminders(SecondTicker &ticker, Sounds &sounds, QString rmdPath, QStr
 
 void Reminders::createWindows(const Artwork &artwork, QWidget *page, QWidget *addWindowOwner)
 {
-    m_window = std::make_unique<ReminderWindow>(artwork);
-    if (!page) {
+    if (!m_window) {
+        m_window = std::make_unique<ReminderWindow>(artwork);
+    }
+    if (!page || m_page) {
         return;
     }
     m_addWindow = new AddReminderWindow(artwork, *m_list, addWindowOwner);

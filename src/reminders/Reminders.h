@@ -34,7 +34,8 @@ public:
 
     // Makes the reminder window and, when a page is given, the Reminder page on it (the Options
     // window's panel behind the Reminder tab) and the Add Reminder window it opens, owned by
-    // addWindowOwner (the Options window, over which it is centred).
+    // addWindowOwner (the Options window, over which it is centred). A later call with a page adds
+    // the page to the reminder window made before (the Options window is made at its first use).
     void createWindows(const Artwork &artwork, QWidget *page = nullptr, QWidget *addWindowOwner = nullptr);
     // The top-level windows made here, for the skins.
     QList<QWidget *> windows() const;

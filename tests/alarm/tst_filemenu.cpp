@@ -64,7 +64,7 @@ private slots:
         Application app(clock, ticker, std::move(fakes.platform), AppPaths(QStringLiteral(ZAC_APP_DIR), config.path()));
         app.load();
         auto *main = topLevel<MainWindow>("Form1");
-        auto *options = topLevel<OptionsWindow>("Form6");
+        auto *options = app.optionsWindow();
         QVERIFY(main && options);
         FileMenu *menu = main->fileMenu();
 

@@ -116,7 +116,7 @@ struct Rig
         ticker.process();
     }
     MainWindow *main() const { return topLevel<MainWindow>("Form1"); }
-    OptionsWindow *options() const { return topLevel<OptionsWindow>("Form6"); }
+    OptionsWindow *options() const { return app->optionsWindow(); }
     MessageWindow *message() const { return topLevel<MessageWindow>("frmMessage"); }
 
     QTemporaryDir config;
@@ -196,9 +196,15 @@ private slots:
         QVERIFY(main->isVisible());
         QCOMPARE(rig.app->startupToggle(), toggle);
 
-        // The picker starts at the time of day the program started.
+        // The pickers start at the moment the program started, also when the Options window (made at
+        // its first use) is first opened minutes later.
+        rig.advance(125);
         QCOMPARE(rig.options()->alarmPage()->pickerText(), QString("6:59:58 AM"));
         QVERIFY(!rig.options()->isVisible());
+        auto *add = topLevel<QWidget>("Form8");
+        QVERIFY(add);
+        QCOMPARE(add->findChild<QTimeEdit *>("text2")->time(), QTime(6, 59, 58));
+        QCOMPARE(add->findChild<QDateEdit *>("dtpReminder")->date(), QDate(2026, 12, 14));
         QVERIFY(!rig.message()->isVisible());
 
         const QImage background = pictureOf(child(main, "picNormal"));

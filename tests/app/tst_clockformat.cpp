@@ -30,7 +30,7 @@ struct Rig : zac::test::AppRig
         ticker.process();
     }
     MainWindow *main() const { return topLevel<MainWindow>("Form1"); }
-    OptionsWindow *options() const { return topLevel<OptionsWindow>("Form6"); }
+    OptionsWindow *options() const { return app->optionsWindow(); }
     QString shown(const char *name) const
     {
         for (auto *label : main()->findChildren<QLabel *>(QLatin1String(name))) {

@@ -97,6 +97,7 @@ QWidget *open(Rig &rig, const QString &name, int page)
             ControlRole::of(child(rig.options(), tabs[page - 1]))->act();
         }
     } else if (name == "Form8") {
+        rig.options(); // the Add Reminder window comes with the Options window
         topLevel<AddReminderWindow>("Form8")->open();
     } else if (name == "Form2") {
         rig.app->infoWindows()->showAbout();

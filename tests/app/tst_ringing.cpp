@@ -34,7 +34,7 @@ struct Rig
                                             AppPaths(QStringLiteral(ZAC_APP_DIR), config.path()));
         app->load();
         // The alarm at 7:00:05 AM, beeping "Wake up", set as a user sets it.
-        auto *options = topLevel<OptionsWindow>("Form6");
+        auto *options = app->optionsWindow();
         options->showOptions();
         options->findChild<QTimeEdit *>("text2")->setTime(QTime(7, 0, 5));
         options->findChild<QLineEdit *>("Text1")->setText("Wake up");

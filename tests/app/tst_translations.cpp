@@ -256,7 +256,7 @@ private slots:
         }
         const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
         Rig rig;
-        OptionsWindow *options = topLevel<OptionsWindow>("Form6");
+        OptionsWindow *options = rig.app->optionsWindow();
         QWidget *page = options->page(OptionsWindow::Page::Preferences);
         QVERIFY(page);
         options->showOptions();
@@ -475,7 +475,7 @@ private slots:
                     .setAlarm("7:30", {{"action", "media"}, {"target", "/no/such.mp3"}})
                     .message.startsWith(QString("Es gibt keine Mediendatei")));
         // The frequency box shows "Einmal"; the alarm and its commands keep "Once".
-        auto *options = topLevel<OptionsWindow>("Form6");
+        auto *options = rig.app->optionsWindow();
         options->showOptions();
         auto *frequency = zac::test::child<QComboBox>(options, "Combo1");
         QVERIFY(frequency);

@@ -35,6 +35,7 @@ struct AppRig
     // Makes the windows the program makes at their first use, for a test that goes over them all.
     void makeEveryWindow() const
     {
+        app->optionsWindow();
         app->infoWindows()->aboutWindow();
         app->missedWindow();
     }
@@ -52,7 +53,7 @@ struct LiveAppRig : AppRig
 {
     LiveAppRig() : AppRig(QTime(6, 59, 58)) { QCoreApplication::processEvents(); }
     MainWindow *main() const { return topLevel<MainWindow>("Form1"); }
-    OptionsWindow *options() const { return topLevel<OptionsWindow>("Form6"); }
+    OptionsWindow *options() const { return app->optionsWindow(); }
 };
 
 } // namespace zac::test
