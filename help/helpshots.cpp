@@ -3,10 +3,10 @@
 // Runs on the offscreen platform at build time.
 
 #include "app/Application.h"
-#include "options/OptionsWindow.h"
 #include "common/AppPaths.h"
 #include "common/Clock.h"
 #include "common/SecondTicker.h"
+#include "options/OptionsWindow.h"
 #include "skins/ClickLabel.h"
 #include "skins/PictureBox.h"
 

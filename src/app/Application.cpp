@@ -206,11 +206,9 @@ void Application::createWindows()
     m_mainWindow = new MainWindow(m_artwork, *m_platform.mediaPlayer, m_platform.trayIcon.get());
     m_info = new InfoWindows(m_mainWindow, m_artwork, *m_platform.launcher, m_paths.appFolder(),
                              [this] { m_mainWindow->menuClose(); });
-    m_skinChooser = new SkinChooser(m_artwork, m_mainWindow);
     m_reminders->createWindows(m_artwork);
-    for (QWidget *window :
-         std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_messageWindow, m_info->helpMenu(),
-                                          m_mainWindow->viewMenu(), m_skinChooser}) {
+    for (QWidget *window : std::initializer_list<QWidget *>{m_mainWindow, m_mainWindow->fileMenu(), m_messageWindow,
+                                                            m_info->helpMenu(), m_mainWindow->viewMenu()}) {
         m_skins.registerWindow(window);
     }
     // Windows most runs never show are made at their first use, in the skin the others wear.
@@ -399,11 +397,6 @@ MessageWindow *Application::missedWindow()
 void Application::connectSkinsAndFiles()
 {
     connect(m_mainWindow, &MainWindow::skinsRequested, this, &Application::openSkinChooser);
-    connect(m_skinChooser, &SkinChooser::skinSelected, this, &Application::selectSkin);
-    connect(m_skinChooser, &SkinChooser::cancelled, this, [this] {
-        m_skins.dropPrepared();
-        dropSkinPictures();
-    });
 
     m_alarmFiles = std::make_unique<AlarmFileCommands>(*m_alarm, *m_platform.fileChooser, m_mainWindow);
     connect(m_mainWindow, &MainWindow::openFileRequested, m_alarmFiles.get(), &AlarmFileCommands::openAlarmFile);
@@ -455,14 +448,28 @@ void Application::connectSkinsItem(QAction *item)
     connect(item, &QAction::triggered, this, &Application::openSkinChooser);
 }
 
-void Application::openSkinChooser()
+SkinChooser *Application::skinChooser()
 {
     if (!m_skinChooser) {
+        m_skinChooser = new SkinChooser(m_artwork, m_mainWindow);
+        m_skins.registerWindow(m_skinChooser);
+        connect(m_skinChooser, &SkinChooser::skinSelected, this, &Application::selectSkin);
+        connect(m_skinChooser, &SkinChooser::cancelled, this, [this] {
+            m_skins.dropPrepared();
+            dropSkinPictures();
+        });
+    }
+    return m_skinChooser;
+}
+
+void Application::openSkinChooser()
+{
+    if (!m_mainWindow) {
         return;
     }
     m_mainWindow->menuClose();
     prepareSkins();
-    m_skinChooser->open();
+    skinChooser()->open();
 }
 
 // While the user looks at the previews, the other skins' pictures are decoded, so that the choice

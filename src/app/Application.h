@@ -102,6 +102,9 @@ public:
     // Takes over the tray menu's "Skins" item: enables it; it opens the skin chooser.
     void connectSkinsItem(QAction *item);
 
+    // The skin chooser; made at its first use.
+    SkinChooser *skinChooser();
+
     // The ring of the alarm: snooze, stop, and when a snoozed ring comes back.
     Snooze &snooze() { return *m_snooze; }
     Preferences &preferences() { return *m_preferences; }

@@ -102,7 +102,7 @@ QWidget *open(Rig &rig, const QString &name, int page)
     } else if (name == "Form2") {
         rig.app->infoWindows()->showAbout();
     } else if (name == "frmSkin") {
-        topLevel<SkinChooser>("frmSkin")->open();
+        rig.app->skinChooser()->open();
     } else if (name == "frmMessage") {
         topLevel<MessageWindow>("frmMessage")->showMessage(QStringLiteral("Tea"));
     } else if (name == "frmMissed") {

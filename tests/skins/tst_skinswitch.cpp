@@ -55,7 +55,7 @@ struct Rig
         app->load();
     }
     MainWindow *main() const { return topLevel<MainWindow>("Form1"); }
-    SkinChooser *chooser() const { return topLevel<SkinChooser>("frmSkin"); }
+    SkinChooser *chooser() const { return app->skinChooser(); }
 
     FakeClock clock;
     SecondTicker ticker;
@@ -137,6 +137,7 @@ private slots:
         rig.app.reset();
         Rig again(config.path());
         QCOMPARE(bytesOf(again.settingsPath), QByteArray("5\r\n2\r\n"));
+        again.chooser(); // made at its first use, in the skin the others wear
         checkDressedIn("skin2");
     }
 
@@ -178,6 +179,7 @@ private slots:
         QTemporaryDir config;
         Rig rig(config.path(), "2\r\n7\r\n");
         MainWindow *main = rig.main();
+        rig.chooser();
         checkDressedIn("default");
         main->hide();
         rig.app->openSkinChooser();

@@ -36,6 +36,7 @@ struct AppRig
     void makeEveryWindow() const
     {
         app->optionsWindow();
+        app->skinChooser();
         app->infoWindows()->aboutWindow();
         app->missedWindow();
     }
