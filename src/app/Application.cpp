@@ -309,7 +309,8 @@ OptionsWindow *Application::optionsWindow()
     return m_options;
 }
 
-// The clocks of the normal view and of the Options window.
+// The clock of the normal view (the Options window's follow when it is made), and the readying of
+// what announces a second.
 void Application::connectClocks()
 {
     // Each caption that shows the seconds keeps the ticker awake only while it can be seen; in
