@@ -1,40 +1,33 @@
-// Prints how late each announcement's window appears on screen after the turn of its second: the
-// alarm's message window and the reminder window, in the running program (real windows, real
-// sounds), first with the main window hidden (the ticker asleep) and then shown. The moment a
-// window appears is the X server's map notification, read on a connection of its own, so it is
-// measured by the event, not by polling. The first announcement of the run is the one that
-// matters: the sound and the windows are made only a few seconds before it.
+// Prints how late the alarm's message window appears on screen after the turn of its second, and
+// how late its beep is heard, as a user meets them: the real program (the build's AlarmClock, its
+// own process), its window seen by a second X client (this one: the X server's map notification,
+// read on a connection of its own, so it is measured by the event, not by polling), its sound
+// heard on the session's null sink. Beside each figure, the moment the program itself says it
+// showed the window and asked for the sound (its zac.announce and zac.sound log). The first ring
+// of the run is the one that matters: the sound player and the window are readied only seconds
+// before it. The main window is hidden (the clock in the tray) for the first half, shown after.
 //
-// Usage (inside the desktop session): bench_announce [announcements per state = 4]
-#include "alarm/AlarmFile.h"
-#include "app/Application.h"
-#include "app/MainWindow.h"
-#include "common/AppPaths.h"
-#include "common/Clock.h"
-#include "common/TextFile.h"
-#include "common/TimeText.h"
-#include "platform/linux/LoadedSound.h"
-#include "platform/linux/SoundModule.h"
-#include "reminders/Reminder.h"
-#include "reminders/ReminderDates.h"
-#include "reminders/ReminderFile.h"
-#include "support/FakePlatform.h"
-#include "support/Windows.h"
+// Usage (inside the desktop session): bench_announce [rings per state = 3]
+#include "support/SinkListener.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTest>
+#include <QTime>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <mutex>
 #include <thread>
 #include <xcb/xcb.h>
 
 using namespace zac;
-using zac::test::topLevel;
 
 namespace {
+
+const QString program = QStringLiteral(ZAC_APP_DIR "/AlarmClock");
 
 // Wall-clock moments (ms since the epoch) at which a window became visible, read from the X
 // server's MapNotify events for the children of the root window (the window manager's frames).
@@ -84,112 +77,111 @@ private:
     std::vector<qint64> m_maps;
 };
 
-struct Announcement
+// The moments the program logged for one kind of line ("frmMessage shown at", "sound asked at").
+class ProgramLog
 {
-    QString what;
-    qint64 dueMs;
-    bool hidden;
+public:
+    void read(QProcess &process) { m_text += QString::fromLocal8Bit(process.readAllStandardError()); }
+    qint64 firstSince(const QString &what, qint64 fromMs) const
+    {
+        auto matches =
+            QRegularExpression(QRegularExpression::escape(what) + QStringLiteral(" at (\\d+)")).globalMatch(m_text);
+        while (matches.hasNext()) {
+            const qint64 at = matches.next().captured(1).toLongLong();
+            if (at >= fromMs) {
+                return at;
+            }
+        }
+        return -1;
+    }
+
+private:
+    QString m_text;
 };
+
+int command(const QProcessEnvironment &env, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    return process.waitForFinished(15000) ? process.exitCode() : -1;
+}
+
+QString late(qint64 at, qint64 dueMs)
+{
+    return at < 0 ? QStringLiteral("never") : QStringLiteral("%1 ms").arg(at - dueMs);
+}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication qtApp(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    const int perState = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4;
+    QCoreApplication app(argc, argv);
+    const int perState = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     MapWatcher maps;
+    SinkListener sink;
+    if (!sink.isListening()) {
+        std::printf("no sound server or parec: run inside tests/desktop-session.sh\n");
+        return 1;
+    }
 
     QTemporaryDir config;
-    SystemClock clock;
-    SecondTicker ticker(clock, Platform::createWakeTimer());
-    FakePlatform fakes;
-    // The program's own sounds: the sound module is loaded when the first announcement is readied.
-    fakes.platform.sounds =
-        std::make_unique<LoadedSounds>(std::make_shared<SoundModuleLoader>(AppPaths::partFileFor(
-                                           QStringLiteral(ZAC_APP_DIR), QLatin1String(soundModuleName))),
-                                       QStringLiteral(ZAC_APP_DIR "/beep.wav"));
-    FakeFileChooser *chooser = fakes.fileChooser;
-
-    // Every 12 s an announcement, alternately the alarm and a reminder, starting 12 s after the
-    // window is up; the main window is hidden for the first half.
-    const qint64 startMs = (QDateTime::currentMSecsSinceEpoch() / 1000 + 20) * 1000;
-    QList<Announcement> plan;
-    QList<Reminder> reminders;
-    for (int i = 0; i < 2 * perState; ++i) {
-        const qint64 due = startMs + qint64(i) * 12000;
-        const bool alarm = i % 2 == 0;
-        plan.append({alarm ? QStringLiteral("alarm") : QStringLiteral("reminder"), due, i < perState});
-        if (!alarm) {
-            const QDateTime at = QDateTime::fromMSecsSinceEpoch(due);
-            reminders.append({timeText(at.time()), ReminderDates::dateText(at.date()), QStringLiteral("Reminder")});
-        }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zac.announce.info=true;zac.sound.info=true"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess clock;
+    clock.setProcessEnvironment(env);
+    // In the tray, as a clock started at log-in waits.
+    clock.start(program, {QStringLiteral("--tray")});
+    if (!clock.waitForStarted()) {
+        std::printf("%s did not start\n", qPrintable(program));
+        return 1;
     }
-    TextFile::write(config.filePath(QStringLiteral("rmd.ini")), ReminderFile::format(reminders));
+    ProgramLog log;
+    QTest::qWait(4000);
 
-    Application app(clock, ticker, std::move(fakes.platform), AppPaths(QStringLiteral(ZAC_APP_DIR), config.path()));
-    int next = 0;
-    // Sets the alarm, as File > Open does, to the next alarm of the plan.
-    auto setAlarm = [&] {
-        for (int i = next; i < plan.size(); ++i) {
-            if (plan.at(i).what == QLatin1String("alarm")) {
-                const QString path = config.filePath(QStringLiteral("next.dat"));
-                const QTime time = QDateTime::fromMSecsSinceEpoch(plan.at(i).dueMs).time();
-                AlarmFile::save(path,
-                                {timeText(time), QStringLiteral("N/A"), QStringLiteral("NOEXE"), QStringLiteral("Time"),
-                                 QStringLiteral("Once"), QStringLiteral("Play Beep Sound"), QStringLiteral("NOURL")});
-                chooser->queueAnswer(path);
-                emit topLevel<MainWindow>("Form1")->openFileRequested();
-                return;
-            }
+    std::vector<double> windows;
+    QStringList lines;
+    for (int ring = 0; ring < 2 * perState; ++ring) {
+        const bool hidden = ring < perState;
+        if (ring == perState) {
+            command(env, {QStringLiteral("--show")});
         }
-    };
-    QObject::connect(&app, &Application::loaded, [&] {
-        setAlarm();
-        topLevel<MainWindow>("Form1")->hide();
-    });
-    app.start();
+        // Set 10 s ahead, on a whole second: readied 5 s before it, as every alarm is.
+        const qint64 dueMs = (QDateTime::currentMSecsSinceEpoch() / 1000 + 10) * 1000;
+        const QTime due = QDateTime::fromMSecsSinceEpoch(dueMs).time();
+        command(env, {QStringLiteral("--alarm"), due.toString(QStringLiteral("H:mm:ss")), QStringLiteral("--beep"),
+                      QStringLiteral("--message"), QStringLiteral("Bench"), QStringLiteral("--alarm-on")});
+        sink.forget();
+        QTest::qWait(int(dueMs - QDateTime::currentMSecsSinceEpoch()) - 300);
+        const bool heard = sink.hears(SinkListener::beepHz, 3000);
+        QTest::qWait(500);
+        log.read(clock);
+        const qint64 mapped = maps.firstMapSince(dueMs - 500);
+        const qint64 shown = log.firstSince(QStringLiteral("frmMessage shown"), dueMs - 500);
+        const qint64 asked = log.firstSince(QStringLiteral("sound asked"), dueMs - 500);
+        const qint64 sounded = heard && sink.onsetMs() ? *sink.onsetMs() : -1;
+        windows.push_back(mapped < 0 ? 1e9 : double(mapped - dueMs));
+        lines << QStringLiteral("  %1. alarm, main window %2: window mapped %3 after its second (the program showed it "
+                                "at %4), beep heard %5 (asked for at %6)%7")
+                     .arg(ring + 1)
+                     .arg(hidden ? QStringLiteral("hidden") : QStringLiteral("shown"), late(mapped, dueMs),
+                          late(shown, dueMs), late(sounded, dueMs), late(asked, dueMs),
+                          ring == 0 ? QStringLiteral(" (the first of the run)") : QString());
+        command(env, {QStringLiteral("--stop")});
+    }
+    command(env, {QStringLiteral("--quit")});
+    clock.waitForFinished(5000);
 
-    std::vector<double> late;
-    QList<QString> lines;
-    // A second after each announcement its map notification is read and its window closed; no
-    // other timer runs, so the program is as idle as it is in use.
-    std::function<void()> collect = [&] {
-        const Announcement &a = plan.at(next);
-        const qint64 mapped = maps.firstMapSince(a.dueMs - 500);
-        const double ms = mapped < 0 ? -1 : double(mapped - a.dueMs);
-        late.push_back(ms);
-        lines << QStringLiteral("  %1. %2, %3: on screen %4 ms after its second%5")
-                     .arg(next + 1)
-                     .arg(a.what, a.hidden ? QStringLiteral("main window hidden") : QStringLiteral("main window shown"))
-                     .arg(ms, 0, 'f', 0)
-                     .arg(next == 0 ? QStringLiteral(" (the first of the run)") : QString());
-        for (const char *name : {"frmMessage", "frmReminder"}) {
-            if (QWidget *window = topLevel(name)) {
-                window->hide();
-            }
-        }
-        ++next;
-        if (next == perState) {
-            topLevel<MainWindow>("Form1")->show();
-        }
-        if (next >= plan.size()) {
-            QCoreApplication::quit();
-            return;
-        }
-        setAlarm();
-        QTimer::singleShot(int(plan.at(next).dueMs + 1000 - QDateTime::currentMSecsSinceEpoch()), collect);
-    };
-    QTimer::singleShot(int(plan.first().dueMs + 1000 - QDateTime::currentMSecsSinceEpoch()), collect);
-    QApplication::exec();
-
-    std::printf("announcements: window mapped after the turn of its second (X map notification)\n");
+    std::printf("the alarm's window and beep after the turn of its second, seen and heard from outside\n");
     for (const QString &line : lines) {
         std::printf("%s\n", qPrintable(line));
     }
-    std::vector<double> later(late.begin() + 1, late.end());
+    std::vector<double> later(windows.begin() + 1, windows.end());
     std::sort(later.begin(), later.end());
-    std::printf("first %.0f ms, later: median %.0f ms, max %.0f ms (goal: every one <= 20 ms)\n", late.front(),
-                later.empty() ? 0.0 : later[later.size() / 2], later.empty() ? 0.0 : later.back());
+    std::printf("window: first %.0f ms, later median %.0f ms, max %.0f ms (goal: every one <= 20 ms)\n",
+                windows.front(), later.empty() ? 0.0 : later[later.size() / 2], later.empty() ? 0.0 : later.back());
+    std::printf("(a sound is heard through the sink's monitor: its figure is late by up to the listener's 10 ms)\n");
     return 0;
 }

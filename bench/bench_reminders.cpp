@@ -10,7 +10,7 @@
 #include "common/TextFile.h"
 #include "common/TimeText.h"
 #include "options/OptionsWindow.h"
-#include "platform/linux/QtSounds.h"
+#include "platform/linux/PlayedSound.h"
 #include "reminders/ReminderCheck.h"
 #include "reminders/ReminderDates.h"
 #include "reminders/ReminderFile.h"
@@ -168,7 +168,7 @@ void measureIdleWrites(const QString &folder, int seconds)
 // the note is shown and the sound started.
 void measureLatency(const QString &folder, int count)
 {
-    QtSounds sounds(QStringLiteral(ZAC_APP_DIR "/beep.wav"));
+    PlayedSounds sounds(QStringLiteral(ZAC_APP_DIR "/zac-play"), QStringLiteral(ZAC_APP_DIR "/beep.wav"));
     SystemClock clock;
     SecondTicker ticker(clock);
     Reminders reminders(ticker, sounds, folder + QStringLiteral("/latency.ini"),

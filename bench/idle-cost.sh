@@ -3,7 +3,9 @@
 # and memory, over 20 s in the normal view and 20 s minimized (hidden to the tray where the
 # desktop has one; the script says whether the icon was there), with reminders set for the next
 # days. Memory at rest is split into private (anonymous) and file-backed, with the largest
-# mappings. Run it inside the test desktop session:
+# mappings. Then a beep alarm rings (its message waits, unanswered): the sound server's wake-ups
+# while the message waits after the beep, and the clock's memory and threads 60 s after it
+# (AFTER_RING_SECONDS), against those before the first ring. Run it inside the test desktop session:
 #     tests/desktop-session.sh bench/idle-cost.sh build/app/AlarmClock
 set -euo pipefail
 program=${1:?path to AlarmClock}
@@ -74,3 +76,40 @@ echo "largest mappings (RSS kB, of it anonymous kB):"
 awk '/^[0-9a-f]+-[0-9a-f]+ / {name = (NF >= 6) ? $6 : "[anonymous]"; sub(/.*\//, "", name); next}
      /^Rss:/ {rss[name] += $2} /^Anonymous:/ {anon[name] += $2}
      END {for (n in rss) printf "%8d %8d  %s\n", rss[n], anon[n], n}' "/proc/$pid/smaps" | sort -rn | head -"${MAPPINGS:-15}"
+
+# After the first ring. The sound server of this session (the desktop session starts its own).
+pulse=
+for p in $(pgrep -x pulseaudio || true); do
+    if tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-}"; then pulse=$p; fi
+done
+at_rest() {
+    awk -v t="$(ls "/proc/$pid/task" | wc -l)" '/^Rss:/ {r = $2} /^Anonymous:/ {a = $2}
+        END {printf "RSS %.1f MB, private (anonymous) %.1f MB, %d threads\n", r / 1024, a / 1024, t}' \
+        "/proc/$pid/smaps_rollup"
+}
+heavy() { # the libraries of a sound or a fetch, mapped into the clock
+    grep -oE 'libQt6Multimedia|libQt6Network|libgst[a-z]*-1.0|libpulse|libgssapi|libproxy' "/proc/$pid/maps" |
+        sort -u | tr '\n' ' '
+}
+echo "before the first ring: $(at_rest); heavy libraries: $(heavy)"
+due_at=$(( $(date +%s) + 8 ))
+XDG_CONFIG_HOME=$config "$program" --alarm "$(date -d "@$due_at" +%H:%M:%S)" --beep --message "Cost" --alarm-on \
+    >/dev/null 2>&1
+sleep 10 # it rings at its second; the beep lasts 0.4 s
+echo "after the ring, its message waiting: $(at_rest); heavy libraries: $(heavy)"
+if [[ -n $pulse ]]; then
+    switches() { cat /proc/"$pulse"/task/*/status | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s}'; }
+    a=$(switches)
+    sleep 10
+    b=$(switches)
+    echo "sound server while the message waits after its beep: $(awk -v d=$((b - a)) 'BEGIN {printf "%.1f", d / 10}') wake-ups/s" \
+        "(sound streams open: $(pactl list short sink-inputs | wc -l))"
+fi
+measure "message waits"
+after=${AFTER_RING_SECONDS:-60}
+left=$(( due_at + after - $(date +%s) ))
+(( left > 0 )) && sleep "$left"
+echo "$after s after the last sound, its message still waiting: $(at_rest); heavy libraries: $(heavy)"
+XDG_CONFIG_HOME=$config "$program" --stop >/dev/null 2>&1
+sleep 20
+echo "20 s after the message was answered: $(at_rest)"

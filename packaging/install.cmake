@@ -26,11 +26,10 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/zorvane-alarm-clock.metainfo.xml.in
                ${ZAC_PACKAGING_DIR}/${ZAC_APP_ID}.metainfo.xml @ONLY)
 
 install(TARGETS AlarmClock RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Parts loaded only when needed (the sound and calendar modules), in the program's own folder under lib/.
-install(TARGETS zacsound LIBRARY DESTINATION lib/zorvane-alarm-clock)
+# Parts loaded or run only when needed, in the program's own folder under lib/: the calendar module,
+# the page fetcher that fetches the advertisement page and the sound player that plays each sound.
 install(TARGETS zaccalendar LIBRARY DESTINATION lib/zorvane-alarm-clock)
-# The page fetcher, run by the program to fetch the advertisement page, beside the sound module.
-install(TARGETS zac-fetch RUNTIME DESTINATION lib/zorvane-alarm-clock)
+install(TARGETS zac-fetch zac-play RUNTIME DESTINATION lib/zorvane-alarm-clock)
 install(DIRECTORY ${ZAC_APP_DIR}/default ${ZAC_APP_DIR}/skin1 ${ZAC_APP_DIR}/skin2 ${ZAC_APP_DIR}/images
                   ${ZAC_APP_DIR}/help
         DESTINATION ${ZAC_ASSET_DIR})

@@ -60,7 +60,7 @@ void AlarmActions::prepare()
         m_sounds.prepare();
         return;
     case AlarmAction::Media:
-        m_mediaPlayer.prepare();
+        m_mediaPlayer.prepare(m_settings.soundFile());
         return;
     default:
         return;

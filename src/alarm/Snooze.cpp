@@ -79,7 +79,7 @@ void Snooze::prepare()
         m_sounds.prepare();
         return;
     case AlarmRing::Sound::Media:
-        m_mediaPlayer.prepare();
+        m_mediaPlayer.prepare(m_ring.soundFile);
         return;
     }
 }

@@ -1,6 +1,7 @@
 #include "app/Announcer.h"
 
 #include "alarm/AlarmCheck.h"
+#include "alarm/AlarmFrequency.h"
 #include "alarm/AlarmSettings.h"
 #include "alarm/MessageWindow.h"
 #include "alarm/Snooze.h"
@@ -30,8 +31,10 @@ Announcer::Announcer(const Parts &parts, QObject *parent) : QObject(parent), m_p
         updateSnoozeItem();
     });
     connect(&snooze, &Snooze::ringingAgain, this, [this](const AlarmRing &ring) {
-        m_parts.message.showMessage(ring.text);
-        notify(Noted::Alarm, ring.text);
+        if (!ring.text.isEmpty()) {
+            m_parts.message.showMessage(ring.text);
+        }
+        notify(Noted::Alarm, noteText(ring));
         updateSnoozeItem();
     });
     // Alarm OFF ends a snooze too.
@@ -78,21 +81,33 @@ void Announcer::setSnoozeItem(QAction *item)
 
 void Announcer::onAlarmFired()
 {
-    // The alarm's message shows only where the action shows one; without it there is nothing to
-    // answer, so nothing rings on.
-    if (!m_parts.message.isVisible() || m_parts.message.text().isEmpty()) {
-        return;
-    }
-    AlarmRing ring{m_parts.message.text(), AlarmRing::Sound::None, QString()};
-    if (m_parts.alarm.action() == AlarmAction::Beep) {
+    // The alarm's message shows only where the action shows one. An alarm that sounds rings on
+    // without one too, so that it can be snoozed or stopped (in the tray menu, on its notification);
+    // any other alarm without a message has nothing to answer.
+    const AlarmAction action = m_parts.alarm.action();
+    const bool shown = m_parts.message.isVisible() && !m_parts.message.text().isEmpty();
+    AlarmRing ring{shown ? m_parts.message.text() : QString(), AlarmRing::Sound::None, QString()};
+    if (action == AlarmAction::Beep) {
         ring.sound = AlarmRing::Sound::Beep;
-    } else if (m_parts.alarm.action() == AlarmAction::Media) {
+    } else if (action == AlarmAction::Media) {
         ring.sound = AlarmRing::Sound::Media;
         ring.soundFile = m_parts.alarm.soundFile();
     }
+    if (!shown && ring.sound == AlarmRing::Sound::None) {
+        return;
+    }
     m_parts.snooze.ring(ring);
-    notify(Noted::Alarm, ring.text);
+    notify(Noted::Alarm, noteText(ring));
     updateSnoozeItem();
+}
+
+QString Announcer::noteText(const AlarmRing &ring) const
+{
+    if (!ring.text.isEmpty()) {
+        return ring.text;
+    }
+    const QString frequency = shownFrequency(m_parts.alarm.frequency());
+    return frequency.isEmpty() ? tr("Alarm") : frequency;
 }
 
 void Announcer::onRemindersAnnounced()

@@ -8,6 +8,7 @@ class QWidget;
 
 namespace zac {
 
+struct AlarmRing;
 class AlarmCheck;
 class AlarmSettings;
 class Clock;
@@ -53,6 +54,8 @@ private:
     void snoozeWhatRings(Noted what);
     void stopWhatRings(Noted what);
     void notify(Noted what, const QString &text);
+    // What the notification of an alarm's ring says: its message, else its frequency.
+    QString noteText(const AlarmRing &ring) const;
     void withdraw();
     void updateSnoozeItem();
 

@@ -28,26 +28,23 @@ struct Hand
     double HandAngles::*angle;
     QColor colour;
     int width;
-    // How far (in pixels) the tip must have moved before the hand is drawn anew: the hour and
-    // minute hands creep, the second hand sweeps and moves on every frame.
-    double minTipMove;
 };
 
 // Drawn in this order: the second hand lies on top.
 const Hand hands[] = {
-    {&ClockGeometry::hourHandLength, &HandAngles::hour, QColor(90, 90, 90), 4, 0.1},
-    {&ClockGeometry::minuteHandLength, &HandAngles::minute, QColor(0, 0, 0), 3, 0.1},
-    {&ClockGeometry::secondHandLength, &HandAngles::second, QColor(255, 0, 0), 2, 0.0},
+    {&ClockGeometry::hourHandLength, &HandAngles::hour, QColor(90, 90, 90), 4},
+    {&ClockGeometry::minuteHandLength, &HandAngles::minute, QColor(0, 0, 0), 3},
+    {&ClockGeometry::secondHandLength, &HandAngles::second, QColor(255, 0, 0), 2},
 };
 
 // The fastest the hands are painted: a sweep looks smooth at the usual display rate, and more
 // frames would only cost.
 constexpr double maxFramesPerSecond = 60;
 
-// How far the second hand's tip moves on the screen (in device pixels) from one frame to the next.
-// The antialiased hand shows a third of a pixel as a change of shade; smaller steps are not seen,
-// and every frame wakes the program and the display server.
-constexpr double secondTipStep = 1.0 / 3.0;
+// How far the second hand's tip moves on the screen (in device pixels) from one frame to the next:
+// a whole pixel, the least by which the hand's pixels change. Every frame wakes the program and the
+// display server; a frame that changes only a shade of the antialiased edge is not worth it.
+constexpr double secondTipStep = 1.0;
 
 constexpr double pi = 3.14159265358979;
 
@@ -243,13 +240,18 @@ void AnalogFace::armFrameTimer()
 void AnalogFace::nextFrame()
 {
     const HandAngles now = readClock();
-    // Only the hands that moved are painted again, where they were and where they are now.
+    // Only the hands whose tip moved into another pixel of the screen are painted again, where
+    // they were and where they are now; when none did, nothing is drawn.
+    const double scale = devicePixelRatioF();
+    const auto pixelOf = [&](double length, double angle) {
+        const QPointF tip = m_geometry.tip(length, angle) * scale;
+        return QPoint(int(std::floor(tip.x())), int(std::floor(tip.y())));
+    };
     QRegion dirty;
     for (const Hand &hand : hands) {
         const double length = m_geometry.*hand.length;
         double &shown = m_angles.*hand.angle;
-        const double moved = std::abs(now.*hand.angle - shown) * length * (pi / 180.0);
-        if (moved > hand.minTipMove) {
+        if (pixelOf(length, now.*hand.angle) != pixelOf(length, shown)) {
             dirty += handRegion(length, shown);
             shown = now.*hand.angle;
             dirty += handRegion(length, shown);

@@ -21,8 +21,8 @@ class SecondTicker;
 // below the centre, and the face's own title, minimise, exit and View controls. It covers the
 // client area of the main window, and the hands turn about its centre.
 //
-// The hands are painted on the display's frame grid, each time the second hand's tip has moved a
-// visible step, and only while the face can be seen; otherwise no drawing timer runs.
+// The hands are painted on the display's frame grid, each time a hand's tip has moved into another
+// pixel of the screen, and only while the face can be seen; otherwise no drawing timer runs.
 class AnalogFace final : public PictureBox
 {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
     // Frames painted so far (for measuring).
     quint64 framesPainted() const { return m_frames; }
     // The time between two frames while the face is seen: whole display frames, as many as the
-    // second hand's tip takes to move a third of a pixel on the screen.
+    // second hand's tip takes to move a whole pixel on the screen.
     double frameIntervalMs() const;
 
     // Reads the clock and redraws the hands at once.

@@ -14,8 +14,8 @@ public:
     // Opens the file and plays it from its start.
     virtual void openAndPlay(const QString &path) = 0;
     virtual bool isPlaying() const = 0;
-    // Gets ready to play soon (makes the player), so the next file starts without delay.
-    virtual void prepare() {}
+    // Gets ready to play the file soon, so that openAndPlay of that file starts without delay.
+    virtual void prepare(const QString &path) { Q_UNUSED(path) }
 };
 
 } // namespace zac

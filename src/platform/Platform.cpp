@@ -3,17 +3,17 @@
 #include "common/AppPaths.h"
 #include "common/QtWakeTimer.h"
 #include "platform/DisplayChoice.h"
+#include "platform/SoundPlay.h"
 
 #include "platform/AutostartEntry.h"
 #include "platform/linux/DBusNotifications.h"
 #include "platform/linux/LinuxLauncher.h"
 #include "platform/linux/LinuxPower.h"
-#include "platform/linux/LoadedSound.h"
 #include "platform/linux/LogindSleepWatcher.h"
+#include "platform/linux/PlayedSound.h"
 #include "platform/linux/QtFileChooser.h"
 #include "platform/linux/QtTrayIcon.h"
 #include "platform/linux/QtWindowDrag.h"
-#include "platform/linux/SoundModule.h"
 #include "platform/linux/TimerFdWakeTimer.h"
 
 #include <malloc.h>
@@ -56,12 +56,13 @@ Platform Platform::createNative(const QString &beepPath, const QString &executab
 {
     Platform platform;
     platform.launcher = std::make_unique<LinuxLauncher>();
-    // The sound stack comes with the first sound, or when one is readied ahead of an alarm.
-    const auto soundModule = std::make_shared<SoundModuleLoader>(
+    // Every sound is played by the sound player program, started a few seconds ahead and gone when
+    // the sound ends: the media framework never loads into the clock.
+    const QString player =
         AppPaths::partFileFor(executableFolder.isEmpty() ? QCoreApplication::applicationDirPath() : executableFolder,
-                              QLatin1String(soundModuleName)));
-    platform.sounds = std::make_unique<LoadedSounds>(soundModule, beepPath);
-    platform.mediaPlayer = std::make_unique<LoadedMediaPlayer>(soundModule);
+                              QLatin1String(SoundPlay::programName));
+    platform.sounds = std::make_unique<PlayedSounds>(player, beepPath);
+    platform.mediaPlayer = std::make_unique<PlayedMedia>(player);
     platform.power = std::make_unique<LinuxPower>();
     platform.trayIcon = std::make_unique<QtTrayIcon>();
     platform.windowDrag = std::make_unique<QtWindowDrag>();

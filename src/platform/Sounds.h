@@ -16,9 +16,10 @@ public:
     // Plays a wav file once. Returns false when the file cannot be played.
     virtual bool playFile(const QString &wavPath) = 0;
 
-    // Gets ready to play soon, so the next sound starts without delay. Where playing needs no
-    // preparation this does nothing.
+    // Gets ready to play the beep, or the wav file, soon, so that the sound starts without delay.
+    // Where playing needs no preparation these do nothing.
     virtual void prepare() {}
+    virtual void prepareFile(const QString &wavPath) { Q_UNUSED(wavPath) }
 };
 
 } // namespace zac

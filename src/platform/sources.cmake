@@ -22,9 +22,11 @@ if(UNIX AND NOT APPLE)
         ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxLauncher.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxPower.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxPower.h
-        ${CMAKE_CURRENT_LIST_DIR}/linux/LoadedSound.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/linux/LoadedSound.h
-        ${CMAKE_CURRENT_LIST_DIR}/linux/SoundModule.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/PlayedSound.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/PlayedSound.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/PlayerProcess.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/PlayerProcess.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/WavProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/ProcessProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/QtFileChooser.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/QtTrayIcon.cpp
@@ -36,22 +38,18 @@ if(UNIX AND NOT APPLE)
     )
 endif()
 
-# The sound module (libzacsound.so): Qt Multimedia and what it loads (GStreamer, the sound server's
-# client) come into the program only at its first sound. Tests of the players link these directly.
+# The media player of the sound player program (play/, a program of its own): Qt Multimedia and
+# what it loads (GStreamer, the sound server's client) never come into the clock. Its tests link it.
 if(UNIX AND NOT APPLE)
     set(ZAC_SOUND_SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/linux/QtMediaPlayer.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/QtMediaPlayer.h
-        ${CMAKE_CURRENT_LIST_DIR}/linux/QtSounds.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/linux/QtSounds.h
-        ${CMAKE_CURRENT_LIST_DIR}/linux/WavProbe.cpp
     )
-    set(ZAC_SOUND_MODULE_ENTRY ${CMAKE_CURRENT_LIST_DIR}/linux/SoundModuleEntry.cpp)
 endif()
 
-# The form in which the page fetcher (fetch/, a program of its own) answers, and the local socket
+# The forms in which the page fetcher (fetch/) and the sound player (play/) answer, and the local socket
 # a later start and the command line reach the clock by (POSIX sockets).
-list(APPEND ZAC_CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/PageFetch.cpp)
+list(APPEND ZAC_CORE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/PageFetch.cpp ${CMAKE_CURRENT_LIST_DIR}/SoundPlay.cpp)
 if(UNIX)
     list(APPEND ZAC_CORE_SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/LocalSocket.h

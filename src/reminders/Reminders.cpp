@@ -80,10 +80,7 @@ void Reminders::prepareFor(const QDateTime &second)
     if (m_check->nextSecond(second.addSecs(-1)) != second) {
         return;
     }
-    if (!m_soundReady) {
-        m_sounds.prepare();
-        m_soundReady = true;
-    }
+    m_sounds.prepareFile(m_notifyPath);
     if (m_window) {
         m_window->prepare();
     }
@@ -164,7 +161,6 @@ void Reminders::announce(const QList<Reminder> &due)
     if (!m_sounds.playFile(m_notifyPath)) {
         m_sounds.beep();
     }
-    m_soundReady = true;
     emit announced(due);
 }
 

@@ -85,7 +85,6 @@ private:
     QPointer<AddReminderWindow> m_addWindow; // owned by the Options window
     QPointer<ReminderPage> m_page;           // owned by the Options window's page
     QList<Reminder> m_shown;
-    bool m_soundReady = false;
 };
 
 } // namespace zac

@@ -7,8 +7,10 @@
 #include "skins/WindowBorder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -17,6 +19,10 @@
 namespace zac {
 
 namespace {
+
+// With QT_LOGGING_RULES="zac.announce.info=true" the program says when it showed each note, for a
+// benchmark to set beside the moment the display server mapped the window.
+Q_LOGGING_CATEGORY(lcAnnounce, "zac.announce", QtWarningMsg)
 
 const int buttonWidth = tw(1425);
 const int buttonGap = 8;
@@ -82,6 +88,7 @@ void NoteWindow::showText(const QString &text, bool keepEndInView)
     show();
     raise();
     activateWindow();
+    qCInfo(lcAnnounce, "%s shown at %lld", qPrintable(objectName()), QDateTime::currentMSecsSinceEpoch());
 }
 
 void NoteWindow::place()

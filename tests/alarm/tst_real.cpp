@@ -4,15 +4,14 @@
 #include "alarm/AlarmSettings.h"
 #include "common/AppPaths.h"
 #include "platform/ArgRecord.h"
-#include "platform/SinkListener.h"
 #include "platform/ToneWav.h"
 #include "platform/linux/LinuxLauncher.h"
 #include "platform/linux/LinuxPower.h"
-#include "platform/linux/LoadedSound.h"
-#include "platform/linux/SoundModule.h"
+#include "platform/linux/PlayedSound.h"
 #include "support/FakeLoginService.h"
 #include "support/FakePower.h"
 #include "support/FakeSounds.h"
+#include "support/SinkListener.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,10 +31,9 @@ class TestAlarmReal : public QObject
         return AlarmActions(settings, launcher, m_sounds, player, power ? *power : m_power,
                             [this](const QString &text) { m_messages << text; });
     }
-    static std::shared_ptr<SoundModuleLoader> soundModule()
+    static QString soundPlayer()
     {
-        return std::make_shared<SoundModuleLoader>(
-            AppPaths::partFileFor(QStringLiteral(ZAC_APP_DIR), QLatin1String(soundModuleName)));
+        return AppPaths::partFileFor(QStringLiteral(ZAC_APP_DIR), QStringLiteral("zac-play"));
     }
     // Whether a library of that name is mapped into this process.
     static bool mapped(const char *library)
@@ -64,7 +62,7 @@ private slots:
         settings.setActionFile(
             QStringLiteral("\"%1\"  %2 one \"two words\" $(touch %3/hacked);echo").arg(recorder, out, dir.path()));
         LinuxLauncher launcher;
-        LoadedMediaPlayer player(soundModule());
+        PlayedMedia player(soundPlayer());
         actions(settings, launcher, player).run();
 
         QTRY_VERIFY_WITH_TIMEOUT(readArgRecord(out).has_value(), 10000);
@@ -87,19 +85,18 @@ private slots:
         settings.setAction(AlarmAction::Media);
         settings.setSoundFile(wav);
         LinuxLauncher launcher;
-        // The player the program uses: the media framework comes from the sound module, loaded
-        // at the first sound and not before.
-        LoadedMediaPlayer player(soundModule());
+        // The player the program uses: the media framework lives in the sound player program,
+        // never in the clock.
+        PlayedMedia player(soundPlayer());
         SinkListener sink;
         QVERIFY2(sink.isListening(), "parec (pulseaudio-utils) is not installed: scripts/setup.sh --test installs it");
-        QVERIFY(!mapped("libQt6Multimedia"));
         actions(settings, launcher, player).run();
-        QVERIFY(mapped("libQt6Multimedia"));
         QVERIFY2(sink.hears(660, 10000), qPrintable(sink.summary()));
         QVERIFY(player.isPlaying());
         QVERIFY(m_messages.isEmpty()); // no message set, no window
         player.stop();
         QVERIFY(!player.isPlaying());
+        QVERIFY(!mapped("libQt6Multimedia"));
     }
 
     // The shutdown alarm asks the login manager to power off, letting it ask the user, and the
@@ -118,7 +115,7 @@ private slots:
         settings.setAction(AlarmAction::Shutdown);
         settings.setAlarmMessage("Good night");
         LinuxLauncher launcher;
-        LoadedMediaPlayer player(soundModule());
+        PlayedMedia player(soundPlayer());
         actions(settings, launcher, player, &power).run();
 
         QTRY_COMPARE_WITH_TIMEOUT(login.calls.size(), 1, 10000);

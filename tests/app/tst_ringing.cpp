@@ -10,6 +10,7 @@
 #include "options/OptionsWindow.h"
 #include "registry/Preferences.h"
 #include "support/FakeClock.h"
+#include "support/FakeNotifications.h"
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
 
@@ -154,6 +155,38 @@ private slots:
             rig.click("Image4", rig.message());
             QCOMPARE(notes.withdrawn, 1);
         }
+    }
+
+    // A beep alarm without a message shows no window; hidden in the tray it would ring unseen. Its
+    // notification names it by its frequency, answers it, and the snoozed ring comes back beeping.
+    void beepWithoutMessageIsNotified()
+    {
+        Rig rig;
+        auto *options = rig.app->optionsWindow();
+        options->showOptions();
+        options->findChild<QLineEdit *>("Text1")->clear();
+        options->ok();
+        rig.app->preferences().setSnoozeMinutes(1);
+        rig.main()->hide(); // in the tray
+        rig.advance(7);
+        QCOMPARE(rig.fakes->sounds->beepCount(), 1);
+        QVERIFY(!rig.message()->isVisible());
+        FakeNotifications &notes = *rig.fakes->notifications;
+        QCOMPARE(notes.notes.size(), 1);
+        QCOMPARE(notes.notes[0].summary, QStringLiteral("Alarm"));
+        QCOMPARE(notes.notes[0].body, QStringLiteral("Once"));
+        QVERIFY(rig.traySnooze()->isVisible());
+
+        notes.shown = false;
+        emit notes.snoozeInvoked();
+        QCOMPARE(rig.app->snooze().state(), Snooze::State::Snoozed);
+        rig.advance(60);
+        QCOMPARE(rig.fakes->sounds->beepCount(), 2);
+        QCOMPARE(notes.notes.size(), 2);
+        QCOMPARE(notes.notes[1].body, QStringLiteral("Once"));
+        QVERIFY(!rig.message()->isVisible()); // still no empty window
+        emit notes.stopInvoked();
+        QCOMPARE(rig.app->snooze().state(), Snooze::State::Idle);
     }
 
     void noNotificationWhileTheWindowShows()

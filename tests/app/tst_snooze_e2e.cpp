@@ -1,11 +1,14 @@
 // Snooze through the real program on the test desktop: a reminder rings (its window and notify.wav
 // on the null sink), Snooze takes it away and back into rmd.ini, and a minute later, on the
-// program's clock run ahead through its test hook, the window and the sound come back.
+// program's clock run ahead through its test hook, the window and the sound come back. A beep
+// alarm, snoozed from the command line, comes back with its beep, and leaves nothing of its sound
+// in the clock or the sound server meanwhile.
 
 #include "common/TimeText.h"
 #include "registry/EasyRegistry.h"
 #include "registry/SqliteRegistryStore.h"
 #include "reminders/ReminderDates.h"
+#include "support/SinkListener.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,14 +17,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
-#include <cmath>
 
 using namespace zac;
 
 namespace {
 
-constexpr int sampleRate = 16000;
 const QString reminderSize = QStringLiteral("313x145");
 
 struct Window
@@ -68,46 +68,60 @@ std::optional<Window> reminderWindow(qint64 pid)
     return std::nullopt;
 }
 
-// The strength of one frequency in the samples (Goertzel).
-double power(const QList<qint16> &samples, double frequency)
+// A snooze of one minute, set where the Preferences page keeps it.
+void setSnoozeToAMinute(const QString &folder)
 {
-    const double k = 2 * std::cos(2 * M_PI * frequency / sampleRate);
-    double s1 = 0;
-    double s2 = 0;
-    for (qint16 x : samples) {
-        const double s = x + k * s1 - s2;
-        s2 = s1;
-        s1 = s;
-    }
-    return s1 * s1 + s2 * s2 - k * s1 * s2;
+    EasyRegistry registry(std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(folder)));
+    registry.cd(QStringLiteral("\\HKEY_CURRENT_USER"));
+    registry.makeKey(QStringLiteral("Software\\Zorvane\\Alarm Clock"));
+    registry.cd(QStringLiteral("\\HKEY_CURRENT_USER\\Software\\Zorvane\\Alarm Clock"));
+    registry.setValueOf(QStringLiteral("SnoozeMinutes"), EasyRegistry::typeDword, 1.0);
 }
 
-// Listens to the null sink until notify.wav's two notes were heard, for at most a few seconds: a
-// loaded machine may start the sound late.
-bool chimeHeard(QProcess &recorder)
+// The program's environment: its config folder and the file that runs its clock ahead.
+QProcessEnvironment programEnvironment(const QString &config, const QString &offset)
 {
-    QByteArray bytes;
-    qint16 peak = 0;
-    double chime = 0;
-    double beep = 0;
-    for (int wait = 0; wait < 12; ++wait) {
-        QTest::qWait(500);
-        bytes += recorder.readAllStandardOutput();
-        QList<qint16> samples;
-        peak = 0;
-        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
-            const qint16 sample = qFromLittleEndian<qint16>(bytes.constData() + i);
-            samples << sample;
-            peak = std::max<qint16>(peak, qAbs(sample));
-        }
-        chime = power(samples, 783.99) + power(samples, 659.25);
-        beep = power(samples, 880.0);
-        if (peak > 2000 && chime > 4 * beep) {
-            return true;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config);
+    env.insert("ZAC_TEST_CLOCK_OFFSET_FILE", offset);
+    env.remove("QT_QPA_PLATFORM");
+    return env;
+}
+
+// A command to the running clock, as a user types it; its exit status.
+int command(const QProcessEnvironment &env, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QStringLiteral(ZAC_APP_DIR "/AlarmClock"), arguments);
+    return process.waitForFinished(15000) ? process.exitCode() : -1;
+}
+
+// The sound streams the sound server plays now (a listener's recording is not one of them).
+QString playingStreams()
+{
+    QProcess pactl;
+    pactl.start("pactl", {"list", "short", "sink-inputs"});
+    pactl.waitForFinished(5000);
+    return QString::fromLocal8Bit(pactl.readAllStandardOutput()).trimmed();
+}
+
+// The libraries of these kinds mapped into a process.
+QStringList mappedLibraries(qint64 pid, const QStringList &kinds)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return {QStringLiteral("(no maps)")};
+    }
+    const QString text = QString::fromLocal8Bit(maps.readAll());
+    QStringList found;
+    for (const QString &kind : kinds) {
+        if (text.contains(kind)) {
+            found << kind;
         }
     }
-    qWarning("peak %d, chime %g, beep %g", peak, chime, beep);
-    return false;
+    return found;
 }
 
 void writeText(const QString &path, const QByteArray &bytes)
@@ -132,14 +146,7 @@ private slots:
         QTemporaryDir config;
         const QString folder = config.path() + "/Zorvane/Zorvane Alarm Clock";
         QVERIFY(QDir().mkpath(folder));
-        // A snooze of one minute, set where the Preferences page keeps it.
-        {
-            EasyRegistry registry(std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(folder)));
-            registry.cd(QStringLiteral("\\HKEY_CURRENT_USER"));
-            registry.makeKey(QStringLiteral("Software\\Zorvane\\Alarm Clock"));
-            registry.cd(QStringLiteral("\\HKEY_CURRENT_USER\\Software\\Zorvane\\Alarm Clock"));
-            registry.setValueOf(QStringLiteral("SnoozeMinutes"), EasyRegistry::typeDword, 1.0);
-        }
+        setSnoozeToAMinute(folder);
         // The splash takes 2.2 s: the reminder is due well after the program is up.
         const QDateTime due = QDateTime::currentDateTime().addSecs(8);
         const QString rmd = folder + "/rmd.ini";
@@ -149,25 +156,19 @@ private slots:
         const QString offset = config.filePath("clock-offset");
         writeText(offset, "0");
 
-        QProcess recorder;
-        recorder.start("parec", {"--device=nullsink.monitor", "--raw", "--format=s16le", "--channels=1",
-                                 QStringLiteral("--rate=%1").arg(sampleRate), "--latency-msec=50"});
-        QVERIFY2(recorder.waitForStarted(5000), "parec did not start");
+        SinkListener sink;
+        QVERIFY2(sink.isListening(), "parec did not start");
 
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", config.path());
-        env.insert("ZAC_TEST_CLOCK_OFFSET_FILE", offset);
-        env.remove("QT_QPA_PLATFORM");
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(programEnvironment(config.path(), offset));
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(ZAC_APP_DIR "/AlarmClock"), {});
         QVERIFY(program.waitForStarted());
 
         QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(program.processId()).isEmpty(), 8000);
-        recorder.readAllStandardOutput(); // what was played before the reminder
+        sink.forget(); // what was played before the reminder
         QTRY_VERIFY_WITH_TIMEOUT(reminderWindow(program.processId()).has_value(), 15000);
-        QVERIFY(chimeHeard(recorder));
+        QVERIFY2(sink.hears(SinkListener::chimeHz, 6000), qPrintable(sink.summary()));
 
         // Snooze: the second button from the right of the window's row (OK is the first).
         const Window window = *reminderWindow(program.processId());
@@ -183,7 +184,7 @@ private slots:
                 return file.open(QIODevice::ReadOnly) && file.readAll().contains("|Stand up\"");
             }(),
             5000);
-        recorder.readAllStandardOutput();
+        sink.forget();
 
         // A minute passes on the program's clock, in steps the ticker replays second by second.
         for (int ahead = 20; ahead <= 60; ahead += 20) {
@@ -191,10 +192,54 @@ private slots:
             QTest::qWait(1100);
         }
         QTRY_VERIFY_WITH_TIMEOUT(reminderWindow(program.processId()).has_value(), 10000);
-        QVERIFY(chimeHeard(recorder));
+        QVERIFY2(sink.hears(SinkListener::chimeHz, 6000), qPrintable(sink.summary()));
 
-        recorder.kill();
-        recorder.waitForFinished(5000);
+        program.terminate();
+        QVERIFY(program.waitForFinished(5000));
+    }
+
+    // A beep alarm through the real program: its beep is heard, and once it has sounded nothing of
+    // it stays (no stream open in the sound server while the message waits, no media framework or
+    // network library in the clock); snoozed, it comes back with the same beep.
+    void snoozedBeepAlarmComesBackWithItsBeep()
+    {
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs the desktop session of tests/desktop-session.sh");
+        QVERIFY2(!QStandardPaths::findExecutable("pactl").isEmpty(), "pactl (pulseaudio-utils) is missing");
+        QTemporaryDir config;
+        const QString folder = config.path() + "/Zorvane/Zorvane Alarm Clock";
+        QVERIFY(QDir().mkpath(folder));
+        setSnoozeToAMinute(folder);
+        const QString offset = config.filePath("clock-offset");
+        writeText(offset, "0");
+        const QProcessEnvironment env = programEnvironment(config.path(), offset);
+
+        SinkListener sink;
+        QVERIFY2(sink.isListening(), "parec did not start");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(ZAC_APP_DIR "/AlarmClock"), {});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(program.processId()).isEmpty(), 8000);
+
+        const QTime due = QTime::currentTime().addSecs(7);
+        QCOMPARE(command(env, {"--alarm", due.toString("H:mm:ss"), "--beep", "--message", "Wake up", "--alarm-on"}), 0);
+        sink.forget();
+        QVERIFY2(sink.hears(SinkListener::beepHz, 15000), qPrintable(sink.summary()));
+        // The beep lasts 0.4 s; then no stream stays open while the message waits.
+        QTRY_VERIFY_WITH_TIMEOUT(playingStreams().isEmpty(), 5000);
+        const QStringList heavy{"libQt6Multimedia", "libQt6Network", "libgst", "libpulse"};
+        QCOMPARE(mappedLibraries(program.processId(), heavy), QStringList());
+
+        QCOMPARE(command(env, {"--snooze", "1"}), 0);
+        sink.forget();
+        for (int ahead = 20; ahead <= 60; ahead += 20) {
+            writeText(offset, QByteArray::number(ahead));
+            QTest::qWait(1100);
+        }
+        QVERIFY2(sink.hears(SinkListener::beepHz, 10000), qPrintable(sink.summary()));
+        QCOMPARE(command(env, {"--stop"}), 0);
+
         program.terminate();
         QVERIFY(program.waitForFinished(5000));
     }

@@ -135,9 +135,9 @@ private slots:
         QCOMPARE(menuClose.count(), 0);
     }
 
-    // A frame is painted once the second hand's tip has moved a third of a pixel, on the display's
-    // frame grid: no sooner (a step that is not seen costs a wake-up), and no later than the frame
-    // in which the step is reached.
+    // A frame is painted once the second hand's tip has moved a whole pixel of the screen, on the
+    // display's frame grid: no sooner (a step that changes no pixel costs a wake-up), and no later
+    // than the frame in which the step is reached.
     void analogFramesFollowTheSecondHandsStep_data()
     {
         QTest::addColumn<QSize>("client");
@@ -159,8 +159,8 @@ private slots:
         const auto tipMove = [&](double ms) {
             return face->clockGeometry().secondHandLength * face->devicePixelRatioF() * 2 * M_PI * ms / 60000.0;
         };
-        QVERIFY(frames == 1 || tipMove(interval) >= 1.0 / 3.0);
-        QVERIFY(frames == 1 || tipMove(interval - display) < 1.0 / 3.0);
+        QVERIFY(frames == 1 || tipMove(interval) >= 1.0);
+        QVERIFY(frames == 1 || tipMove(interval - display) < 1.0);
     }
 
     // The hands are painted at the display's rate only while the face can be seen.

@@ -112,23 +112,26 @@ private slots:
 
         const QDir prefix(m_prefix);
         QVERIFY(QFileInfo(prefix.filePath(QStringLiteral("bin/AlarmClock"))).isExecutable());
-        // The sound and calendar modules lie where the installed program looks for them.
-        for (const QString &name : {QStringLiteral("libzacsound.so"), QStringLiteral("libzaccalendar.so")}) {
-            const QString module = zac::AppPaths::partFileFor(prefix.filePath(QStringLiteral("bin")), name);
-            QCOMPARE(module, prefix.filePath(QStringLiteral("lib/zorvane-alarm-clock/") + name));
-            QVERIFY(QFile::exists(module));
+        // The calendar module lies where the installed program looks for it.
+        const QString module =
+            zac::AppPaths::partFileFor(prefix.filePath(QStringLiteral("bin")), QStringLiteral("libzaccalendar.so"));
+        QCOMPARE(module, prefix.filePath(QStringLiteral("lib/zorvane-alarm-clock/libzaccalendar.so")));
+        QVERIFY(QFile::exists(module));
+        // The web page comes through the page fetcher and every sound through the sound player,
+        // beside it; the clock itself names no network or media library (and so loads none of the
+        // proxy, Kerberos, GStreamer and sound server libraries behind them).
+        for (const QString &name : {QStringLiteral("zac-fetch"), QStringLiteral("zac-play")}) {
+            const QString part = zac::AppPaths::partFileFor(prefix.filePath(QStringLiteral("bin")), name);
+            QCOMPARE(part, prefix.filePath(QStringLiteral("lib/zorvane-alarm-clock/") + name));
+            QVERIFY(QFileInfo(part).isExecutable());
         }
-        // The web page comes through the page fetcher beside the sound module; the clock itself names
-        // no network library (and so loads none of the proxy and Kerberos libraries behind it).
-        const QString fetcher =
-            zac::AppPaths::partFileFor(prefix.filePath(QStringLiteral("bin")), QStringLiteral("zac-fetch"));
-        QCOMPARE(fetcher, prefix.filePath(QStringLiteral("lib/zorvane-alarm-clock/zac-fetch")));
-        QVERIFY(QFileInfo(fetcher).isExecutable());
         const Run clockLibraries =
             run(QStringLiteral("readelf"), {QStringLiteral("-d"), prefix.filePath(QStringLiteral("bin/AlarmClock"))});
         QCOMPARE(clockLibraries.exitCode, 0);
         QVERIFY(clockLibraries.output.contains(QStringLiteral("libQt6Core")));
         QVERIFY2(!clockLibraries.output.contains(QStringLiteral("libQt6Network")), qPrintable(clockLibraries.output));
+        QVERIFY2(!clockLibraries.output.contains(QStringLiteral("libQt6Multimedia")),
+                 qPrintable(clockLibraries.output));
         // libical comes with the calendar module, at the first export or import.
         QVERIFY2(!clockLibraries.output.contains(QStringLiteral("libical")), qPrintable(clockLibraries.output));
         const QDir assets(prefix.filePath(QStringLiteral("share/zorvane-alarm-clock")));
@@ -239,9 +242,9 @@ private slots:
         const QDir root(m_debRoot);
         QVERIFY(QFileInfo(root.filePath(QStringLiteral("usr/bin/AlarmClock"))).isExecutable());
         QVERIFY(QFile::exists(root.filePath(QStringLiteral("usr/share/zorvane-alarm-clock/default/main.gif"))));
-        QVERIFY(QFile::exists(root.filePath(QStringLiteral("usr/lib/zorvane-alarm-clock/libzacsound.so"))));
         QVERIFY(QFile::exists(root.filePath(QStringLiteral("usr/lib/zorvane-alarm-clock/libzaccalendar.so"))));
         QVERIFY(QFileInfo(root.filePath(QStringLiteral("usr/lib/zorvane-alarm-clock/zac-fetch"))).isExecutable());
+        QVERIFY(QFileInfo(root.filePath(QStringLiteral("usr/lib/zorvane-alarm-clock/zac-play"))).isExecutable());
         QFile entry(root.filePath(QStringLiteral("usr/share/applications/" ZAC_APP_ID ".desktop")));
         QVERIFY(entry.open(QIODevice::ReadOnly));
         QVERIFY(entry.readAll().contains("\nExec=/usr/bin/AlarmClock\n"));

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "platform/PlayableWavKinds.h"
-#include "platform/SinkListener.h"
+#include "support/SinkListener.h"
 #include "platform/ToneWav.h"
 #include "platform/linux/QtMediaPlayer.h"
 

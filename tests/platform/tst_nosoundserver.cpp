@@ -1,17 +1,21 @@
 // Sound with no sound server at all: the address of the server names a socket nobody listens
-// on, set before Qt Multimedia starts. The beep falls back to the windowing system's bell, a
-// media file does not play and says so or ends, and nothing blocks the event loop.
-#include <QAudioDevice>
-#include <QMediaDevices>
+// on, set before any sound plays (the sound player inherits it). The beep falls back to the
+// windowing system's bell, a media file that cannot sound rings it too, and nothing blocks the
+// event loop meanwhile.
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "platform/ToneWav.h"
-#include "platform/linux/QtMediaPlayer.h"
-#include "platform/linux/QtSounds.h"
+#include "platform/linux/PlayedSound.h"
 
 using namespace zac;
+
+namespace {
+
+const QString player = QStringLiteral(ZAC_APP_DIR "/zac-play");
+
+} // namespace
 
 class NoSoundServerTest : public QObject
 {
@@ -25,34 +29,34 @@ private slots:
         writeToneWav(m_tone, 300);
     }
 
-    void noOutputDevice() { QVERIFY(QMediaDevices::defaultAudioOutput().isNull()); }
-
     void beepRingsTheBell()
     {
         int bells = 0;
-        QtSounds sounds(m_tone, [&bells] { ++bells; });
+        PlayedSounds sounds(player, m_tone, [&bells] { ++bells; });
+        sounds.prepare();
         sounds.beep();
-        QTRY_COMPARE_WITH_TIMEOUT(bells, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bells, 1, 15000);
         QVERIFY(!sounds.isPlaying());
+        // Not readied, the same.
+        sounds.beep();
+        QTRY_COMPARE_WITH_TIMEOUT(bells, 2, 15000);
     }
 
-    // A media alarm or a reminder's sound with nowhere to go: the player reports the failure or
-    // stops by itself, and the event loop keeps turning meanwhile (a timer fires on time).
-    void mediaFileEndsWithoutBlocking()
+    // A media alarm with nowhere to go: the player reports the failure, the bell rings, and the
+    // event loop keeps turning meanwhile (a timer fires on time).
+    void mediaFileRingsTheBellWithoutBlocking()
     {
-        QtMediaPlayer player;
-        bool failed = false;
-        player.setFailureHandler([&failed] { failed = true; });
-        player.openAndPlay(m_tone);
+        int bells = 0;
+        PlayedMedia media(player, [&bells] { ++bells; });
         int beats = 0;
         QTimer heart;
         connect(&heart, &QTimer::timeout, [&beats] { ++beats; });
         heart.start(100);
-        QTRY_VERIFY_WITH_TIMEOUT(failed || !player.isPlaying(), 15000);
+        media.openAndPlay(m_tone);
+        QTRY_COMPARE_WITH_TIMEOUT(bells, 1, 15000);
+        QVERIFY(!media.isPlaying());
         QTest::qWait(300);
         QVERIFY2(beats >= 2, "the event loop stood still");
-        player.stop();
-        QVERIFY(!player.isPlaying());
     }
 
 private:

@@ -7,7 +7,7 @@
 
 using namespace zac;
 
-// The probe must say yes to the kinds of wav the player decodes (QtSoundsTest plays each of them
+// The probe must say yes to the kinds of wav the player decodes (QtMediaPlayerTest plays each of them
 // for real) and no to anything that would make it fail later, silently.
 class WavProbeTest : public QObject
 {

@@ -7,6 +7,7 @@
 #include "support/DesktopWindows.h"
 #include "support/Layout.h"
 #include "support/RunningProgram.h"
+#include "support/SinkListener.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,31 +16,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
-#include <cmath>
 
 using namespace zac;
 using zac::test::RunningProgram;
-
-namespace {
-
-constexpr int sampleRate = 16000;
-
-// The strength of one frequency in the samples (Goertzel).
-double power(const QList<qint16> &samples, double frequency)
-{
-    const double k = 2 * std::cos(2 * M_PI * frequency / sampleRate);
-    double s1 = 0;
-    double s2 = 0;
-    for (qint16 x : samples) {
-        const double s = x + k * s1 - s2;
-        s2 = s1;
-        s1 = s;
-    }
-    return s1 * s1 + s2 * s2 - k * s1 * s2;
-}
-
-} // namespace
 
 class ReminderEndToEndTest : public QObject
 {
@@ -70,10 +49,8 @@ private slots:
             file.write(stays);
         }
 
-        QProcess recorder;
-        recorder.start("parec", {"--device=nullsink.monitor", "--raw", "--format=s16le", "--channels=1",
-                                 QStringLiteral("--rate=%1").arg(sampleRate), "--latency-msec=50"});
-        QVERIFY2(recorder.waitForStarted(5000), "parec did not start");
+        SinkListener sink;
+        QVERIFY2(sink.isListening(), "parec did not start");
 
         RunningProgram program(config.path());
         QVERIFY(program.process().waitForStarted());
@@ -84,29 +61,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindowSizes(pid).contains(test::layout::mainWindow::normalView.px()),
                                  8000);
         QVERIFY(!test::visibleWindowSizes(pid).contains(reminderWindow));
-        recorder.readAllStandardOutput(); // what was played before the reminder
+        sink.forget(); // what was played before the reminder
 
         QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindowSizes(pid).contains(reminderWindow), 10000);
         const qint64 shownAt = QDateTime::currentMSecsSinceEpoch();
         QVERIFY2(shownAt >= due.toMSecsSinceEpoch() - 1000, "the reminder window came too early");
 
-        // The chime lasts 0.6 s: listen for a second and a half.
-        QList<qint16> samples;
-        qint16 peak = 0;
-        QTest::qWait(1500);
-        const QByteArray bytes = recorder.readAllStandardOutput();
-        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
-            const qint16 sample = qFromLittleEndian<qint16>(bytes.constData() + i);
-            samples << sample;
-            peak = std::max<qint16>(peak, qAbs(sample));
-        }
-        recorder.kill();
-        recorder.waitForFinished(5000);
-        QVERIFY2(peak > 2000, qPrintable(QStringLiteral("nothing heard: peak %1").arg(peak)));
         // notify.wav is two notes (G5, E5); the alarm beep, the stand-in sound, is an A5.
-        const double chime = power(samples, 783.99) + power(samples, 659.25);
-        const double beep = power(samples, 880.0);
-        QVERIFY2(chime > 4 * beep, qPrintable(QStringLiteral("chime %1, beep %2").arg(chime).arg(beep)));
+        QVERIFY2(sink.hears(SinkListener::chimeHz, 3000), qPrintable(sink.summary()));
 
         QFile file(rmd);
         QVERIFY(file.open(QIODevice::ReadOnly));

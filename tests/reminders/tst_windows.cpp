@@ -356,7 +356,7 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(child<QPlainTextEdit>(window, "txtMessage")->toPlainText(), QStringLiteral("Presents"));
         // The sound was readied as the reminder came near.
-        QCOMPARE(rig.fakes.log, (QStringList{"prepare", "playFile " + notifyPath}));
+        QCOMPARE(rig.fakes.log, (QStringList{"prepare " + notifyPath, "playFile " + notifyPath}));
         QCOMPARE(rig.messages(), QStringList{"Later"});
         QCOMPARE(rig.fileBytes(), QByteArray("\"11:00:00 AM|24/12/2026|Later\"\r\n"));
 
@@ -379,11 +379,14 @@ private slots:
 
         rig.tickSeconds(1);
         QCOMPARE(window->notes(), (QStringList{"first", "second"}));
-        QCOMPARE(rig.fakes.log.size(), 1);
+        // One sound for the notes of a second, each sound readied as its second came near.
+        const auto sounds = [&] { return rig.fakes.log.filter(QStringLiteral("playFile")).size(); };
+        QCOMPARE(sounds(), 1);
         rig.tickSeconds(2);
         QCOMPARE(window->notes(), (QStringList{"first", "second", "third"}));
         QCOMPARE(text->toPlainText(), QStringLiteral("first\n\nsecond\n\nthird"));
-        QCOMPARE(rig.fakes.log.size(), 2);
+        QCOMPARE(sounds(), 2);
+        QCOMPARE(rig.fakes.log.filter(QStringLiteral("prepare")).size(), sounds());
 
         window->ok();
         rig.tickSeconds(2);

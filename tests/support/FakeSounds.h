@@ -6,7 +6,8 @@
 
 namespace zac {
 
-// Writes "beep", "playFile <path>" and "prepare" into a log that the test may share with the other fakes.
+// Writes "beep", "playFile <path>", "prepare" (the beep) and "prepare <path>" into a log that the test may share with
+// the other fakes.
 class FakeSounds final : public Sounds
 {
 public:
@@ -19,6 +20,7 @@ public:
         return m_playable;
     }
     void prepare() override { m_log << QStringLiteral("prepare"); }
+    void prepareFile(const QString &wavPath) override { m_log << QStringLiteral("prepare %1").arg(wavPath); }
 
     // Whether playFile succeeds; false stands for a missing or broken wav file.
     void setPlayable(bool playable) { m_playable = playable; }

@@ -14,6 +14,11 @@ void QtMediaPlayer::ensurePlayer()
     m_player = std::make_unique<QMediaPlayer>();
     m_player->setAudioOutput(m_output.get());
     QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(), [this] { onError(); });
+    QObject::connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, m_player.get(),
+                     [this](QMediaPlayer::MediaStatus status) {
+                         if (status == QMediaPlayer::EndOfMedia && m_onEnd)
+                             m_onEnd();
+                     });
 }
 
 void QtMediaPlayer::onError()
@@ -43,12 +48,23 @@ void QtMediaPlayer::stop()
 
 void QtMediaPlayer::openAndPlay(const QString &path)
 {
+    open(path);
+    play();
+}
+
+void QtMediaPlayer::open(const QString &path)
+{
     // Stopping rewinds, so opening the file that is already loaded plays it again from its start
     // (setSource leaves an unchanged source alone).
     ensurePlayer();
     ++m_opened;
     m_player->stop();
     m_player->setSource(QUrl::fromLocalFile(path));
+}
+
+void QtMediaPlayer::play()
+{
+    ensurePlayer();
     m_player->play();
 }
 
@@ -67,6 +83,11 @@ qint64 QtMediaPlayer::position() const
 void QtMediaPlayer::setFailureHandler(std::function<void()> handler)
 {
     m_onFailure = std::move(handler);
+}
+
+void QtMediaPlayer::setEndHandler(std::function<void()> handler)
+{
+    m_onEnd = std::move(handler);
 }
 
 } // namespace zac

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace zac {
 
 // Tells, without playing it, whether a file is a wav the player can decode: a RIFF WAVE file
@@ -12,7 +14,20 @@ namespace zac {
 class WavProbe
 {
 public:
-    static bool isPlayable(const QString &path);
+    // What a playable file holds, for a player that reads the samples itself.
+    struct Layout
+    {
+        enum class Coding { Pcm, Float, ALaw, MuLaw };
+        Coding coding = Coding::Pcm;
+        int channels = 0;
+        int sampleRate = 0;
+        int bitsPerSample = 0;
+        qint64 dataOffset = 0; // where the samples start in the file
+        qint64 dataSize = 0;   // their bytes, as far as the file holds them
+    };
+
+    static bool isPlayable(const QString &path) { return layout(path).has_value(); }
+    static std::optional<Layout> layout(const QString &path);
 };
 
 } // namespace zac
