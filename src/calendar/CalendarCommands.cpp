@@ -157,13 +157,18 @@ void CalendarCommands::reportNoModule()
                .arg(m_module->error()));
 }
 
-void CalendarCommands::report(const QString &text, const QString &details)
+CalendarReportWindow *CalendarCommands::reportWindow()
 {
     if (!m_reportWindow) {
         m_reportWindow = new CalendarReportWindow(m_artwork);
         emit windowMade(m_reportWindow);
     }
-    m_reportWindow->showReport(text, details);
+    return m_reportWindow;
+}
+
+void CalendarCommands::report(const QString &text, const QString &details)
+{
+    reportWindow()->showReport(text, details);
     emit reported(text);
 }
 

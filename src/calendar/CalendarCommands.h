@@ -55,8 +55,8 @@ public:
 
     // Whether an export or import is under way.
     bool busy() const { return m_running > 0; }
-    // The report window, once something was reported.
-    CalendarReportWindow *reportWindow() const { return m_reportWindow; }
+    // The report window, made at its first use.
+    CalendarReportWindow *reportWindow();
 
     static QString filter();
 

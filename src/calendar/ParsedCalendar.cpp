@@ -54,19 +54,17 @@ ParsedCalendar::ParsedCalendar(const QByteArray &bytes, const std::atomic_bool *
 {
     icalerror_set_errors_are_fatal(0);
     Source source{bytes.constData(), bytes.constData() + bytes.size(), stop};
-    icalparser *parser = icalparser_new();
-    icalparser_set_gen_data(parser, &source);
-    // The calendars that ended (several come under one XROOT), then what the end of the bytes
-    // left open: libical closes it and marks each open component.
-    for (icalcomponent *root : {icalparser_parse(parser, nextLine), icalparser_clean(parser)}) {
-        if (root) {
-            m_roots.append(root);
-        }
-    }
-    icalparser_free(parser);
+    m_parser = icalparser_new();
+    icalparser_set_gen_data(m_parser, &source);
+    // The calendars that ended (several come under one XROOT) are ours; what the end of the bytes
+    // left open, libical closes, marking each open component, and keeps: the parser frees it.
+    m_root = icalparser_parse(m_parser, nextLine);
+    icalcomponent *open = icalparser_clean(m_parser);
     m_stopped = stop && stop->load();
-    for (icalcomponent *root : std::as_const(m_roots)) {
-        addCalendars(root, m_calendars);
+    for (icalcomponent *root : {m_root, open}) {
+        if (root) {
+            addCalendars(root, m_calendars);
+        }
     }
     for (icalcomponent *calendar : std::as_const(m_calendars)) {
         m_cutShort = m_cutShort || isCut(calendar);
@@ -75,9 +73,10 @@ ParsedCalendar::ParsedCalendar(const QByteArray &bytes, const std::atomic_bool *
 
 ParsedCalendar::~ParsedCalendar()
 {
-    for (icalcomponent *root : std::as_const(m_roots)) {
-        icalcomponent_free(root);
+    if (m_root) {
+        icalcomponent_free(m_root);
     }
+    icalparser_free(m_parser);
 }
 
 bool ParsedCalendar::isCut(icalcomponent *component)

@@ -33,7 +33,8 @@ public:
     static bool isCut(icalcomponent *component);
 
 private:
-    QList<icalcomponent *> m_roots; // owned
+    icalparser *m_parser;
+    icalcomponent *m_root = nullptr; // the calendars that ended; the parser keeps what was left open
     QList<icalcomponent *> m_calendars;
     bool m_cutShort = false;
     bool m_stopped = false;

@@ -5,6 +5,8 @@
 
 #include "calendar/CalendarCommands.h"
 #include "calendar/CalendarReportWindow.h"
+#include "common/TimeText.h"
+#include "reminders/ReminderDates.h"
 #include "reminders/ReminderList.h"
 #include "skins/Artwork.h"
 #include "support/FakeClock.h"
@@ -18,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,12 +33,11 @@ namespace {
 // The calendar module as the build tree holds it beside the program.
 const QString module = QStringLiteral(ZAC_APP_DIR "/libzaccalendar.so");
 
-// A calendar of `events` events a day apart from 1980 on, the last three ahead of now; two are
-// cancelled.
+// A calendar of `events` events a day apart, all past but the last three; two are cancelled.
 void writeHistory(const QString &path, int events)
 {
     QByteArray bytes = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Example//History//EN\r\n";
-    const QDate first(1980, 1, 1);
+    const QDate first = QDate(2026, 1, 1).addDays(-events);
     for (int i = 0; i < events; ++i) {
         const QDate day = i < events - 3 ? first.addDays(i) : QDate(2027, 1, 1).addDays(i);
         bytes += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i) + "@example.org\r\nDTSTAMP:20261201T120000Z\r\n";
@@ -121,8 +123,11 @@ private slots:
         QCOMPARE(list.count(), 3);
         QCOMPARE(told.size(), 1);
         const QString text = told.first().first().toString();
+        const QDateTime dentist = QDateTime(QDate(2026, 12, 1), QTime(9, 0), QTimeZone::utc()).toLocalTime();
         QCOMPARE(text, "3 reminder(s) imported.\n2 event(s) skipped:\n  1 started in the past\n  1 cancelled\n"
-                       "- Dentist: it started in the past (01/12/2026 10:00:00 AM)\n- Called off: it is cancelled");
+                       "- Dentist: it started in the past (" +
+                           ReminderDates::dateText(dentist.date()) + " " + timeText(dentist.time()) +
+                           ")\n- Called off: it is cancelled");
         CalendarReportWindow *window = commands.reportWindow();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->text(), text);

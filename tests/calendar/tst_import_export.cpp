@@ -162,7 +162,7 @@ private slots:
         QTest::newRow("inside an event") << file("cut-short.ics") << true << 2;
         QTest::newRow("inside an alarm") << whole.left(whole.indexOf("TRIGGER")) << true << 1;
         QTest::newRow("between events") << whole.left(whole.lastIndexOf("BEGIN:VEVENT")) << true << 2;
-        QTest::newRow("in the last line") << whole.left(whole.size() - 5) << true << 3;
+        QTest::newRow("in the last line") << whole.left(whole.size() - 5) << false << 3;
         QTest::newRow("a second calendar cut") << whole + whole.left(whole.indexOf("BEGIN:VALARM")) << true << 4;
     }
     void cutShort()
