@@ -131,8 +131,7 @@ void CalendarCommands::importFrom(const QString &path)
     });
 }
 
-void CalendarCommands::importDone(const QString &path, const QString &readError,
-                                  const ReminderCalendar::Import &result)
+void CalendarCommands::importDone(const QString &path, const QString &readError, const ReminderCalendar::Import &result)
 {
     --m_running;
     if (!readError.isEmpty()) {

@@ -12,11 +12,6 @@ namespace {
 
 using ReminderCalendar::SkipReason;
 
-QString tr(const char *text, int count = -1)
-{
-    return QCoreApplication::translate("zac::CalendarCommands", text, nullptr, count);
-}
-
 // The reasons in the order the summary counts them, each with its line.
 struct ReasonLine
 {
@@ -25,13 +20,13 @@ struct ReasonLine
 };
 
 constexpr std::array<ReasonLine, 7> reasonLines{{
-    {SkipReason::Past, QT_TRANSLATE_NOOP("zac::CalendarCommands", "%n started in the past")},
-    {SkipReason::LastOccurrence, QT_TRANSLATE_NOOP("zac::CalendarCommands", "%n repeated for the last time in the past")},
-    {SkipReason::Cancelled, QT_TRANSLATE_NOOP("zac::CalendarCommands", "%n cancelled")},
-    {SkipReason::UnknownZone, QT_TRANSLATE_NOOP("zac::CalendarCommands", "%n in a time zone that is unknown")},
-    {SkipReason::NoStart, QT_TRANSLATE_NOOP("zac::CalendarCommands", "%n without a start that can be read")},
-    {SkipReason::TooFarBack, QT_TRANSLATE_NOOP("zac::CalendarCommands", "%n repeating from too long ago")},
-    {SkipReason::CutShort, QT_TRANSLATE_NOOP("zac::CalendarCommands", "%n cut off where the file ends")},
+    {SkipReason::Past, QT_TRANSLATE_N_NOOP("zac::ImportReport", "%n started in the past")},
+    {SkipReason::LastOccurrence, QT_TRANSLATE_N_NOOP("zac::ImportReport", "%n repeated for the last time in the past")},
+    {SkipReason::Cancelled, QT_TRANSLATE_N_NOOP("zac::ImportReport", "%n cancelled")},
+    {SkipReason::UnknownZone, QT_TRANSLATE_N_NOOP("zac::ImportReport", "%n in a time zone that is unknown")},
+    {SkipReason::NoStart, QT_TRANSLATE_N_NOOP("zac::ImportReport", "%n without a start that can be read")},
+    {SkipReason::TooFarBack, QT_TRANSLATE_N_NOOP("zac::ImportReport", "%n repeating from too long ago")},
+    {SkipReason::CutShort, QT_TRANSLATE_N_NOOP("zac::ImportReport", "%n cut off where the file ends")},
 }};
 
 } // namespace
@@ -44,7 +39,7 @@ QString ImportReport::line(const ReminderCalendar::Skipped &skipped)
 
 QString ImportReport::summary() const
 {
-    QStringList lines{tr("%n reminder(s) imported.", int(m_import.reminders.size()))};
+    QStringList lines{tr("%n reminder(s) imported.", nullptr, int(m_import.reminders.size()))};
     if (m_import.cutShort) {
         lines << tr("The file ends before its calendar does (it may have been cut short): what it holds whole "
                     "was read, what followed is missing.");
@@ -53,12 +48,12 @@ QString ImportReport::summary() const
     if (skipped.isEmpty()) {
         return lines.join(QLatin1Char('\n'));
     }
-    lines << tr("%n event(s) skipped:", int(skipped.size()));
+    lines << tr("%n event(s) skipped:", nullptr, int(skipped.size()));
     for (const ReasonLine &reason : reasonLines) {
-        const auto count = std::count_if(skipped.begin(), skipped.end(),
-                                         [&](const auto &each) { return each.kind == reason.reason; });
+        const auto count =
+            std::count_if(skipped.begin(), skipped.end(), [&](const auto &each) { return each.kind == reason.reason; });
         if (count > 0) {
-            lines << QStringLiteral("  ") + tr(reason.text, int(count));
+            lines << QStringLiteral("  ") + tr(reason.text, nullptr, int(count));
         }
     }
     if (skipped.size() <= namedInSummary) {
@@ -66,7 +61,7 @@ QString ImportReport::summary() const
             lines << line(each);
         }
     } else {
-        lines << tr("The first %n:", namedInSummary);
+        lines << tr("The first %n:", nullptr, namedInSummary);
         for (int i = 0; i < namedInSummary; ++i) {
             lines << line(skipped.at(i));
         }

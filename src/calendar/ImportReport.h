@@ -2,6 +2,7 @@
 
 #include "calendar/ReminderCalendar.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace zac {
@@ -12,6 +13,8 @@ namespace zac {
 // details list every skipped event with its reason.
 class ImportReport final
 {
+    Q_DECLARE_TR_FUNCTIONS(zac::ImportReport)
+
 public:
     // How many skipped events the summary names.
     static constexpr int namedInSummary = 5;

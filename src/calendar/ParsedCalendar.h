@@ -7,7 +7,6 @@
 
 #include <libical/ical.h>
 
-
 namespace zac {
 
 // The calendars a file holds, as libical reads them. A file cut short (a download or a copy that

@@ -160,8 +160,8 @@ void importCalendar(icalcomponent *calendar, const QDateTime &now, const std::at
         if (recurring) {
             const QString uid = QString::fromUtf8(icalcomponent_get_uid(event));
             bool stepsRanOut = false;
-            const QDateTime next = nextOccurrence(event, start.time, now, exceptions(event, times, moved.value(uid)),
-                                                  steps, stepsRanOut);
+            const QDateTime next =
+                nextOccurrence(event, start.time, now, exceptions(event, times, moved.value(uid)), steps, stepsRanOut);
             if (stepsRanOut) {
                 skip(SkipReason::TooFarBack, tr("too many of its occurrences lie before today to find the next one"));
                 continue;

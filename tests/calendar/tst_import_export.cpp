@@ -134,10 +134,9 @@ private slots:
                            "Hour twenty-five: its start (20270101T250000Z) is no date and time that exists",
                            "Daily from nowhere: its start (20261340T090000) is no date and time that exists"};
         // The whole events of a file cut short come in; the one the cut falls into does not.
-        QTest::newRow("cut short")
-            << file("cut-short.ics")
-            << QStringList{"20/12/2026 10:00:00 AM Choir", "21/12/2026 10:00:00 AM Haircut"}
-            << QStringList{"Dinner at An: the file ends before this event does"};
+        QTest::newRow("cut short") << file("cut-short.ics")
+                                   << QStringList{"20/12/2026 10:00:00 AM Choir", "21/12/2026 10:00:00 AM Haircut"}
+                                   << QStringList{"Dinner at An: the file ends before this event does"};
     }
     void import()
     {
@@ -187,8 +186,8 @@ private slots:
             kinds << s.kind;
         }
         using R = ReminderCalendar::SkipReason;
-        QCOMPARE(kinds, (QList<R>{R::Past, R::Cancelled, R::UnknownZone, R::NoStart, R::NoStart, R::NoStart,
-                                  R::NoStart, R::NoStart, R::LastOccurrence, R::CutShort}));
+        QCOMPARE(kinds, (QList<R>{R::Past, R::Cancelled, R::UnknownZone, R::NoStart, R::NoStart, R::NoStart, R::NoStart,
+                                  R::NoStart, R::LastOccurrence, R::CutShort}));
     }
 
     // An import called off (the program is quitting) stops between lines and gives nothing.
