@@ -5,9 +5,9 @@
 #include <QtTest>
 
 #include "platform/PlayableWavKinds.h"
-#include "support/SinkListener.h"
 #include "platform/ToneWav.h"
 #include "platform/linux/QtMediaPlayer.h"
+#include "support/SinkListener.h"
 
 using namespace zac;
 
