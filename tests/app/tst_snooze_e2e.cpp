@@ -143,6 +143,9 @@ private slots:
         QVERIFY2(!QStandardPaths::findExecutable("parec").isEmpty(), "parec (pulseaudio-utils) is missing");
         QVERIFY2(!QStandardPaths::findExecutable("xdotool").isEmpty(), "xdotool is missing");
 
+        // Listening first: the sink's monitor takes a moment before its first samples arrive.
+        SinkListener sink;
+        QVERIFY2(sink.isListening(), "parec did not start");
         QTemporaryDir config;
         const QString folder = config.path() + "/Zorvane/Zorvane Alarm Clock";
         QVERIFY(QDir().mkpath(folder));
@@ -156,8 +159,6 @@ private slots:
         const QString offset = config.filePath("clock-offset");
         writeText(offset, "0");
 
-        SinkListener sink;
-        QVERIFY2(sink.isListening(), "parec did not start");
 
         QProcess program;
         program.setProcessEnvironment(programEnvironment(config.path(), offset));

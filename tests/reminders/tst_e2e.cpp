@@ -30,6 +30,9 @@ private slots:
         QVERIFY2(!QStandardPaths::findExecutable("parec").isEmpty(), "parec (pulseaudio-utils) is missing");
         QVERIFY2(!QStandardPaths::findExecutable("xdotool").isEmpty(), "xdotool is missing");
 
+        // Listening first: the sink's monitor takes a moment before its first samples arrive.
+        SinkListener sink;
+        QVERIFY2(sink.isListening(), "parec did not start");
         QTemporaryDir config;
         const QString folder = config.path() + "/Zorvane/Zorvane Alarm Clock";
         QVERIFY(QDir().mkpath(folder));
@@ -49,8 +52,6 @@ private slots:
             file.write(stays);
         }
 
-        SinkListener sink;
-        QVERIFY2(sink.isListening(), "parec did not start");
 
         RunningProgram program(config.path());
         QVERIFY(program.process().waitForStarted());
