@@ -227,7 +227,7 @@ int CommandClient::list(bool json)
         std::optional<quint64> revision;
         bool changed = false;
         for (int first = 0;;) {
-            const std::optional<ReminderPage> page = reminderPage(first);
+            const std::optional<ReminderRows> page = reminderPage(first);
             if (!page) {
                 return 1;
             }
@@ -284,7 +284,7 @@ QVariant CommandClient::property(const QString &name)
     return reply.arguments().isEmpty() ? QVariant() : reply.arguments().constFirst().value<QDBusVariant>().variant();
 }
 
-std::optional<ReminderPage> CommandClient::reminderPage(int first)
+std::optional<ReminderRows> CommandClient::reminderPage(int first)
 {
     if (!m_useBus) {
         const ServiceReply reply = call(QStringLiteral("GetReminderPage"), {first, listPageSize});
@@ -293,7 +293,7 @@ std::optional<ReminderPage> CommandClient::reminderPage(int first)
             return std::nullopt;
         }
         const QVariantMap value = reply.value.toMap();
-        ReminderPage page{value.value(QStringLiteral("revision")).toString().toULongLong(),
+        ReminderRows page{value.value(QStringLiteral("revision")).toString().toULongLong(),
                           value.value(QStringLiteral("total")).toInt(),
                           {}};
         const QVariantList rows = value.value(QStringLiteral("reminders")).toList();
@@ -315,7 +315,7 @@ std::optional<ReminderPage> CommandClient::reminderPage(int first)
         fail(ServiceReply::failed(reply.errorMessage()));
         return std::nullopt;
     }
-    ReminderPage page{reply.arguments().at(0).toULongLong(), int(reply.arguments().at(1).toUInt()), {}};
+    ReminderRows page{reply.arguments().at(0).toULongLong(), int(reply.arguments().at(1).toUInt()), {}};
     reply.arguments().at(2).value<QDBusArgument>() >> page.rows;
     return page;
 }

@@ -43,7 +43,7 @@ private:
     // --list and --list --json; the exit status.
     int list(bool json);
     // Reminders from the first'th; no value (and the failure reported) when the clock did not answer.
-    std::optional<ReminderPage> reminderPage(int first);
+    std::optional<ReminderRows> reminderPage(int first);
     int fail(const ServiceReply &reply);
 
     QString m_programPath;

@@ -17,6 +17,7 @@ Q_LOGGING_CATEGORY(lcInstance, "zac.app.instance")
 
 constexpr char activateMessage[] = "activate";
 constexpr char commandPrefix[] = "command ";
+static_assert(sizeof commandPrefix - 1 == 8, "SingleInstance::maxCommandBytes counts the prefix");
 
 QString socketPath(const QString &configFolder)
 {

@@ -50,8 +50,8 @@ public:
     // The answer to a command too long for the socket (LocalSocketServer::maxLineBytes, the
     // command in base64); without one such a command ends its connection unanswered.
     void setOverlongAnswer(QByteArray answer) { m_overlongAnswer = std::move(answer); }
-    // The longest command the socket carries.
-    static constexpr qsizetype maxCommandBytes = (LocalSocketServer::maxLineBytes - 16) / 4 * 3;
+    // The longest command the socket carries: its line is "command " and the command in base64.
+    static constexpr qsizetype maxCommandBytes = (LocalSocketServer::maxLineBytes - 8) / 4 * 3;
 
     // Sends one command to the clock that owns configFolder and returns its answer; no value when
     // no clock answered within waitMs.

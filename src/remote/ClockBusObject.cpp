@@ -162,7 +162,7 @@ QList<QVariantMap> ClockBusObject::GetReminders()
 
 qulonglong ClockBusObject::GetReminderPage(uint first, uint count, uint &total, QList<ReminderRow> &reminders)
 {
-    const ReminderPage page =
+    const ReminderRows page =
         m_service.reminderPage(int(qMin<uint>(first, INT_MAX)), int(qMin<uint>(count, ClockService::maxPageSize)));
     total = uint(page.total);
     reminders = page.rows;

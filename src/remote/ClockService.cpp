@@ -258,7 +258,7 @@ QVariantList ClockService::reminders() const
     return list;
 }
 
-ReminderPage ClockService::reminderPage(int first, int count) const
+ReminderRows ClockService::reminderPage(int first, int count) const
 {
     const int total = m_reminders.count();
     if (!m_orderKnown || m_orderRevision != m_reminders.revision() || int(m_order.size()) != total) {
@@ -273,7 +273,7 @@ ReminderPage ClockService::reminderPage(int first, int count) const
         m_orderRevision = m_reminders.revision();
         m_orderKnown = true;
     }
-    ReminderPage page{m_reminders.revision(), total, {}};
+    ReminderRows page{m_reminders.revision(), total, {}};
     first = std::clamp(first, 0, total);
     const int end = first + std::clamp(count, 0, total - first);
     page.rows.reserve(end - first);
@@ -403,7 +403,7 @@ ServiceReply ClockService::dispatch(const QString &method, const QVariantList &a
         if (arguments.size() != 2 || !whole(arguments[0]) || !whole(arguments[1])) {
             return wrong();
         }
-        const ReminderPage page = reminderPage(int(qMin(arguments[0].toDouble(), double(INT_MAX))),
+        const ReminderRows page = reminderPage(int(qMin(arguments[0].toDouble(), double(INT_MAX))),
                                                int(qMin(arguments[1].toDouble(), double(maxPageSize))));
         // Each reminder as a list (due, time, date, note, past): the fields of ReminderRow.
         QVariantList rows;

@@ -69,7 +69,7 @@ public:
     QVariantList reminders() const;
     // Up to count reminders from the first'th, in the order they fall due. Reading a long list in
     // pages keeps every answer small.
-    ReminderPage reminderPage(int first, int count) const;
+    ReminderRows reminderPage(int first, int count) const;
     static constexpr int maxPageSize = 10000;
     int reminderCount() const;
     // How the windows show times, as the Preferences choose it: "auto" (as the language has it),

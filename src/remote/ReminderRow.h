@@ -19,7 +19,7 @@ struct ReminderRow
 };
 
 // A stretch of the reminders, in the order they fall due (those that never can come last).
-struct ReminderPage
+struct ReminderRows
 {
     quint64 revision = 0; // the list's revision it was read at: pages of one revision fit together
     int total = 0;        // the reminders in the whole list

@@ -40,8 +40,8 @@ QByteArray encodeReply(const ServiceReply &reply)
 ServiceReply tooLong(qsizetype maxBytes)
 {
     return ServiceReply::refused(
-        QCoreApplication::translate("zac::SocketCommands", "The command is too long for the clock: at most %1 KiB")
-            .arg(maxBytes / 1024));
+        QCoreApplication::translate("zac::SocketCommands", "The command is too long for the clock: at most %1 bytes")
+            .arg(maxBytes));
 }
 
 ServiceReply decodeReply(const QByteArray &bytes)

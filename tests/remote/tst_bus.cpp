@@ -385,6 +385,7 @@ private slots:
         QVERIFY2(at, qPrintable(QStringLiteral("No announcement of AlarmEnabled=true within 1.5 s; announced: [%1]")
                                     .arg(seen.join(QStringLiteral("; ")))));
         QVERIFY2(*at - answeredMs <= 1000, qPrintable(seen.join(QStringLiteral("; "))));
+        qInfo("AlarmEnabled announced %lld ms after the call's answer", *at - answeredMs);
 
         // The real clock rings on the real time: a reminder and the alarm a few seconds ahead.
         QCOMPARE(callClock(QStringLiteral("AddReminder"), {"+3s", "Kettle"}).type(), QDBusMessage::ReplyMessage);

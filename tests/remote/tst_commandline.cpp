@@ -217,7 +217,7 @@ private slots:
     void listsAgree()
     {
         ClockCommandLine commandLine;
-        const QString help = commandLine.helpText();
+        const QString help = commandLine.helpText().simplified(); // the help wraps its lines
         for (const QString &frequency : alarmFrequencies) {
             QVERIFY2(help.contains(frequency), qPrintable(frequency));
         }
@@ -246,11 +246,11 @@ private slots:
         const auto complete = [](const QStringList &words) {
             QProcess bash;
             bash.start(QStringLiteral("bash"),
-                       {QStringLiteral("-c"),
-                        QStringLiteral("source \"$0\" && COMP_WORDS=(\"$@\") && COMP_CWORD=$(($# - 1)) && "
-                                       "_AlarmClock && printf '%s\\n' \"${COMPREPLY[@]}\""),
-                        QStringLiteral(ZAC_BINARY_DIR "/packaging/AlarmClock.bash")}
-                           << words);
+                       QStringList{QStringLiteral("-c"),
+                                   QStringLiteral("source \"$0\" && COMP_WORDS=(\"$@\") && COMP_CWORD=$(($# - 1)) && "
+                                                  "_AlarmClock && printf '%s\\n' \"${COMPREPLY[@]}\""),
+                                   QStringLiteral(ZAC_BINARY_DIR "/packaging/AlarmClock.bash")} +
+                           words);
             bash.waitForFinished(20000);
             return QString::fromUtf8(bash.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         };

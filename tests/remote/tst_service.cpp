@@ -6,6 +6,7 @@
 #include "support/FakeMediaPlayer.h"
 #include "support/FakeSounds.h"
 
+#include "alarm/AlarmFrequency.h"
 #include "alarm/AlarmSettings.h"
 #include "alarm/Snooze.h"
 #include "common/SecondTicker.h"
@@ -316,7 +317,7 @@ private slots:
         const quint64 revision = rig.reminders.revision();
         QStringList notes;
         for (int first = 0; first < 5; first += 2) {
-            const ReminderPage page = rig.service.reminderPage(first, 2);
+            const ReminderRows page = rig.service.reminderPage(first, 2);
             QCOMPARE(page.total, 5);
             QCOMPARE(page.revision, revision);
             QCOMPARE(page.rows.size(), qMin(2, 5 - first));
