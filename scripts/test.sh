@@ -16,6 +16,10 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAC_SANITIZE=ON \
     -DZAC_ADVERTISEMENT_PAGE=http://127.0.0.1:9/advertisement.html >/dev/null
 cmake --build build-test
 built=$SECONDS
+# The processor time the build took, all cores together (from the shell's own count of its
+# children's time): on a busy machine the wall time says little, this says what the build costs.
+times >build-test/.build-times
+build_cpu=$(tail -n1 build-test/.build-times | awk '{ n = 0; for (i = 1; i <= 2; ++i) { split($i, t, /[ms]/); n += t[1] * 60 + t[2] } printf "%d", n }')
 
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -28,7 +32,7 @@ tested=$SECONDS
 
 minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 echo
-echo "scripts/test.sh: build $(minutes $((built - started))), tests $(minutes $((tested - built)))"
+echo "scripts/test.sh: build $(minutes $((built - started))) (processor time $(minutes "$build_cpu")), tests $(minutes $((tested - built)))"
 if [[ -s "$report" ]]; then
     echo "The five slowest tests (seconds):"
     # One <testcase name="..." ... time="..."> per test in ctest's JUnit report.
