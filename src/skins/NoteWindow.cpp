@@ -91,6 +91,11 @@ void NoteWindow::showText(const QString &text, bool keepEndInView)
     qCInfo(lcAnnounce, "%s shown at %lld", qPrintable(objectName()), QDateTime::currentMSecsSinceEpoch());
 }
 
+void NoteWindow::appendText(const QString &lines)
+{
+    m_text->appendPlainText(lines);
+}
+
 void NoteWindow::place()
 {
     if (!m_placed) {
