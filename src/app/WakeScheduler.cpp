@@ -147,7 +147,8 @@ void WakeScheduler::updateIdleBlock(const QDateTime &wallSecond)
         if (m_rings.ringing && m_rings.ringing()) {
             block = true;
         } else {
-            const QDateTime ring = nextRing(wallSecond.addSecs(-1));
+            // The ring of this very second has started by now (the checks see each second first).
+            const QDateTime ring = nextRing(wallSecond);
             block = ring.isValid() && wallSecond.secsTo(ring) <= leadSeconds;
         }
     }

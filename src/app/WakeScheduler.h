@@ -18,7 +18,7 @@ class WakeAlarm;
 // wants that. While the preference is on it holds the machine's sleeps back (logind's delay lock);
 // when a sleep comes it asks the wake alarm for the moment a minute before the next ring (or to wake
 // for nothing, when nothing is due), and lets the sleep go on as soon as that was answered, or after
-// half a second at most: it never holds up a sleep. Awake again, it holds the next sleep back.
+// three quarters of a second at most: it never holds up a sleep. Awake again, it holds the next sleep back.
 //
 // From a minute before a ring until the ring is answered it also keeps the desktop's idle suspend
 // away, so the machine is awake when the alarm comes; a sleep the user asks for still happens, and
@@ -41,7 +41,7 @@ public:
     // How long before a ring the machine wakes, and idle sleep is kept away.
     static constexpr int leadSeconds = 60;
     // The longest a sleep waits for the clock.
-    static constexpr int releaseWithinMs = 500;
+    static constexpr int releaseWithinMs = 750;
     // A wake is set no sooner than this after the sleep begins, so the machine is asleep by then.
     static constexpr int soonestWakeSeconds = 10;
     // The wake alarm reaches a year ahead; a ring further away sets none.

@@ -2,6 +2,7 @@
 // fake clock): the preference on the Preferences page, and a night's sleep across an alarm, the
 // wake a minute before it, and the alarm ringing at its second.
 #include "alarm/MessageWindow.h"
+#include "alarm/Snooze.h"
 #include "app/Application.h"
 #include "options/OptionsWindow.h"
 #include "options/PreferencesPage.h"
@@ -84,8 +85,7 @@ private slots:
         QVERIFY(rig.app->preferences().wakeForReminders());
 
         // Read back by the next start.
-        Preferences again(std::make_shared<SqliteRegistryStore>(
-            SqliteRegistryStore::defaultPath(rig.config.path() + QStringLiteral("/Zorvane/Zorvane Alarm Clock"))));
+        Preferences again(std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(rig.config.path())));
         again.load();
         QVERIFY(again.wakeForAlarms());
         QVERIFY(again.wakeForReminders());

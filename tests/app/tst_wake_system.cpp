@@ -7,6 +7,7 @@
 #include "alarm/Snooze.h"
 #include "app/NextRings.h"
 #include "app/WakeScheduler.h"
+#include "common/SecondTicker.h"
 #include "common/TimeText.h"
 #include "platform/linux/HelperWakeAlarm.h"
 #include "platform/linux/LogindSleepWatcher.h"

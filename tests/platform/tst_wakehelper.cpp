@@ -6,6 +6,7 @@
 #include "support/SystemTestBus.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -59,9 +60,14 @@ class WakeHelperTest : public QObject
         return all;
     }
 
+    // Calls and waits with the event loop running: the stand-in polkit the helper asks lives here.
     QDBusMessage call(const QDBusMessage &message)
     {
-        return m_bus.connect(clientName).call(message, QDBus::Block, 20000);
+        const QDBusPendingCall pending = m_bus.connect(clientName).asyncCall(message, 20000);
+        if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 30000)) {
+            return {};
+        }
+        return pending.reply();
     }
 
 private slots:
@@ -210,8 +216,12 @@ private slots:
         QFile helper(QStringLiteral(ZAC_APP_DIR "/zac-wake"));
         QVERIFY(helper.open(QIODevice::ReadOnly));
         const QByteArray program = helper.readAll();
-        QVERIFY(program.contains("/sys/class/rtc/rtc0/wakealarm"));
-        QVERIFY(!program.contains(ZAC_TEST_WAKE_ALARM_FILE));
+        // The path is kept as the program's text (UTF-16).
+        const auto text = [](const QString &path) {
+            return QByteArray(reinterpret_cast<const char *>(path.utf16()), path.size() * 2);
+        };
+        QVERIFY(program.contains(text(QStringLiteral("/sys/class/rtc/rtc0/wakealarm"))));
+        QVERIFY(!program.contains(text(QStringLiteral(ZAC_TEST_WAKE_ALARM_FILE))));
         // It links no windowing library.
         QVERIFY(!program.contains("libQt6Gui"));
         QVERIFY(!program.contains("libQt6Widgets"));
