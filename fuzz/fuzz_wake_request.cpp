@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             arguments << in.text();
             break;
         case 6:
-            arguments << QVariant::fromValue(in.take<bool>());
+            arguments << QVariant::fromValue((in.take<uint8_t>() & 1) != 0);
             break;
         default:
             arguments << QVariant(QStringList{in.text(), in.text()});
@@ -92,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     switch (request.kind) {
     case wake::WakeRequest::Kind::Set: {
         fuzz::expect("a moment is set only by SetWakeTime(t)",
-                     ours && member == QLatin1String(wake::setMethod) && call.signature() == QLatin1String("t"));
+                     ours && member == QLatin1String(wake::setMethod) && arguments.size() == 1 &&
+                         arguments.first().metaType() == QMetaType::fromType<qulonglong>());
         fuzz::expect("the moment is after now", request.moment > now);
         fuzz::expect("the moment is at most a year ahead", request.moment - now <= wake::maxAheadSeconds);
         fuzz::expect("the moment is the caller's number",

@@ -23,7 +23,7 @@ WakeRequest WakeRequest::read(const QDBusMessage &call, qint64 nowSeconds)
                        QStringLiteral("Only the interface %1 is offered here").arg(QLatin1String(interfaceName)));
     }
     if (call.member() == QLatin1String(clearMethod)) {
-        if (!call.signature().isEmpty()) {
+        if (!call.arguments().isEmpty()) {
             return refused(invalidArgs, QStringLiteral("ClearWakeTime takes no arguments"));
         }
         WakeRequest request;
@@ -34,8 +34,8 @@ WakeRequest WakeRequest::read(const QDBusMessage &call, qint64 nowSeconds)
         return refused(QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
                        QStringLiteral("Only SetWakeTime and ClearWakeTime are offered here"));
     }
-    // The signature is what came over the wire: exactly one unsigned 64-bit number.
-    if (call.signature() != QLatin1String("t") || call.arguments().size() != 1) {
+    // Exactly one unsigned 64-bit number (D-Bus type t, which arrives as qulonglong), nothing else.
+    if (call.arguments().size() != 1 || call.arguments().constFirst().metaType() != QMetaType::fromType<qulonglong>()) {
         return refused(invalidArgs,
                        QStringLiteral("SetWakeTime takes one argument: the moment in seconds since 1970 (type t)"));
     }
