@@ -52,7 +52,6 @@ private slots:
             file.write(stays);
         }
 
-
         RunningProgram program(config.path());
         QVERIFY(program.process().waitForStarted());
         const qint64 pid = program.pid();
