@@ -159,7 +159,6 @@ private slots:
         const QString offset = config.filePath("clock-offset");
         writeText(offset, "0");
 
-
         QProcess program;
         program.setProcessEnvironment(programEnvironment(config.path(), offset));
         program.setProcessChannelMode(QProcess::ForwardedChannels);
