@@ -205,7 +205,7 @@ void importCalendar(icalcomponent *calendar, const QDateTime &now, Import &resul
             moment = next;
         } else if (moment <= now) {
             skip(tr("it started in the past (%1 %2)")
-                     .arg(ReminderDates::dateText(moment.date()), timeText(moment.time())));
+                     .arg(ReminderDates::shownText(moment.date()), timeText(moment.time())));
             continue;
         }
         result.reminders.append(Reminder{timeText(moment.time()), ReminderDates::dateText(moment.date()), summary});

@@ -62,7 +62,7 @@ AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list,
     addLabel(this, "Label3", tr("Set Date:"), QPoint(16, 80));
     m_date = new QDateEdit(this);
     m_date->setObjectName(QStringLiteral("dtpReminder"));
-    m_date->setDisplayFormat(ReminderDates::dateFormat());
+    m_date->setDisplayFormat(ReminderDates::shownFormat());
     m_date->setCalendarPopup(true);
     m_date->setGeometry(fieldLeft, 76, 96, 22);
     addLabel(this, "lblDateGuide", ReminderDates::dateGuide(), QPoint(fieldLeft + 102, 80));

@@ -1,6 +1,7 @@
 #include "remote/ClockListing.h"
 
 #include "alarm/AlarmFrequency.h"
+#include "reminders/ReminderDates.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -39,7 +40,9 @@ QString text(const QVariantMap &alarm, const QVariantList &reminders)
     out += tr("Reminders:\n");
     for (const QVariant &entry : reminders) {
         const QVariantMap reminder = entry.toMap();
-        const QString when = reminder.value(QStringLiteral("date")).toString() + QLatin1Char(' ') +
+        // The date in the user's form; the JSON keeps the stored one.
+        const QString when = ReminderDates::shownTextOf(reminder.value(QStringLiteral("date")).toString()) +
+                             QLatin1Char(' ') +
                              reminder.value(QStringLiteral("time")).toString();
         out += QStringLiteral("  %1  %2%3\n")
                    .arg(when, -22)

@@ -132,8 +132,8 @@ private slots:
         QVERIFY(rig.service.addReminder("+10m", "Tea\nis ready").ok());
         QVERIFY(rig.service.addReminder("2026-12-24T19:30:00", "Presents|wrapped").ok());
         QCOMPARE(added.size(), 2);
-        QCOMPARE(rig.reminders.reminders(), (QList<Reminder>{{"10:10:00 AM", "13/12/2026", "Tea is ready"},
-                                                             {"7:30:00 PM", "24/12/2026", "Presents|wrapped"}}));
+        QCOMPARE(rig.reminders.reminders(), (QList<Reminder>{{"10:10:00 AM", "12/13/2026", "Tea is ready"},
+                                                             {"7:30:00 PM", "12/24/2026", "Presents|wrapped"}}));
 
         const auto past = rig.service.addReminder("2026-12-01T09:00", "Old");
         QCOMPARE(past.status, ServiceReply::Status::Refused);
