@@ -151,7 +151,8 @@ private:
         m_waiting = true;
         auto *timer = new QElapsedTimer;
         timer->start();
-        const QDBusMessage call = QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("GetAlarm"));
+        const QDBusMessage call =
+            QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("GetAlarm"));
         auto *watcher = new QDBusPendingCallWatcher(m_bus->asyncCall(call, 10000), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, timer] {
             if (watcher->isError()) {
@@ -198,7 +199,8 @@ private:
             return;
         }
         const int n = m_sent++;
-        QDBusMessage call = QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("AddReminder"));
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(service, objectPath, interface, QStringLiteral("AddReminder"));
         call.setArguments({QStringLiteral("+1d"), QStringLiteral("Burst reminder %1").arg(n)});
         auto *timer = new QElapsedTimer;
         timer->start();
@@ -370,10 +372,12 @@ int main(int argc, char *argv[])
         program.app->load();
         runFor(3000);
         const double smallSecond = secondCostMs(5);
-        QMetaObject::invokeMethod(&probe, [&probe] { probe.begin(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &probe, [&probe] { probe.begin(); }, Qt::BlockingQueuedConnection);
         runFor(2000);
         watchdog.reset();
-        QMetaObject::invokeMethod(&probe, [&probe] { probe.reset(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &probe, [&probe] { probe.reset(); }, Qt::BlockingQueuedConnection);
         printRow("idle, 100 reminders:", watchdog, &probe);
 
         // The burst.
@@ -383,8 +387,10 @@ int main(int argc, char *argv[])
         Burst burst(burstCalls, 64);
         burst.moveToThread(&burstThread);
         watchdog.reset();
-        QMetaObject::invokeMethod(&probe, [&probe] { probe.reset(); }, Qt::BlockingQueuedConnection);
-        QMetaObject::invokeMethod(&burst, [&burst] { burst.begin(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &probe, [&probe] { probe.reset(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &burst, [&burst] { burst.begin(); }, Qt::QueuedConnection);
         const bool finished = runUntil([&] { return burst.done(); }, 120000);
         runFor(1500); // the last coalesced write
         std::vector<double> burstLatencies;
@@ -413,20 +419,23 @@ int main(int argc, char *argv[])
             program.fakes.fileChooser->queueAnswer(ics);
             runFor(1000);
             watchdog.reset();
-            QMetaObject::invokeMethod(&probe, [&probe] { probe.reset(); }, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                &probe, [&probe] { probe.reset(); }, Qt::BlockingQueuedConnection);
             QElapsedTimer timer;
             timer.start();
             QMetaObject::invokeMethod(calendar, &CalendarCommands::importReminders, Qt::QueuedConnection);
             const bool done = runUntil([&] { return reported; }, 300000);
             const double seconds = double(timer.elapsed()) / 1000;
             runFor(1500);
-            const QString row = QStringLiteral("import of %1 events (%2 MB):").arg(calendarEvents).arg(megabytes, 0, 'f', 1);
+            const QString row =
+                QStringLiteral("import of %1 events (%2 MB):").arg(calendarEvents).arg(megabytes, 0, 'f', 1);
             printRow(row.toUtf8().constData(), watchdog, &probe);
             std::printf("    the import %s in %.2f s\n", done ? "ended" : "did NOT end", seconds);
         }
         std::printf("  once-a-second work, main window shown, 100 reminders: %.3f ms of GUI-thread CPU a second\n",
                     smallSecond);
-        QMetaObject::invokeMethod(&probe, [&probe] { probe.end(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &probe, [&probe] { probe.end(); }, Qt::BlockingQueuedConnection);
     }
 
     // A long list at start.
@@ -441,19 +450,22 @@ int main(int argc, char *argv[])
         program.app->load();
         const double loadMs = double(timer.nsecsElapsed()) / 1e6;
         runFor(100);
-        QMetaObject::invokeMethod(&probe, [&probe] { probe.begin(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &probe, [&probe] { probe.begin(); }, Qt::BlockingQueuedConnection);
         runFor(3000);
         const QString row = QStringLiteral("start with %1 reminders:").arg(startReminders);
         std::printf("  %-34s load %.1f ms on the GUI thread (the longest stall of the start)\n",
                     row.toUtf8().constData(), loadMs);
         watchdog.reset();
-        QMetaObject::invokeMethod(&probe, [&probe] { probe.reset(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &probe, [&probe] { probe.reset(); }, Qt::BlockingQueuedConnection);
         const double bigSecond = secondCostMs(5);
         const QString after = QStringLiteral("then, %1 reminders:").arg(startReminders);
         printRow(after.toUtf8().constData(), watchdog, &probe);
         std::printf("  once-a-second work, main window shown, %d reminders: %.3f ms of GUI-thread CPU a second\n",
                     startReminders, bigSecond);
-        QMetaObject::invokeMethod(&probe, [&probe] { probe.end(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &probe, [&probe] { probe.end(); }, Qt::BlockingQueuedConnection);
     }
     probeThread.quit();
     probeThread.wait();

@@ -97,6 +97,8 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
     m_registry = std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(m_paths.configFolder()));
     m_preferences = std::make_unique<Preferences>(m_registry);
     connect(m_preferences.get(), &Preferences::problem, this, &Application::report, Qt::QueuedConnection);
+    // A preference whose write failed (a full disk) is tried again once a minute, like the reminders.
+    connect(&m_ticker, &SecondTicker::ticked, m_preferences.get(), &Preferences::saveIfNeeded);
     m_snooze = std::make_unique<Snooze>(m_clock, m_ticker, *m_platform.sounds, *m_platform.mediaPlayer, *m_preferences);
     m_service->attachSnooze(*m_snooze);
     // Made after the alarm check, so it sees each second after the check has moved the alarm on.
@@ -234,12 +236,13 @@ void Application::createWindows()
         if (m_tray) {
             m_tray->removeIcon();
         }
-        // The last save point: settings and a reminder list whose earlier save failed are
-        // tried once more.
+        // The last save point: settings, a reminder list and preferences whose earlier save
+        // failed are tried once more.
         if (m_settingsUnsaved) {
             writeSettings();
         }
         m_reminders->save();
+        m_preferences->save();
         QCoreApplication::exit(0);
     });
 }
@@ -292,8 +295,10 @@ OptionsWindow *Application::optionsWindow()
     m_reminders->createWindows(m_artwork, m_options->page(OptionsWindow::Page::Reminder), m_options);
     new AboutPage(m_options->page(OptionsWindow::Page::About), m_artwork, *m_platform.launcher);
     m_skins.registerWindow(m_options);
-    // Leaving the Options window (OK, Cancel, Close) is a save point of the reminder list.
+    // Leaving the Options window (OK, Cancel, Close) is a save point of the reminder list and of
+    // the preferences.
     connect(m_options, &OptionsWindow::left, m_reminders.get(), &Reminders::save);
+    connect(m_options, &OptionsWindow::left, m_preferences.get(), &Preferences::save);
     followTime(m_options, [this](const QDateTime &now) {
         m_options->alarmPage()->showCurrentTime(ShownTime::text(now.time()));
         m_reminders->showTime(now);
@@ -416,7 +421,6 @@ void Application::connectService()
     connect(m_service.get(), &ClockService::showRequested, this, &Application::bringForward);
     connect(m_service.get(), &ClockService::hideRequested, m_mainWindow, &MainWindow::minimize);
     connect(m_service.get(), &ClockService::quitRequested, m_mainWindow, &MainWindow::exitProgram);
-    connect(m_service.get(), &ClockService::reminderAdded, m_reminders.get(), &Reminders::save);
 }
 
 void Application::publish()

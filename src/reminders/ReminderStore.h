@@ -17,8 +17,8 @@ class ReminderList;
 // that merely waits never touches the disk. Changes are written soon after they are made, but at
 // most once a second: a burst of changes (a program adding a thousand reminders over the bus)
 // makes one write a second, not one a change. A save point (save()) writes at once. Every write
-// replaces the file atomically, so a kill at any moment leaves the old or the new file whole. A save that fails keeps the list in memory and the
-// old file as it was (writes are atomic); it is reported once, and the unsaved list is tried
+// replaces the file atomically, so a kill at any moment leaves the old or the new file whole. A save that fails keeps
+// the list in memory and the old file as it was (writes are atomic); it is reported once, and the unsaved list is tried
 // again at every save point (the Options window left, the program ending) and once a minute of
 // ticks, until a save succeeds: a change is never dropped because one save failed.
 //

@@ -15,7 +15,8 @@ ReminderTableModel::ReminderTableModel(ReminderList &list, QObject *parent)
     connect(&m_list, &ReminderList::aboutToInsert, this,
             [this](int first, int last) { beginInsertRows({}, first, last); });
     connect(&m_list, &ReminderList::inserted, this, [this] { endInsertRows(); });
-    connect(&m_list, &ReminderList::aboutToRemove, this, [this](int first, int last) { beginRemoveRows({}, first, last); });
+    connect(&m_list, &ReminderList::aboutToRemove, this,
+            [this](int first, int last) { beginRemoveRows({}, first, last); });
     connect(&m_list, &ReminderList::removed, this, [this] { endRemoveRows(); });
     connect(&m_list, &ReminderList::aboutToReset, this, [this] { beginResetModel(); });
     connect(&m_list, &ReminderList::reset, this, [this] { endResetModel(); });

@@ -42,8 +42,7 @@ QString text(const QVariantMap &alarm, const QVariantList &reminders)
         const QVariantMap reminder = entry.toMap();
         // The date in the user's form; the JSON keeps the stored one.
         const QString when = ReminderDates::shownTextOf(reminder.value(QStringLiteral("date")).toString()) +
-                             QLatin1Char(' ') +
-                             reminder.value(QStringLiteral("time")).toString();
+                             QLatin1Char(' ') + reminder.value(QStringLiteral("time")).toString();
         out += QStringLiteral("  %1  %2%3\n")
                    .arg(when, -22)
                    .arg(reminder.value(QStringLiteral("note")).toString(),

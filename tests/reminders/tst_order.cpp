@@ -165,8 +165,7 @@ private slots:
         for (int hour = 9; hour <= 12; ++hour) {
             rig.list.append(ReminderRig::at(today, QTime(hour, 0, 0), QString::number(hour)));
         }
-        const QList<int> missed =
-            missedReminders(rig.list, utc(today, QTime(9, 0, 0)), utc(today, QTime(12, 0, 0)));
+        const QList<int> missed = missedReminders(rig.list, utc(today, QTime(9, 0, 0)), utc(today, QTime(12, 0, 0)));
         QCOMPARE(missed, (QList<int>{1, 2}));
         QCOMPARE(rig.list.indexOf(ReminderRig::at(today, QTime(11, 0, 0), QStringLiteral("11"))), 2);
         // The texts as an earlier build wrote them find the reminder kept in the stored forms.

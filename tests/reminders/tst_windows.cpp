@@ -134,10 +134,11 @@ private slots:
         rig.add(QStringLiteral("later"), QTime(10, 0, 0));
         rig.add(QStringLiteral("earlier"), QTime(8, 0, 0));
         rig.tickSeconds(1);
+        // In the order they fall due; the one already past greyed.
         QCOMPARE(view->model()->rowCount(), 2);
-        QCOMPARE(view->model()->index(1, 2).data().toString(), QStringLiteral("earlier"));
-        QVERIFY(!view->model()->index(0, 0).data(Qt::ForegroundRole).isValid());
-        QCOMPARE(view->model()->index(1, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
+        QCOMPARE(view->model()->index(0, 2).data().toString(), QStringLiteral("earlier"));
+        QCOMPARE(view->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
+        QVERIFY(!view->model()->index(1, 0).data(Qt::ForegroundRole).isValid());
     }
 
     // Opening, Add, Cancel and Close of the Add Reminder window.
