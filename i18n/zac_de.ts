@@ -24,12 +24,15 @@
         <translation>Verpasst, während der Wecker nicht lief:</translation>
     </message>
     <message>
-        <source>... and %1 more times of the alarm.</source>
-        <translation>... und %1 weitere Alarmzeiten.</translation>
-    </message>
-    <message>
         <source>Nothing was run late: no program, web page or shutdown.</source>
         <translation>Nichts wurde nachgeholt: kein Programm, keine Webseite, kein Herunterfahren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Earlier times of the alarm, not listed: %n</source>
+        <translation>
+            <numerusform>(%n frühere Alarmzeit nicht aufgeführt)</numerusform>
+            <numerusform>(%n frühere Alarmzeiten nicht aufgeführt)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -47,22 +50,22 @@
     <name>main</name>
     <message>
         <source>Try &quot;AlarmClock --help&quot;.</source>
-        <translation>Siehe &quot;AlarmClock --help&quot;.</translation>
+        <translation>Weitere Hinweise mit „AlarmClock --help“.</translation>
     </message>
 </context>
 <context>
     <name>zac</name>
     <message>
         <source>There is no media file &quot;%1&quot; (give its full path)</source>
-        <translation>Es gibt keine Mediendatei &quot;%1&quot; (geben Sie den vollständigen Pfad an)</translation>
+        <translation>Es gibt keine Mediendatei „%1“ (geben Sie den vollständigen Pfad an)</translation>
     </message>
     <message>
         <source>A program alarm needs a command</source>
-        <translation>Ein Programm-Alarm braucht einen Befehl</translation>
+        <translation>Ein Programmalarm braucht einen Befehl</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a web address the alarm may open: only http and https addresses are opened</source>
-        <translation>&quot;%1&quot; ist keine Webadresse, die der Alarm öffnen darf: nur http- und https-Adressen werden geöffnet</translation>
+        <translation>„%1“ ist keine Webadresse, die der Alarm öffnen darf: nur http- und https-Adressen werden geöffnet</translation>
     </message>
 </context>
 <context>
@@ -111,7 +114,7 @@
     </message>
     <message>
         <source>Please browse for a program to execute</source>
-        <translation>Wählen Sie das Programm, das starten soll</translation>
+        <translation>Wählen Sie das zu startende Programm</translation>
     </message>
     <message>
         <source>Enter the Web Destination URL</source>
@@ -123,19 +126,19 @@
     </message>
     <message>
         <source>Action Type :</source>
-        <translation>Aktion :</translation>
+        <translation>Aktion:</translation>
     </message>
     <message>
         <source>File :</source>
-        <translation>Datei :</translation>
+        <translation>Datei:</translation>
     </message>
     <message>
         <source>Destination Url :</source>
-        <translation>Webadresse :</translation>
+        <translation>Webadresse:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Wählen...</translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -177,7 +180,7 @@
     </message>
     <message>
         <source>Set Time :</source>
-        <translation>Uhrzeit :</translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <source>[ HH:MM:SS ]</source>
@@ -193,15 +196,15 @@
     </message>
     <message>
         <source>Time :</source>
-        <translation>Jetzt :</translation>
+        <translation>Jetzt:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Anlegen</translation>
+        <translation>Hin&amp;zufügen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>Ab&amp;bruch</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -219,7 +222,7 @@
     <name>zac::AlarmActions</name>
     <message>
         <source>The alarm&apos;s web address &quot;%1&quot; was not opened: only web addresses (http or https) can be opened.</source>
-        <translation>Die Webadresse &quot;%1&quot; des Alarms wurde nicht geöffnet: nur Webadressen (http oder https) können geöffnet werden.</translation>
+        <translation>Die Webadresse „%1“ des Alarms wurde nicht geöffnet: nur Webadressen (http oder https) können geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -242,7 +245,7 @@
     </message>
     <message>
         <source>frequency</source>
-        <translation>Häufigkeit</translation>
+        <translation>Wiederholung</translation>
     </message>
     <message>
         <source>action</source>
@@ -254,7 +257,7 @@
     </message>
     <message>
         <source>The %1 &quot;%2&quot; cannot be kept in an alarm file: a value with a double quote must not begin with one, nor hold a comma, a line break or leading blanks. Change it and save again.</source>
-        <translation>Der Wert &quot;%2&quot; (%1) kann nicht in einer Alarmdatei stehen: ein Wert mit doppeltem Anführungszeichen darf nicht mit einem beginnen und weder ein Komma noch einen Zeilenumbruch noch führende Leerzeichen enthalten. Ändern Sie ihn und speichern Sie erneut.</translation>
+        <translation>Der Wert „%2“ (%1) kann nicht in einer Alarmdatei stehen: ein Wert mit doppeltem Anführungszeichen darf nicht mit einem beginnen und weder ein Komma noch einen Zeilenumbruch noch führende Leerzeichen enthalten. Ändern Sie ihn und speichern Sie erneut.</translation>
     </message>
     <message>
         <source>It holds %1 of the 7 values of an alarm file.</source>
@@ -262,7 +265,7 @@
     </message>
     <message>
         <source>Its first value, &quot;%1&quot;, is not an alarm time such as 7:30:00 AM.</source>
-        <translation>Der erste Wert, &quot;%1&quot;, ist keine Alarmzeit wie 7:30:00 AM.</translation>
+        <translation>Der erste Wert, „%1“, ist keine Alarmzeit wie 7:30:00 AM.</translation>
     </message>
 </context>
 <context>
@@ -312,7 +315,7 @@
     </message>
     <message>
         <source>Weekdays</source>
-        <translation>Werktags</translation>
+        <translation>Montag bis Freitag</translation>
     </message>
     <message>
         <source>Weekends</source>
@@ -323,11 +326,11 @@
     <name>zac::AlarmPage</name>
     <message>
         <source>Frequency :</source>
-        <translation>Häufigkeit :</translation>
+        <translation>Wiederholung:</translation>
     </message>
     <message>
         <source>Set Time :</source>
-        <translation>Uhrzeit :</translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <source>[ HH : MM : SS ]</source>
@@ -335,11 +338,11 @@
     </message>
     <message>
         <source>Message :</source>
-        <translation>Nachricht :</translation>
+        <translation>Nachricht:</translation>
     </message>
     <message>
         <source>Time :</source>
-        <translation>Jetzt :</translation>
+        <translation>Jetzt:</translation>
     </message>
 </context>
 <context>
@@ -433,6 +436,10 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <source>(an event without a summary)</source>
         <translation>(ein Termin ohne Titel)</translation>
     </message>
+    <message>
+        <source>Calendar files cannot be exported or imported: the calendar part of the program cannot be loaded (%1).</source>
+        <translation>Kalenderdateien können weder exportiert noch importiert werden: der Kalenderteil des Programms lässt sich nicht laden (%1).</translation>
+    </message>
 </context>
 <context>
     <name>zac::ClockCommandLine</name>
@@ -442,15 +449,15 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>Print this help and end.</source>
-        <translation>Diese Hilfe ausgeben und enden.</translation>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Print the version and end.</source>
-        <translation>Die Version ausgeben und enden.</translation>
+        <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the clock&apos;s window.</source>
-        <translation>Das Fenster des Weckers zeigen.</translation>
+        <translation>Das Fenster des Weckers anzeigen.</translation>
     </message>
     <message>
         <source>Hide the clock&apos;s window in the tray.</source>
@@ -466,7 +473,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>Set the alarm to TIME (7:30, 7:30 PM, 19:30, 19:30:15), as OK in the Options window would.</source>
-        <translation>Den Alarm auf TIME stellen (7:30, 7:30 PM, 19:30, 19:30:15), wie OK im Fenster Optionen.</translation>
+        <translation>Den Alarm auf TIME stellen (7:30, 7:30 PM, 19:30, 19:30:15), wie OK im Fenster „Optionen“.</translation>
     </message>
     <message>
         <source>With --alarm: how often it repeats (Once, Every Minute, ..., Every Hour).</source>
@@ -478,7 +485,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>With --alarm: the alarm beeps.</source>
-        <translation>Mit --alarm: der Alarm gibt einen Signalton.</translation>
+        <translation>Mit --alarm: der Alarm spielt einen Signalton ab.</translation>
     </message>
     <message>
         <source>With --alarm: the alarm plays a media file.</source>
@@ -506,11 +513,11 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>Add a reminder at WHEN (&quot;DATE TIME&quot; in your date form, ISO 8601, a time alone, or +10m, +2h) with the NOTE that follows.</source>
-        <translation>Eine Erinnerung zu WHEN hinzufügen (&quot;DATUM UHRZEIT&quot; in Ihrer Datumsform, ISO 8601, eine Uhrzeit allein, oder +10m, +2h) mit der folgenden NOTE.</translation>
+        <translation>Eine Erinnerung zu WHEN anlegen („DATUM UHRZEIT“ in Ihrer Datumsschreibweise, ISO 8601, nur eine Uhrzeit oder +10m, +2h), mit der folgenden NOTE als Notiz.</translation>
     </message>
     <message>
         <source>Snooze the ringing alarm: for the MINUTES that follow (1 to 60), or for your preferred minutes.</source>
-        <translation>Den klingelnden Alarm schlummern lassen: für die folgenden MINUTES (1 bis 60) oder für Ihre gewohnten Minuten.</translation>
+        <translation>Den klingelnden Alarm schlummern lassen: für die folgenden MINUTES (1 bis 60) oder so lange, wie in den Einstellungen festgelegt.</translation>
     </message>
     <message>
         <source>Stop the ringing (or snoozed) alarm.</source>
@@ -554,7 +561,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>&quot;%1&quot; is not a time: give, for example, 7:30, 7:30 PM, 19:30 or 19:30:15</source>
-        <translation>&quot;%1&quot; ist keine Uhrzeit: geben Sie zum Beispiel 7:30, 7:30 PM, 19:30 oder 19:30:15 an</translation>
+        <translation>„%1“ ist keine Uhrzeit: geben Sie zum Beispiel 7:30, 7:30 PM, 19:30 oder 19:30:15 an</translation>
     </message>
     <message>
         <source>Give one action: --beep, --media, --program, --web or --shutdown</source>
@@ -566,7 +573,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>There is no media file &quot;%1&quot;</source>
-        <translation>Es gibt keine Mediendatei &quot;%1&quot;</translation>
+        <translation>Es gibt keine Mediendatei „%1“</translation>
     </message>
     <message>
         <source>--program needs a command</source>
@@ -574,7 +581,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>&quot;%1&quot; is not a web address the alarm may open: only http and https addresses are opened</source>
-        <translation>&quot;%1&quot; ist keine Webadresse, die der Alarm öffnen darf: nur http- und https-Adressen werden geöffnet</translation>
+        <translation>„%1“ ist keine Webadresse, die der Alarm öffnen darf: nur http- und https-Adressen werden geöffnet</translation>
     </message>
     <message>
         <source>--snooze and --stop contradict each other</source>
@@ -586,11 +593,11 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of minutes from 1 to 60</source>
-        <translation>&quot;%1&quot; ist keine Minutenzahl von 1 bis 60</translation>
+        <translation>„%1“ ist keine Minutenzahl von 1 bis 60</translation>
     </message>
     <message>
         <source>Unexpected &quot;%1&quot;: a note goes after --remind WHEN</source>
-        <translation>Unerwartet &quot;%1&quot;: eine Notiz steht nach --remind WHEN</translation>
+        <translation>Unerwartetes „%1“: eine Notiz gehört hinter --remind WHEN</translation>
     </message>
 </context>
 <context>
@@ -652,15 +659,15 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <name>zac::ClockService</name>
     <message>
         <source>&quot;%1&quot; is not a time: give, for example, 7:30, 7:30 PM, 19:30 or 19:30:15</source>
-        <translation>&quot;%1&quot; ist keine Uhrzeit: geben Sie zum Beispiel 7:30, 7:30 PM, 19:30 oder 19:30:15 an</translation>
+        <translation>„%1“ ist keine Uhrzeit: geben Sie zum Beispiel 7:30, 7:30 PM, 19:30 oder 19:30:15 an</translation>
     </message>
     <message>
         <source>Unknown alarm field &quot;%1&quot;: use %2</source>
-        <translation>Unbekanntes Alarmfeld &quot;%1&quot;: verwenden Sie %2</translation>
+        <translation>Unbekanntes Alarmfeld „%1“: verwenden Sie %2</translation>
     </message>
     <message>
         <source>Unknown action &quot;%1&quot;: use beep, media, program, web or shutdown</source>
-        <translation>Unbekannte Aktion &quot;%1&quot;: verwenden Sie beep, media, program, web oder shutdown</translation>
+        <translation>Unbekannte Aktion „%1“: verwenden Sie beep, media, program, web oder shutdown</translation>
     </message>
     <message>
         <source>A target goes with an action</source>
@@ -717,11 +724,11 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <name>zac::CommandTimes</name>
     <message>
         <source>&quot;%1&quot; is not a date and time: give, for example, &quot;%2 7:30 PM&quot;, &quot;2026-12-24 19:30&quot; or &quot;+10m&quot;</source>
-        <translation>&quot;%1&quot; ist kein Datum mit Uhrzeit: geben Sie zum Beispiel &quot;%2 7:30 PM&quot;, &quot;2026-12-24 19:30&quot; oder &quot;+10m&quot; an</translation>
+        <translation>„%1“ ist kein Datum mit Uhrzeit: geben Sie zum Beispiel „%2 7:30 PM“, „2026-12-24 19:30“ oder „+10m“ an</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has already passed: a reminder must lie ahead</source>
-        <translation>&quot;%1&quot; ist schon vorbei: eine Erinnerung muss in der Zukunft liegen</translation>
+        <translation>„%1“ ist schon vorbei: eine Erinnerung muss in der Zukunft liegen</translation>
     </message>
 </context>
 <context>
@@ -751,11 +758,11 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>Export Reminders...</source>
-        <translation>Exportieren...</translation>
+        <translation>Erinnerungen exportieren...</translation>
     </message>
     <message>
         <source>Import Reminders...</source>
-        <translation>Importieren...</translation>
+        <translation>Erinnerungen importieren...</translation>
     </message>
     <message>
         <source>Exit        </source>
@@ -849,19 +856,19 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>Current Time :</source>
-        <translation>Uhrzeit :</translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <source>Alarm Time    :</source>
-        <translation>Alarmzeit :</translation>
+        <translation>Alarmzeit:</translation>
     </message>
     <message>
         <source>Sound File     :</source>
-        <translation>Tondatei :</translation>
+        <translation>Tondatei:</translation>
     </message>
     <message>
         <source>Message       :</source>
-        <translation>Nachricht :</translation>
+        <translation>Nachricht:</translation>
     </message>
     <message>
         <source>Alarm ON</source>
@@ -873,7 +880,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>F1 - Help</source>
-        <translation>F1 - Hilfe</translation>
+        <translation>F1 – Hilfe</translation>
     </message>
 </context>
 <context>
@@ -889,6 +896,13 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>Snooze</source>
         <translation>Schlummern</translation>
+    </message>
+</context>
+<context>
+    <name>zac::MinutesBox</name>
+    <message>
+        <source>From %1 to %2 minutes: set to %3.</source>
+        <translation>Von %1 bis %2 Minuten: auf %3 gesetzt.</translation>
     </message>
 </context>
 <context>
@@ -976,7 +990,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <name>zac::PreferencesPage</name>
     <message>
         <source>Snooze for :</source>
-        <translation>Schlummern :</translation>
+        <translation>Schlummerzeit:</translation>
     </message>
     <message>
         <source>Repeat the sound until answered</source>
@@ -984,11 +998,11 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>for at most :</source>
-        <translation>höchstens :</translation>
+        <translation>höchstens:</translation>
     </message>
     <message>
         <source>Notifications :</source>
-        <translation>Meldungen :</translation>
+        <translation>Meldungen:</translation>
     </message>
     <message>
         <source>When the clock is hidden</source>
@@ -1008,7 +1022,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>Show times :</source>
-        <translation>Uhrzeiten :</translation>
+        <translation>Uhrzeiten:</translation>
     </message>
     <message>
         <source>As my language does</source>
@@ -1016,11 +1030,11 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>12-hour (7:05:00 PM)</source>
-        <translation>12 Stunden (7:05:00 PM)</translation>
+        <translation>12-Stunden-Format</translation>
     </message>
     <message>
         <source>24-hour (19:05:00)</source>
-        <translation>24 Stunden (19:05:00)</translation>
+        <translation>24-Stunden-Format</translation>
     </message>
 </context>
 <context>
@@ -1077,7 +1091,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <name>zac::ReminderPage</name>
     <message>
         <source>Time :</source>
-        <translation>Jetzt :</translation>
+        <translation>Jetzt:</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1094,6 +1108,10 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>Add Reminder</source>
         <translation>Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
     </message>
 </context>
 <context>
@@ -1143,7 +1161,7 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     </message>
     <message>
         <source>Message</source>
-        <translation>Nachricht</translation>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>
@@ -1180,7 +1198,7 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     <name>zac::SettingsFile</name>
     <message>
         <source>the value &quot;%1&quot; cannot be written so that it reads back the same</source>
-        <translation>der Wert &quot;%1&quot; kann nicht so geschrieben werden, dass er unverändert zurückgelesen wird</translation>
+        <translation>der Wert „%1“ kann nicht so geschrieben werden, dass er unverändert zurückgelesen wird</translation>
     </message>
 </context>
 <context>
@@ -1221,14 +1239,14 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     <name>zac::Snooze</name>
     <message>
         <source>Snoozed until %1</source>
-        <translation>Schlummern bis %1</translation>
+        <translation>Schlummert bis %1</translation>
     </message>
 </context>
 <context>
     <name>zac::SplashWindow</name>
     <message>
         <source>Please wait while the alarm clock gets ready.</source>
-        <translation>Bitte warten Sie, der Wecker wird vorbereitet.</translation>
+        <translation>Bitte warten, der Wecker wird vorbereitet.</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -1271,7 +1289,7 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     </message>
     <message>
         <source>Time / Date</source>
-        <translation>Zeit/Datum</translation>
+        <translation>Uhrzeit/Datum</translation>
     </message>
     <message>
         <source>&amp;View</source>

@@ -9,6 +9,7 @@
 #include "reminders/SingleLineValidator.h"
 #include "skins/Artwork.h"
 #include "skins/CloseButton.h"
+#include "skins/FieldCaption.h"
 #include "skins/ImageButton.h"
 #include "skins/ReadingOrder.h"
 #include "skins/TimePicker.h"
@@ -45,7 +46,8 @@ AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list,
                    .title = tr("Add Reminder"),
                    .size = {4515, 3510},
                    .background = QColor(236, 240, 245),
-                   .dragSurface = true}
+                   .dragSurface = true,
+                   .role = QAccessible::Dialog}
         .applyTo(*this, artwork);
 
     connect(addCloseButton(this, artwork, "Image1"), &PictureBox::clicked, this, &AddReminderWindow::cancel);
@@ -53,22 +55,25 @@ AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list,
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &AddReminderWindow::cancel);
 
-    addLabel(this, "Label2", tr("Set Time :"), QPoint(16, 46));
+    QLabel *timeCaption = addLabel(this, "Label2", tr("Set Time :"), QPoint(16, 46));
     m_time = new TimePicker(this);
+    nameByCaption(timeCaption, m_time);
     m_time->setObjectName(QStringLiteral("text2"));
     m_time->setGeometry(fieldLeft, 42, 96, 22);
     addLabel(this, "lblTimeGuide", tr("[ HH:MM:SS ]"), QPoint(fieldLeft + 102, 46));
 
-    addLabel(this, "Label3", tr("Set Date:"), QPoint(16, 80));
+    QLabel *dateCaption = addLabel(this, "Label3", tr("Set Date:"), QPoint(16, 80));
     m_date = new QDateEdit(this);
+    nameByCaption(dateCaption, m_date);
     m_date->setObjectName(QStringLiteral("dtpReminder"));
     m_date->setDisplayFormat(ReminderDates::dateFormat());
     m_date->setCalendarPopup(true);
     m_date->setGeometry(fieldLeft, 76, 96, 22);
     addLabel(this, "lblDateGuide", ReminderDates::dateGuide(), QPoint(fieldLeft + 102, 80));
 
-    addLabel(this, "Label4", tr("Reminder Note:"), QPoint(16, 114));
+    QLabel *noteCaption = addLabel(this, "Label4", tr("Reminder Note:"), QPoint(16, 114));
     m_note = new QLineEdit(this);
+    nameByCaption(noteCaption, m_note);
     m_note->setObjectName(QStringLiteral("Text1"));
     m_note->setValidator(new SingleLineValidator(m_note));
     m_note->setGeometry(fieldLeft, 110, width() - fieldLeft - 16, 22);
@@ -105,12 +110,23 @@ void AddReminderWindow::add()
 {
     m_note->setFocus();
     m_list.append(Reminder{timeText(), dateText(), m_note->text()});
-    hide();
+    putAway();
 }
 
 void AddReminderWindow::cancel()
 {
+    putAway();
+}
+
+void AddReminderWindow::putAway()
+{
     hide();
+    // Left to itself the window manager activates a window of its choosing (the main window),
+    // and the Options window the user came from stays behind it: it gets the focus back.
+    if (QWidget *owner = parentWidget(); owner && owner->window()->isVisible()) {
+        owner->window()->raise();
+        owner->window()->activateWindow();
+    }
 }
 
 void AddReminderWindow::setPickers(const QDate &date, const QTime &time)
