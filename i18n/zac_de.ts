@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>Hin&amp;zufügen</translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>

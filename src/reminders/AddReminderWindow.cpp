@@ -82,12 +82,18 @@ AddReminderWindow::AddReminderWindow(const Artwork &artwork, ReminderList &list,
     m_now = addLabel(this, "lbltime", QString(), QPoint(fieldLeft, 150));
     m_now->resize(120, m_now->height());
 
+    // Add and Cancel as wide as the other windows' OK and Cancel, so their captions fit in every
+    // language ("Abbrechen"), side by side in the middle.
     const int buttonTop = height() - 40;
+    const int buttonWidth = tw(1425);
+    const int buttonGap = 8;
+    const int buttonsLeft = (width() - 2 * buttonWidth - buttonGap) / 2;
     const ImageButton add = addImageButton(this, artwork, "ImgOk", "Label1", tr("&Add"), QString(),
-                                           QRect(fieldLeft, buttonTop, tw(750), tw(330)));
+                                           QRect(buttonsLeft, buttonTop, buttonWidth, tw(330)));
     connect(add.image, &PictureBox::clicked, this, &AddReminderWindow::add);
-    const ImageButton cancel = addImageButton(this, artwork, "ImgCancel", "Label11", tr("&Cancel"), tr("Cancel"),
-                                              QRect(fieldLeft + tw(750) + 12, buttonTop, tw(750), tw(330)));
+    const ImageButton cancel =
+        addImageButton(this, artwork, "ImgCancel", "Label11", tr("&Cancel"), tr("Cancel"),
+                       QRect(buttonsLeft + buttonWidth + buttonGap, buttonTop, buttonWidth, tw(330)));
     connect(cancel.image, &PictureBox::clicked, this, &AddReminderWindow::cancel);
     ReadingOrder::keep(this);
 }

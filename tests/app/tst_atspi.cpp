@@ -250,10 +250,10 @@ private slots:
         QCOMPARE(optionsRole, QStringLiteral("dialog"));
         // The fields are named by their captions; a list of choices not by its current choice.
         QVERIFY2(find(options, QStringLiteral("combo box"), QStringLiteral("Frequency")), qPrintable(optionsText));
-        QVERIFY2(find(options, QStringLiteral("spin button"), QStringLiteral("Set Time")), qPrintable(optionsText));
+        QVERIFY2(find(options, QStringLiteral("spin box"), QStringLiteral("Set Time")), qPrintable(optionsText));
         QVERIFY2(find(options, QStringLiteral("text"), QStringLiteral("Message")), qPrintable(optionsText));
         QVERIFY2(find(options, QStringLiteral("combo box"), QStringLiteral("Notifications")), qPrintable(optionsText));
-        QVERIFY2(find(options, QStringLiteral("spin button"), QStringLiteral("Snooze for")), qPrintable(optionsText));
+        QVERIFY2(find(options, QStringLiteral("spin box"), QStringLiteral("Snooze for")), qPrintable(optionsText));
         QVERIFY2(find(options, QStringLiteral("table"), QStringLiteral("Reminders")), qPrintable(optionsText));
     }
 };

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -528,6 +529,43 @@ private slots:
         QVERIFY2(!snoozed.contains(mistake), qPrintable(snoozed));
         const QString missed = QCoreApplication::translate("MissedReport", "Missed while the computer was asleep:");
         QVERIFY2(!missed.contains(mistake), qPrintable(missed));
+    }
+
+    // Qt's own texts follow the language too: the program loads Qt's translations beside its own,
+    // so the headings of --help and the command line's errors are not left in English.
+    void qtTextsInLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("usage");
+        QTest::addColumn<QString>("unknown");
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << "Aufruf:"
+                                << "Unbekannte Option";
+        QTest::newRow("French") << "fr_FR.UTF-8"
+                                << "Utilisation"
+                                << "Option inconnue";
+    }
+    void qtTextsInLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, usage);
+        QFETCH(QString, unknown);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LANG"), language);
+        env.remove(QStringLiteral("LANGUAGE"));
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        const auto run = [&](const QStringList &arguments) {
+            QProcess program;
+            program.setProcessEnvironment(env);
+            program.start(appDir + QStringLiteral("/AlarmClock"), arguments);
+            program.waitForFinished(30000);
+            return QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+        };
+        const QString help = run({QStringLiteral("--help")});
+        QVERIFY2(help.contains(usage), qPrintable(help));
+        const QString error = run({QStringLiteral("--no-such-option")});
+        QVERIFY2(error.contains(unknown), qPrintable(error));
     }
 
     // Messages made outside the windows find their translations too (each under the context its
