@@ -15,6 +15,7 @@
 #include "skins/ReadingOrder.h"
 #include "skins/WindowPreamble.h"
 
+#include <QApplication>
 #include <QShortcut>
 
 #include <algorithm>
@@ -44,6 +45,11 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
     // Escape closes the window as its close button does.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &OptionsWindow::cancel);
+    // The toolkit keeps a window's shortcuts alive while a tool window it owns is active, so the
+    // Add Reminder window's Escape would meet this one and neither would act: this one steps
+    // aside while the focus is in another window.
+    connect(qApp, &QApplication::focusChanged, escape,
+            [this, escape](QWidget *, QWidget *now) { escape->setEnabled(!now || now->window() == this); });
 
     m_alarmPage = new AlarmPage(m_alarm, this);
     m_actionPage = new ActionPage(m_alarm, mediaPlayer, fileChooser, this);

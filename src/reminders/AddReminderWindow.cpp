@@ -126,13 +126,14 @@ void AddReminderWindow::cancel()
 
 void AddReminderWindow::putAway()
 {
-    hide();
-    // Left to itself the window manager activates a window of its choosing (the main window),
-    // and the Options window the user came from stays behind it: it gets the focus back.
+    // Left to itself the window manager activates a window of its choosing when the active one
+    // goes (the main window), and the Options window the user came from stays behind it: that
+    // window is activated first, and this one goes once it is no longer the active one.
     if (QWidget *owner = parentWidget(); owner && owner->window()->isVisible()) {
         owner->window()->raise();
         owner->window()->activateWindow();
     }
+    hide();
 }
 
 void AddReminderWindow::setPickers(const QDate &date, const QTime &time)

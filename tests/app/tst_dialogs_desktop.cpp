@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "options/OptionsWindow.h"
 #include "reminders/AddReminderWindow.h"
+#include "remote/ClockService.h"
 #include "support/AppRig.h"
 #include "support/Windows.h"
 
@@ -32,7 +33,8 @@ void xdotool(const QStringList &arguments)
 void clickOn(QWidget *widget)
 {
     const QPoint at = widget->mapToGlobal(widget->rect().center());
-    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+    QTest::qWait(100);
     xdotool({"click", "1"});
 }
 

@@ -117,7 +117,7 @@ private slots:
         QFETCH(int, kept);
         QFETCH(bool, noted);
         if (field == "txtRingLimit") {
-            control<QCheckBox>("chkRingUntilAnswered")->click();
+            control<QCheckBox>("chkRingUntilAnswered")->setChecked(true);
         }
         auto *box = control<QSpinBox>(qPrintable(field));
         QSignalSpy changes(m_preferences.get(), &Preferences::changed);
