@@ -1289,7 +1289,7 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     </message>
     <message>
         <source>Time / Date</source>
-        <translation>Uhrzeit/Datum</translation>
+        <translation>Zeit/Datum</translation>
     </message>
     <message>
         <source>&amp;View</source>

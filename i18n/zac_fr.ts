@@ -1030,11 +1030,11 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>12-hour (7:05:00 PM)</source>
-        <translation>Sur 12 heures (7:05:00 PM)</translation>
+        <translation>12 heures (7:05:00 PM)</translation>
     </message>
     <message>
         <source>24-hour (19:05:00)</source>
-        <translation>Sur 24 heures (19:05:00)</translation>
+        <translation>24 heures (19:05:00)</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace zac {
 
 namespace {
@@ -75,6 +77,11 @@ ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChoos
     m_programBrowse = new QPushButton(tr("Browse..."), this);
     m_programBrowse->setObjectName(QStringLiteral("Command3"));
     m_programBrowse->setGeometry(215, 118, 75, 24);
+    // A longer caption in another language ("Durchsuchen...") widens the buttons to the left.
+    for (QPushButton *browse : {m_mediaBrowse, m_programBrowse}) {
+        const int width = std::max(75, browse->sizeHint().width());
+        browse->setGeometry(290 - width, 118, width, 24);
+    }
     nameByCaption(m_fileCaption, m_file);
     nameByCaption(m_urlCaption, m_url);
 

@@ -12,6 +12,7 @@
 #include "remote/ClockService.h"
 #include "remote/ServiceReply.h"
 #include "skins/Artwork.h"
+#include "skins/ControlRole.h"
 #include "skins/PictureBox.h"
 #include "support/AppRig.h"
 #include "support/FakeClock.h"
@@ -170,8 +171,8 @@ bool hiddenForGood(QWidget *w)
 
 // Why a caption lies outside its parent or over another control beside it, or nothing. Controls
 // that hold the caption entirely (a frame behind a time, a button's picture) are its background,
-// not a neighbour; pictures that only partly lie under it (the next tab, a button beside it, the
-// close button) are neighbours that would hide part of it. Pages and windows not shown at the
+// not a neighbour; pictures one clicks that only partly lie under it (the next tab, a button
+// beside it, the close button) are neighbours that would hide part of it. Pages and windows not shown at the
 // moment count: only what is hidden for good is left out.
 QString crowding(QWidget *w)
 {
@@ -185,7 +186,8 @@ QString crowding(QWidget *w)
     for (QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const bool neighbour = qobject_cast<QLabel *>(other) || qobject_cast<QAbstractButton *>(other) ||
                                qobject_cast<QComboBox *>(other) || qobject_cast<QLineEdit *>(other) ||
-                               other->inherits("QAbstractSpinBox") || qobject_cast<PictureBox *>(other);
+                               other->inherits("QAbstractSpinBox") ||
+                               (qobject_cast<PictureBox *>(other) && ControlRole::of(other));
         if (other == w || !neighbour || other->isWindow() || hiddenForGood(other) ||
             other->geometry().contains(w->geometry()) || w->geometry().contains(other->geometry())) {
             continue;
