@@ -20,13 +20,13 @@ if [[ -z "$lupdate" ]]; then
     exit 1
 fi
 
-mapfile -t ts_files < <(git ls-files -- 'i18n/*.ts')
+mapfile -t ts_files < <(git ls-files -- 'i18n/*.ts' | sort -u)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The sources, in one fixed order. The product information is a template the build fills in; its
 # texts are read from a copy that lupdate takes for C++.
-mapfile -t sources < <(git ls-files -- 'src/*.cpp' 'src/*.h')
+mapfile -t sources < <(git ls-files -- 'src/*.cpp' 'src/*.h' | sort -u)
 cp src/common/ProductInfo.cpp.in "$work/ProductInfo.cpp"
 sources+=("$work/ProductInfo.cpp")
 

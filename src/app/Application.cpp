@@ -406,7 +406,9 @@ void Application::connectSkinsAndFiles()
     connect(m_mainWindow, &MainWindow::saveFileRequested, m_alarmFiles.get(), &AlarmFileCommands::saveAlarmFile);
 
     m_calendar = std::make_unique<CalendarCommands>(m_reminders->list(), m_clock, *m_platform.fileChooser, m_mainWindow,
-                                                    m_paths.partFile(QLatin1String(calendarModuleName)));
+                                                    m_artwork, m_paths.partFile(QLatin1String(calendarModuleName)));
+    connect(m_calendar.get(), &CalendarCommands::windowMade, this,
+            [this](QWidget *window) { m_skins.registerWindow(window); });
     connect(m_calendar.get(), &CalendarCommands::imported, m_reminders.get(), &Reminders::save);
     connect(m_mainWindow, &MainWindow::exportRemindersRequested, m_calendar.get(), &CalendarCommands::exportReminders);
     connect(m_mainWindow, &MainWindow::importRemindersRequested, m_calendar.get(), &CalendarCommands::importReminders);
