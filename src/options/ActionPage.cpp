@@ -79,7 +79,7 @@ ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChoos
     m_programBrowse->setGeometry(215, 118, 75, 24);
     // A longer caption in another language ("Durchsuchen...") widens the buttons to the left.
     for (QPushButton *browse : {m_mediaBrowse, m_programBrowse}) {
-        const int width = std::max(75, browse->sizeHint().width());
+        const int width = std::max(75, browse->fontMetrics().horizontalAdvance(browse->text()) + 16);
         browse->setGeometry(290 - width, 118, width, 24);
     }
     nameByCaption(m_fileCaption, m_file);
