@@ -426,6 +426,8 @@ void Application::connectService()
 void Application::publish()
 {
     m_busObject = new ClockBusObject(*m_service, *m_alarm, m_reminders->list(), this);
+    // The clock format is a property too.
+    connect(m_preferences.get(), &Preferences::changed, m_busObject, &ClockBusObject::scheduleAnnouncement);
     QString error;
     if (!m_busObject->registerOn(QDBusConnection::sessionBus(), &error)) {
         // The local socket still carries the commands.
