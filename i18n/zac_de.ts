@@ -67,6 +67,34 @@
         <source>&quot;%1&quot; is not a web address the alarm may open: only http and https addresses are opened</source>
         <translation>„%1“ ist keine Webadresse, die der Alarm öffnen darf: nur http- und https-Adressen werden geöffnet</translation>
     </message>
+    <message>
+        <source>With --alarm: the alarm beeps.</source>
+        <translation>Mit --alarm: der Alarm spielt einen Signalton ab.</translation>
+    </message>
+    <message>
+        <source>With --alarm: the alarm plays a media file.</source>
+        <translation>Mit --alarm: der Alarm spielt eine Mediendatei ab.</translation>
+    </message>
+    <message>
+        <source>With --alarm: the alarm starts a program (never through a shell).</source>
+        <translation>Mit --alarm: der Alarm startet ein Programm (nie über eine Shell).</translation>
+    </message>
+    <message>
+        <source>With --alarm: the alarm opens an http or https address.</source>
+        <translation>Mit --alarm: der Alarm öffnet eine http- oder https-Adresse.</translation>
+    </message>
+    <message>
+        <source>With --alarm: the alarm shuts the computer down.</source>
+        <translation>Mit --alarm: der Alarm fährt den Computer herunter.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>The %1 is too long: %2 characters, at most %3 are taken</source>
+        <translation>Die Angabe „%1“ ist zu lang: %2 Zeichen, höchstens %3 werden angenommen</translation>
+    </message>
 </context>
 <context>
     <name>zac::AboutPage</name>
@@ -484,32 +512,8 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <translation>Den Alarm auf TIME stellen (7:30, 7:30 PM, 19:30, 19:30:15), wie OK im Fenster „Optionen“.</translation>
     </message>
     <message>
-        <source>With --alarm: how often it repeats (Once, Every Minute, ..., Every Hour).</source>
-        <translation>Mit --alarm: wie oft er sich wiederholt (Once, Every Minute, ..., Every Hour).</translation>
-    </message>
-    <message>
         <source>With --alarm: the message shown when it rings.</source>
         <translation>Mit --alarm: die Nachricht, die beim Klingeln erscheint.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm beeps.</source>
-        <translation>Mit --alarm: der Alarm spielt einen Signalton ab.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm plays a media file.</source>
-        <translation>Mit --alarm: der Alarm spielt eine Mediendatei ab.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm starts a program (never through a shell).</source>
-        <translation>Mit --alarm: der Alarm startet ein Programm (nie über eine Shell).</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm opens an http or https address.</source>
-        <translation>Mit --alarm: der Alarm öffnet eine http- oder https-Adresse.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm shuts the computer down.</source>
-        <translation>Mit --alarm: der Alarm fährt den Computer herunter.</translation>
     </message>
     <message>
         <source>Switch the alarm on.</source>
@@ -572,10 +576,6 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <translation>„%1“ ist keine Uhrzeit: geben Sie zum Beispiel 7:30, 7:30 PM, 19:30 oder 19:30:15 an</translation>
     </message>
     <message>
-        <source>Give one action: --beep, --media, --program, --web or --shutdown</source>
-        <translation>Geben Sie eine Aktion an: --beep, --media, --program, --web oder --shutdown</translation>
-    </message>
-    <message>
         <source>%1 goes with --alarm TIME</source>
         <translation>%1 gehört zu --alarm TIME</translation>
     </message>
@@ -606,6 +606,14 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>Unexpected &quot;%1&quot;: a note goes after --remind WHEN</source>
         <translation>Unerwartetes „%1“: eine Notiz gehört hinter --remind WHEN</translation>
+    </message>
+    <message>
+        <source>With --alarm: how often it repeats: %1 (any letter case); any other text rings once a day.</source>
+        <translation>Mit --alarm: wie oft er sich wiederholt: %1 (Groß- oder Kleinschreibung gleich); jeder andere Text klingelt einmal am Tag.</translation>
+    </message>
+    <message>
+        <source>Give one action: %1</source>
+        <translation>Geben Sie eine Aktion an: %1</translation>
     </message>
 </context>
 <context>
@@ -662,6 +670,20 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <source>  (past)</source>
         <translation>  (vorbei)</translation>
     </message>
+    <message>
+        <source>Snoozed:   until %1
+</source>
+        <translation>Schlummert:    bis %1
+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>zac::ClockService</name>
@@ -672,10 +694,6 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>Unknown alarm field &quot;%1&quot;: use %2</source>
         <translation>Unbekanntes Alarmfeld „%1“: verwenden Sie %2</translation>
-    </message>
-    <message>
-        <source>Unknown action &quot;%1&quot;: use beep, media, program, web or shutdown</source>
-        <translation>Unbekannte Aktion „%1“: verwenden Sie beep, media, program, web oder shutdown</translation>
     </message>
     <message>
         <source>A target goes with an action</source>
@@ -700,6 +718,26 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>Unknown command %1</source>
         <translation>Unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>The alarm field &quot;%1&quot; takes a text, not a value of type %2</source>
+        <translation>Das Alarmfeld „%1“ nimmt einen Text, keinen Wert vom Typ %2</translation>
+    </message>
+    <message>
+        <source>Unknown action &quot;%1&quot;: use %2</source>
+        <translation>Unbekannte Aktion „%1“: verwenden Sie %2</translation>
+    </message>
+    <message>
+        <source>moment</source>
+        <translation>Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1387,13 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     <message>
         <source>Snoozed until %1</source>
         <translation>Schlummert bis %1</translation>
+    </message>
+</context>
+<context>
+    <name>zac::SocketCommands</name>
+    <message>
+        <source>The command is too long for the clock: at most %1 bytes</source>
+        <translation>Der Befehl ist für den Wecker zu lang: höchstens %1 Bytes</translation>
     </message>
 </context>
 <context>
