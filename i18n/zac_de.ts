@@ -68,32 +68,12 @@
         <translation>„%1“ ist keine Webadresse, die der Alarm öffnen darf: nur http- und https-Adressen werden geöffnet</translation>
     </message>
     <message>
-        <source>With --alarm: the alarm beeps.</source>
-        <translation>Mit --alarm: der Alarm spielt einen Signalton ab.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm plays a media file.</source>
-        <translation>Mit --alarm: der Alarm spielt eine Mediendatei ab.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm starts a program (never through a shell).</source>
-        <translation>Mit --alarm: der Alarm startet ein Programm (nie über eine Shell).</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm opens an http or https address.</source>
-        <translation>Mit --alarm: der Alarm öffnet eine http- oder https-Adresse.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm shuts the computer down.</source>
-        <translation>Mit --alarm: der Alarm fährt den Computer herunter.</translation>
-    </message>
-    <message>
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>The %1 is too long: %2 characters, at most %3 are taken</source>
-        <translation>Die Angabe „%1“ ist zu lang: %2 Zeichen, höchstens %3 werden angenommen</translation>
+        <translation>Zu lang (%1): %2 Zeichen, höchstens %3 werden angenommen</translation>
     </message>
 </context>
 <context>
@@ -512,6 +492,10 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <translation>Den Alarm auf TIME stellen (7:30, 7:30 PM, 19:30, 19:30:15), wie OK im Fenster „Optionen“.</translation>
     </message>
     <message>
+        <source>With --alarm: how often it repeats: %1 (any letter case); any other text rings once a day.</source>
+        <translation>Mit --alarm: wie oft er sich wiederholt: %1 (Groß- und Kleinschreibung egal); jeder andere Text klingelt einmal am Tag.</translation>
+    </message>
+    <message>
         <source>With --alarm: the message shown when it rings.</source>
         <translation>Mit --alarm: die Nachricht, die beim Klingeln erscheint.</translation>
     </message>
@@ -576,6 +560,10 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <translation>„%1“ ist keine Uhrzeit: geben Sie zum Beispiel 7:30, 7:30 PM, 19:30 oder 19:30:15 an</translation>
     </message>
     <message>
+        <source>Give one action: %1</source>
+        <translation>Geben Sie eine Aktion an: %1</translation>
+    </message>
+    <message>
         <source>%1 goes with --alarm TIME</source>
         <translation>%1 gehört zu --alarm TIME</translation>
     </message>
@@ -606,14 +594,6 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>Unexpected &quot;%1&quot;: a note goes after --remind WHEN</source>
         <translation>Unerwartetes „%1“: eine Notiz gehört hinter --remind WHEN</translation>
-    </message>
-    <message>
-        <source>With --alarm: how often it repeats: %1 (any letter case); any other text rings once a day.</source>
-        <translation>Mit --alarm: wie oft er sich wiederholt: %1 (Groß- oder Kleinschreibung gleich); jeder andere Text klingelt einmal am Tag.</translation>
-    </message>
-    <message>
-        <source>Give one action: %1</source>
-        <translation>Geben Sie eine Aktion an: %1</translation>
     </message>
 </context>
 <context>
@@ -696,6 +676,10 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <translation>Unbekanntes Alarmfeld „%1“: verwenden Sie %2</translation>
     </message>
     <message>
+        <source>Unknown action &quot;%1&quot;: use %2</source>
+        <translation>Unbekannte Aktion „%1“: verwenden Sie %2</translation>
+    </message>
+    <message>
         <source>A target goes with an action</source>
         <translation>Ein Ziel gehört zu einer Aktion</translation>
     </message>
@@ -724,20 +708,16 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <translation>Uhrzeit</translation>
     </message>
     <message>
-        <source>The alarm field &quot;%1&quot; takes a text, not a value of type %2</source>
-        <translation>Das Alarmfeld „%1“ nimmt einen Text, keinen Wert vom Typ %2</translation>
-    </message>
-    <message>
-        <source>Unknown action &quot;%1&quot;: use %2</source>
-        <translation>Unbekannte Aktion „%1“: verwenden Sie %2</translation>
-    </message>
-    <message>
         <source>moment</source>
         <translation>Zeitpunkt</translation>
     </message>
     <message>
         <source>note</source>
         <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>The alarm field &quot;%1&quot; takes a text, not a value of type %2</source>
+        <translation>Das Alarmfeld „%1“ nimmt einen Text, keinen Wert vom Typ %2</translation>
     </message>
 </context>
 <context>

@@ -68,32 +68,12 @@
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas une adresse web que l&apos;alarme peut ouvrir&#xa0;: seules les adresses http et https sont ouvertes</translation>
     </message>
     <message>
-        <source>With --alarm: the alarm beeps.</source>
-        <translation>Avec --alarm&#xa0;: l&apos;alarme émet un bip.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm plays a media file.</source>
-        <translation>Avec --alarm&#xa0;: l&apos;alarme lit un fichier multimédia.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm starts a program (never through a shell).</source>
-        <translation>Avec --alarm&#xa0;: l&apos;alarme lance un programme (jamais par un shell).</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm opens an http or https address.</source>
-        <translation>Avec --alarm&#xa0;: l&apos;alarme ouvre une adresse http ou https.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm shuts the computer down.</source>
-        <translation>Avec --alarm&#xa0;: l&apos;alarme éteint l&apos;ordinateur.</translation>
-    </message>
-    <message>
         <source>%1 or %2</source>
         <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>The %1 is too long: %2 characters, at most %3 are taken</source>
-        <translation>La valeur «&#xa0;%1&#xa0;» est trop longue&#xa0;: %2 caractères, %3 au plus sont acceptés</translation>
+        <translation>Trop long (%1)&#xa0;: %2 caractères, %3 au plus sont acceptés</translation>
     </message>
 </context>
 <context>
@@ -512,6 +492,10 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
         <translation>Régler l&apos;alarme à TIME (7:30, 7:30 PM, 19:30, 19:30:15), comme le ferait OK dans la fenêtre Options.</translation>
     </message>
     <message>
+        <source>With --alarm: how often it repeats: %1 (any letter case); any other text rings once a day.</source>
+        <translation>Avec --alarm&#xa0;: sa fréquence&#xa0;: %1 (majuscules ou minuscules)&#xa0;; tout autre texte sonne une fois par jour.</translation>
+    </message>
+    <message>
         <source>With --alarm: the message shown when it rings.</source>
         <translation>Avec --alarm&#xa0;: le message affiché quand elle sonne.</translation>
     </message>
@@ -576,6 +560,10 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas une heure&#xa0;: donnez par exemple 7:30, 7:30 PM, 19:30 ou 19:30:15</translation>
     </message>
     <message>
+        <source>Give one action: %1</source>
+        <translation>Donnez une action&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>%1 goes with --alarm TIME</source>
         <translation>%1 va avec --alarm TIME</translation>
     </message>
@@ -606,14 +594,6 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <message>
         <source>Unexpected &quot;%1&quot;: a note goes after --remind WHEN</source>
         <translation>«&#xa0;%1&#xa0;» inattendu&#xa0;: une note se place après --remind WHEN</translation>
-    </message>
-    <message>
-        <source>With --alarm: how often it repeats: %1 (any letter case); any other text rings once a day.</source>
-        <translation>Avec --alarm&#xa0;: sa fréquence&#xa0;: %1 (majuscules ou minuscules)&#xa0;; tout autre texte sonne une fois par jour.</translation>
-    </message>
-    <message>
-        <source>Give one action: %1</source>
-        <translation>Donnez une action&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -673,7 +653,7 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <message>
         <source>Snoozed:   until %1
 </source>
-        <translation>Répétée&#xa0;:    jusqu&apos;à %1
+        <translation>Sonnera&#xa0;:    de nouveau à %1
 </translation>
     </message>
     <message>
@@ -694,6 +674,10 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <message>
         <source>Unknown alarm field &quot;%1&quot;: use %2</source>
         <translation>Champ d&apos;alarme «&#xa0;%1&#xa0;» inconnu&#xa0;: utilisez %2</translation>
+    </message>
+    <message>
+        <source>Unknown action &quot;%1&quot;: use %2</source>
+        <translation>Action «&#xa0;%1&#xa0;» inconnue&#xa0;: utilisez %2</translation>
     </message>
     <message>
         <source>A target goes with an action</source>
@@ -724,20 +708,16 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
         <translation>heure</translation>
     </message>
     <message>
-        <source>The alarm field &quot;%1&quot; takes a text, not a value of type %2</source>
-        <translation>Le champ d&apos;alarme «&#xa0;%1&#xa0;» attend un texte, pas une valeur de type %2</translation>
-    </message>
-    <message>
-        <source>Unknown action &quot;%1&quot;: use %2</source>
-        <translation>Action «&#xa0;%1&#xa0;» inconnue&#xa0;: utilisez %2</translation>
-    </message>
-    <message>
         <source>moment</source>
         <translation>moment</translation>
     </message>
     <message>
         <source>note</source>
         <translation>note</translation>
+    </message>
+    <message>
+        <source>The alarm field &quot;%1&quot; takes a text, not a value of type %2</source>
+        <translation>Le champ d&apos;alarme «&#xa0;%1&#xa0;» prend un texte, pas une valeur de type %2</translation>
     </message>
 </context>
 <context>
@@ -1393,7 +1373,7 @@ Ils sont conservés tant que le programme tourne, et l&apos;enregistrement est r
     <name>zac::SocketCommands</name>
     <message>
         <source>The command is too long for the clock: at most %1 bytes</source>
-        <translation>La commande est trop longue pour le réveil&#xa0;: %1 octets au plus</translation>
+        <translation>La commande est trop longue pour l&apos;horloge&#xa0;: %1 octets au plus</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,11 @@ void NoteWindow::paintEvent(QPaintEvent *event)
                        QRect(0, qRound((top + 1) * ratio), pixels, qRound(bottom * ratio)));
 }
 
+void NoteWindow::appendText(const QString &lines)
+{
+    m_text->appendPlainText(lines);
+}
+
 void NoteWindow::place()
 {
     if (!m_placed) {
