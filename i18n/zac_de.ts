@@ -397,6 +397,10 @@ They are kept while the program runs and saved again at your next change and whe
 
 Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächsten Änderung und beim Beenden erneut gespeichert.</translation>
     </message>
+    <message>
+        <source>This system offers no way to wake the computer.</source>
+        <translation>Dieses System kann den Computer nicht wecken lassen.</translation>
+    </message>
 </context>
 <context>
     <name>zac::AutostartEntry</name>
@@ -811,6 +815,21 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
 </context>
 <context>
+    <name>zac::HelperWakeAlarm</name>
+    <message>
+        <source>No clock in this computer can wake it from sleep.</source>
+        <translation>Keine Uhr in diesem Computer kann ihn aufwecken.</translation>
+    </message>
+    <message>
+        <source>There is no system bus to reach the wake helper through.</source>
+        <translation>Kein Systembus, über den das Weckprogramm erreichbar wäre.</translation>
+    </message>
+    <message>
+        <source>The wake helper (zac-wake) is not installed.</source>
+        <translation>Das Weckprogramm (zac-wake) ist nicht installiert.</translation>
+    </message>
+</context>
+<context>
     <name>zac::ImportReport</name>
     <message numerus="yes">
         <source>%n started in the past</source>
@@ -1151,6 +1170,14 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <source>24-hour (19:05:00)</source>
         <translation>24-Stunden-Format</translation>
     </message>
+    <message>
+        <source>Wake the computer from sleep for alarms</source>
+        <translation>Computer für Alarme aufwecken</translation>
+    </message>
+    <message>
+        <source>and for reminders</source>
+        <translation>und für Erinnerungen</translation>
+    </message>
 </context>
 <context>
     <name>zac::ProductInfo</name>
@@ -1490,6 +1517,13 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     <message>
         <source>Analog Clock</source>
         <translation>Analoguhr</translation>
+    </message>
+</context>
+<context>
+    <name>zac::WakeAlarm</name>
+    <message>
+        <source>The system does not let this program wake the computer.</source>
+        <translation>Das System erlaubt diesem Programm das Wecken nicht.</translation>
     </message>
 </context>
 </TS>

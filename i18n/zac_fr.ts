@@ -397,6 +397,10 @@ They are kept while the program runs and saved again at your next change and whe
 
 Ils sont conservés tant que le programme tourne et enregistrés de nouveau à votre prochaine modification et quand vous quittez.</translation>
     </message>
+    <message>
+        <source>This system offers no way to wake the computer.</source>
+        <translation>Ce système ne permet pas de réveiller l&apos;ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>zac::AutostartEntry</name>
@@ -811,6 +815,21 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
 </context>
 <context>
+    <name>zac::HelperWakeAlarm</name>
+    <message>
+        <source>No clock in this computer can wake it from sleep.</source>
+        <translation>Aucune horloge de cet ordinateur ne peut le réveiller.</translation>
+    </message>
+    <message>
+        <source>There is no system bus to reach the wake helper through.</source>
+        <translation>Aucun bus système pour joindre l&apos;aide au réveil.</translation>
+    </message>
+    <message>
+        <source>The wake helper (zac-wake) is not installed.</source>
+        <translation>L&apos;aide au réveil (zac-wake) n&apos;est pas installée.</translation>
+    </message>
+</context>
+<context>
     <name>zac::ImportReport</name>
     <message numerus="yes">
         <source>%n started in the past</source>
@@ -1151,6 +1170,14 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
         <source>24-hour (19:05:00)</source>
         <translation>24 heures (19:05:00)</translation>
     </message>
+    <message>
+        <source>Wake the computer from sleep for alarms</source>
+        <translation>Sortir l&apos;ordinateur de veille pour les alarmes</translation>
+    </message>
+    <message>
+        <source>and for reminders</source>
+        <translation>et pour les rappels</translation>
+    </message>
 </context>
 <context>
     <name>zac::ProductInfo</name>
@@ -1490,6 +1517,13 @@ Ils sont conservés tant que le programme tourne, et l&apos;enregistrement est r
     <message>
         <source>Analog Clock</source>
         <translation>Horloge analogique</translation>
+    </message>
+</context>
+<context>
+    <name>zac::WakeAlarm</name>
+    <message>
+        <source>The system does not let this program wake the computer.</source>
+        <translation>Le système refuse que ce programme réveille l&apos;ordinateur.</translation>
     </message>
 </context>
 </TS>

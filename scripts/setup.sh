@@ -24,10 +24,11 @@ build_pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgif-dev lib
 # of desktop entries and AppStream metainfo, and dpkg-dev and file, with which CPack finds the
 # Debian package's library dependencies, for the install test; GLib's gio, which starts the
 # autostart entry the way a desktop would; at-spi2-core, the desktop's accessibility
-# bus and registry, through which the screen-reader test reads the windows.
+# bus and registry, through which the screen-reader test reads the windows; xmllint and polkit's
+# document type, against which the install test checks the wake helper's polkit action.
 test_pkgs=(xvfb xauth openbox trayer dbus dbus-x11 pulseaudio pulseaudio-utils fonts-dejavu-core
            imagemagick xdotool x11-utils tzdata clang-format desktop-file-utils appstream dpkg-dev file
-           libglib2.0-bin at-spi2-core)
+           libglib2.0-bin at-spi2-core libxml2-utils polkitd)
 # clang with its libFuzzer and sanitizer runtimes, for the fuzz targets (scripts/fuzz.sh).
 fuzz_pkgs=(clang libclang-rt-14-dev)
 

@@ -10,9 +10,11 @@
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
 #include "app/MissedWatcher.h"
+#include "app/NextRings.h"
 #include "app/SplashWindow.h"
 #include "app/TrayController.h"
 #include "app/TrayMenu.h"
+#include "app/WakeScheduler.h"
 #include "calendar/CalendarCommands.h"
 #include "calendar/CalendarModule.h"
 #include "common/Clock.h"
@@ -30,6 +32,7 @@
 #include "info/NetworkState.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
+#include "options/PreferencesPage.h"
 #include "platform/SurfaceDrag.h"
 #include "registry/LastRunRecord.h"
 #include "registry/Preferences.h"
@@ -102,6 +105,7 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
     // Made after the alarm check, so it sees each second after the check has moved the alarm on.
     m_missed = std::make_unique<MissedWatcher>(m_clock, m_ticker, *m_alarm, m_reminders->list(), *m_preferences,
                                                LastRunRecord(m_registry), m_platform.sleepWatcher.get());
+    connectWake();
     m_runAtStartup = std::make_unique<RunAtStartup>(
         m_registry,
         RunAtStartup::Program{QCoreApplication::applicationFilePath(), QStringLiteral("Zorvane Alarm Clock"),
@@ -292,6 +296,16 @@ OptionsWindow *Application::optionsWindow()
     m_reminders->createWindows(m_artwork, m_options->page(OptionsWindow::Page::Reminder), m_options);
     new AboutPage(m_options->page(OptionsWindow::Page::About), m_artwork, *m_platform.launcher);
     m_skins.registerWindow(m_options);
+    // The wake preference shows whether this machine can be woken, and if not, why.
+    PreferencesPage *preferences = m_options->preferencesPage();
+    if (WakeAlarm *wake = m_platform.wakeAlarm.get()) {
+        const auto showReason = [preferences, wake] { preferences->showWakeReason(wake->unavailableReason()); };
+        showReason();
+        connect(wake, &WakeAlarm::availabilityChanged, preferences, showReason);
+        wake->check();
+    } else {
+        preferences->showWakeReason(tr("This system offers no way to wake the computer."));
+    }
     // Leaving the Options window (OK, Cancel, Close) is a save point of the reminder list.
     connect(m_options, &OptionsWindow::left, m_reminders.get(), &Reminders::save);
     followTime(m_options, [this](const QDateTime &now) {
@@ -367,6 +381,21 @@ void Application::connectAlarm()
     connect(m_alarm.get(), &AlarmSettings::soundFileChanged, main, &MainWindow::showSoundFile);
     connect(m_alarm.get(), &AlarmSettings::displayedMessageChanged, main, &MainWindow::showMessage);
     connect(main, &MainWindow::setAlarmRequested, this, [this] { optionsWindow()->showOptions(); });
+}
+
+// Waking the computer for the next ring: the alarm's (or its snoozed ring's) and the reminders'.
+void Application::connectWake()
+{
+    if (!m_platform.sleepWatcher || !m_platform.wakeAlarm) {
+        return;
+    }
+    WakeScheduler::Rings rings{
+        [this](const QDateTime &after) { return NextRings::alarm(*m_check, *m_alarm, *m_snooze, after); },
+        [this](const QDateTime &after) { return NextRings::reminder(m_reminders->list(), after); },
+        [this] { return m_snooze->isRinging(); }};
+    m_wake = std::make_unique<WakeScheduler>(m_clock, m_ticker, *m_preferences, *m_platform.sleepWatcher,
+                                             *m_platform.wakeAlarm, std::move(rings));
+    connect(m_snooze.get(), &Snooze::stateChanged, m_wake.get(), &WakeScheduler::update);
 }
 
 // Snooze, notifications and the report of what was missed.

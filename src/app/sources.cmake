@@ -8,8 +8,10 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FileMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MissedWatcher.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NextRings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SingleInstance.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SplashWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrayController.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrayMenu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WakeScheduler.cpp
 )
