@@ -420,6 +420,8 @@ MessageWindow *Application::missedWindow()
         m_missedWindow = new MessageWindow(m_artwork);
         m_missedWindow->setObjectName(QStringLiteral("frmMissed"));
         m_missedWindow->setSnoozable(false);
+        // The report is read whole, its last line included.
+        m_missedWindow->setGrowsWithText(true);
         m_skins.registerWindow(m_missedWindow);
         connect(m_missedWindow, &MessageWindow::confirmed, this, [this] {
             m_missed->confirm();
