@@ -65,9 +65,13 @@ DropDown::DropDown(QWidget *owner, const Artwork &artwork, const Layout &layout)
     }
     // A caption longer than the design's width (a longer wording in another language) widens the
     // drop-down rather than being cut at its edges.
+    // The blanks around a caption only centre it; what must fit is its words.
     int needed = width();
     for (ClickLabel *label : std::as_const(m_items)) {
-        needed = std::max(needed, label->sizeHint().width() + 12);
+        const int words = label->fontMetrics().horizontalAdvance(label->text().trimmed());
+        if (words > label->width() - 4) {
+            needed = std::max(needed, words + 12);
+        }
     }
     if (needed > width()) {
         setFixedWidth(needed);

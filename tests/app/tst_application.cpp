@@ -294,7 +294,9 @@ private slots:
         QCOMPARE(refused.status, ServiceReply::Status::Refused);
 
         QVERIFY(command("AddReminder", {"+1h", "Saved at once"}).ok());
+        // Saves are gathered into one write once the event loop is free.
         QFile rmd(rig.config.filePath("rmd.ini"));
+        QTRY_VERIFY(rmd.exists());
         QVERIFY(rmd.open(QIODevice::ReadOnly));
         QVERIFY(rmd.readAll().contains("|Saved at once\"\r\n"));
 
