@@ -74,8 +74,9 @@ icaltimezone *EventTimes::zone(const QByteArray &tzid)
 
 bool EventTimes::possible(const icaltimetype &time)
 {
-    // Four-digit years: what a calendar file (and so an export of the reminder) can hold.
-    if (time.year < 1 || time.year > 9999 || !QDate::isValid(time.year, time.month, time.day)) {
+    // The years libical writes back (it takes none past 3000), so a reminder read from a file
+    // can be exported again.
+    if (time.year < 1 || time.year > 3000 || !QDate::isValid(time.year, time.month, time.day)) {
         return false;
     }
     return time.is_date || (time.hour >= 0 && time.hour < 24 && time.minute >= 0 && time.minute < 60 &&

@@ -53,7 +53,7 @@ bool SaveCycle::save(int state)
                               QStringLiteral("note %1 of state %2").arg(i).arg(state)};
     }
     m_reminders.append(reminders);
-    saved = m_reminderStore.saveIfChanged() && saved;
+    saved = m_reminderStore.save() && saved;
 
     const AlarmFileValues alarm{
         timeText(QTime(7, 30)),       QStringLiteral("N/A"),
