@@ -42,14 +42,12 @@
 #include "remote/ClockBusObject.h"
 #include "remote/ClockService.h"
 #include "remote/SocketCommands.h"
-#include "skins/SkinChooser.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QLoggingCategory>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QTimer>
 
 namespace zac {
@@ -66,8 +64,9 @@ constexpr int settleMs = 15000;
 Application::Application(const Clock &clock, SecondTicker &ticker, Platform platform, AppPaths paths)
     : m_clock(clock), m_platform(std::move(platform)), m_paths(std::move(paths)), m_ticker(ticker),
       m_artwork(m_paths.appFolder()), m_settings(m_paths.userFile(QStringLiteral("settings.ini"))),
-      m_skins(m_paths.appFolder())
+      m_skins(m_paths.appFolder()), m_skinSwitch(m_artwork, m_skins, m_settings)
 {
+    connect(&m_settings, &SettingsSaver::problem, this, &Application::report);
     m_alarm = std::make_unique<AlarmSettings>();
     m_actions = std::make_unique<AlarmActions>(*m_alarm, *m_platform.launcher, *m_platform.sounds,
                                                *m_platform.mediaPlayer, *m_platform.power, [this](const QString &text) {
@@ -108,7 +107,7 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
                               m_paths.asset(QStringLiteral("images/icon.png"))},
         m_platform.autostartFolder);
     m_runAtStartupSwitch = new RunAtStartupSwitch(
-        *m_runAtStartup, m_settings, [this] { return writeSettings(); }, this);
+        *m_runAtStartup, m_settings.file(), [this] { return writeSettings(); }, this);
     // Queued: a failure at start-up is shown once the main window is up, beside it.
     connect(m_runAtStartupSwitch, &RunAtStartupSwitch::failed, this, &Application::report, Qt::QueuedConnection);
 }
@@ -236,9 +235,7 @@ void Application::createWindows()
         }
         // The last save point: settings and a reminder list whose earlier save failed are
         // tried once more.
-        if (m_settingsUnsaved) {
-            writeSettings();
-        }
+        m_settings.saveAtExit();
         m_reminders->save();
         QCoreApplication::exit(0);
     });
@@ -397,7 +394,8 @@ MessageWindow *Application::missedWindow()
 
 void Application::connectSkinsAndFiles()
 {
-    connect(m_mainWindow, &MainWindow::skinsRequested, this, &Application::openSkinChooser);
+    m_skinSwitch.setMainWindow(m_mainWindow);
+    connect(m_mainWindow, &MainWindow::skinsRequested, &m_skinSwitch, &SkinSwitch::openSkinChooser);
 
     m_alarmFiles = std::make_unique<AlarmFileCommands>(*m_alarm, *m_platform.fileChooser, m_mainWindow);
     connect(m_mainWindow, &MainWindow::openFileRequested, m_alarmFiles.get(), &AlarmFileCommands::openAlarmFile);
@@ -443,83 +441,14 @@ QByteArray Application::answerCommand(const QByteArray &command)
     return SocketCommands::encodeReply(m_service->dispatch(call.method, call.arguments));
 }
 
-void Application::connectSkinsItem(QAction *item)
-{
-    item->setEnabled(true);
-    connect(item, &QAction::triggered, this, &Application::openSkinChooser);
-}
-
-SkinChooser *Application::skinChooser()
-{
-    if (!m_skinChooser) {
-        m_skinChooser = new SkinChooser(m_artwork, m_mainWindow);
-        m_skins.registerWindow(m_skinChooser);
-        connect(m_skinChooser, &SkinChooser::skinSelected, this, &Application::selectSkin);
-        connect(m_skinChooser, &SkinChooser::cancelled, this, [this] {
-            m_skins.dropPrepared();
-            dropSkinPictures();
-        });
-    }
-    return m_skinChooser;
-}
-
-void Application::openSkinChooser()
-{
-    if (!m_mainWindow) {
-        return;
-    }
-    m_mainWindow->menuClose();
-    prepareSkins();
-    skinChooser()->open();
-}
-
-// While the user looks at the previews, the other skins' pictures are decoded, so that the choice
-// dresses every window at once.
-void Application::prepareSkins()
-{
-    for (const Skin &skin : skins()) {
-        if (skin.setting != m_settings.skinSetting()) {
-            m_skins.prepare(skin);
-        }
-    }
-}
-
-void Application::selectSkin(const QString &setting)
-{
-    m_settings.setSkinSetting(setting);
-    applySkin(setting);
-    writeSettings();
-    dropSkinPictures();
-}
-
-// Once the chooser has closed, the pictures decoded for skins that are not shown go: the windows
-// keep those they show (a picture is shared, not copied), the cache lets go of the rest.
-void Application::dropSkinPictures()
-{
-    QPixmapCache::clear();
-    Platform::releaseUnusedMemory();
-}
-
 void Application::readSettings()
 {
-    m_settings.read();
+    m_settings.file().read();
     // The registration is written just after the main window is up: on the first start it
     // makes the registry store, whose synced writes would hold up the window.
     m_runAtStartupSwitch->readSetting();
     QMetaObject::invokeMethod(m_runAtStartupSwitch, &RunAtStartupSwitch::applySetting, Qt::QueuedConnection);
-    applySkin(m_settings.skinSetting());
-}
-
-void Application::applySkin(const QString &setting)
-{
-    const auto skin = skinForSetting(setting);
-    if (!skin) {
-        return;
-    }
-    const QStringList unreadable = m_skins.apply(*skin);
-    for (const QString &file : unreadable) {
-        qWarning("Skin picture could not be read: %s", qPrintable(file));
-    }
+    m_skinSwitch.applySkin(m_settings.file().skinSetting());
 }
 
 int Application::startupToggle() const
@@ -539,21 +468,7 @@ void Application::connectRunAtStartupItem(QAction *item)
 
 bool Application::writeSettings()
 {
-    QString error;
-    if (m_settings.write(&error)) {
-        m_settingsUnsaved = false;
-        m_settingsFailing = false;
-        return true;
-    }
-    m_settingsUnsaved = true;
-    // Once per trouble: while saves keep failing (a full disk), each new attempt says nothing new.
-    if (!m_settingsFailing) {
-        m_settingsFailing = true;
-        report(tr("Your settings could not be saved to %1: %2\n\nThey are kept while the program runs and "
-                  "saved again at your next change and when you exit.")
-                   .arg(m_settings.path(), error));
-    }
-    return false;
+    return m_settings.write();
 }
 
 void Application::report(const QString &text)
