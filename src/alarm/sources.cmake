@@ -11,6 +11,7 @@ list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AlarmActions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmOccurrences.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AlarmSchedule.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Snooze.cpp
 )
 
