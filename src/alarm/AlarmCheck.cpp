@@ -23,6 +23,8 @@ AlarmCheck::AlarmCheck(AlarmSettings &settings, SecondTicker &ticker, std::funct
     ticker.setNextSecond(this, [this](const QDateTime &after) { return nextSecond(after); });
     connect(&settings, &AlarmSettings::alarmTimeChanged, &ticker, &SecondTicker::nextSecondChanged);
     connect(&settings, &AlarmSettings::alarmEnabledChanged, &ticker, &SecondTicker::nextSecondChanged);
+    connect(&settings, &AlarmSettings::activeChanged, &ticker, &SecondTicker::nextSecondChanged);
+    connect(&settings, &AlarmSettings::frequencyChanged, &ticker, &SecondTicker::nextSecondChanged);
     connect(&ticker, &SecondTicker::resumedAfterGap, this, &AlarmCheck::catchUp);
     // An alarm time the user sets (or an alarm file brings) is a new alarm: what the old one
     // did in the first pass of a repeated hour does not hold it back.
@@ -42,7 +44,7 @@ AlarmCheck::~AlarmCheck()
 
 QDateTime AlarmCheck::nextSecond(const QDateTime &after) const
 {
-    if (!m_settings.alarmEnabled()) {
+    if (!ringing()) {
         return {};
     }
     return schedule().nextAfter(WallTime::of(after)).reading();
@@ -59,7 +61,7 @@ void AlarmCheck::checkSecond(const QDateTime &second, quint64 wakeUp, bool repea
     if (!repeated) {
         m_firedAt.removeIf([wall](qint64 firedAt) { return firedAt <= wall - rememberSeconds || firedAt > wall; });
     }
-    if (!m_settings.alarmEnabled()) {
+    if (!ringing()) {
         return;
     }
     // An alarm time that was never set matches nothing; a weekday or weekend alarm keeps its time
@@ -97,7 +99,7 @@ void AlarmCheck::checkSecond(const QDateTime &second, quint64 wakeUp, bool repea
 
 void AlarmCheck::catchUp(const TickerGap &gap)
 {
-    if (!m_settings.alarmEnabled()) {
+    if (!ringing()) {
         return;
     }
     const AlarmSchedule now = schedule();
@@ -110,6 +112,11 @@ void AlarmCheck::catchUp(const TickerGap &gap)
     if (missed.total > 0) {
         moveOn(now.movedOn(missed.last.time()));
     }
+}
+
+bool AlarmCheck::ringing() const
+{
+    return m_settings.alarmEnabled() && m_settings.active();
 }
 
 AlarmSchedule AlarmCheck::schedule() const

@@ -54,6 +54,8 @@ signals:
 
 private:
     AlarmSchedule schedule() const;
+    // The check is on and so is the alarm's own switch.
+    bool ringing() const;
     void forgetFirings();
     // Sets the alarm time as the check moving the alarm on, which is no new alarm.
     void moveOn(const QTime &alarmTime);

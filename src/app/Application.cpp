@@ -6,6 +6,7 @@
 #include "alarm/AlarmSettings.h"
 #include "alarm/MessageWindow.h"
 #include "alarm/Snooze.h"
+#include "app/Alarms.h"
 #include "app/Announcer.h"
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
@@ -30,6 +31,7 @@
 #include "info/NetworkState.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
+#include "platform/SleepWatcher.h"
 #include "platform/SurfaceDrag.h"
 #include "registry/LastRunRecord.h"
 #include "registry/Preferences.h"
@@ -67,17 +69,19 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
       m_skins(m_paths.appFolder()), m_skinSwitch(m_artwork, m_skins, m_settings)
 {
     connect(&m_settings, &SettingsSaver::problem, this, &Application::report);
-    m_alarm = std::make_unique<AlarmSettings>();
-    m_actions = std::make_unique<AlarmActions>(*m_alarm, *m_platform.launcher, *m_platform.sounds,
-                                               *m_platform.mediaPlayer, *m_platform.power, [this](const QString &text) {
-                                                   if (m_messageWindow) {
-                                                       m_messageWindow->showMessage(text);
-                                                   }
-                                               });
-    m_check = std::make_unique<AlarmCheck>(*m_alarm, m_ticker, [this] {
-        m_actions->run();
-        m_service->announceAlarm(m_alarm->alarmMessage());
-    });
+    m_registry = std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(m_paths.configFolder()));
+    m_alarms = std::make_unique<Alarms>(Alarms::Services{m_ticker, *m_platform.launcher, *m_platform.sounds,
+                                                         *m_platform.mediaPlayer, *m_platform.power,
+                                                         [this](const QString &text) {
+                                                             if (m_messageWindow) {
+                                                                 m_messageWindow->showMessage(text);
+                                                             }
+                                                         }},
+                                        m_registry);
+    m_alarm = &m_alarms->first();
+    connect(m_alarms.get(), &Alarms::problem, this, &Application::report, Qt::QueuedConnection);
+    connect(m_alarms.get(), &Alarms::fired, this,
+            [this](const AlarmSettings *alarm) { m_service->announceAlarm(alarm->alarmMessage()); });
     // Every window's marked surfaces drag it, the windows made later included.
     if (m_platform.windowDrag) {
         m_surfaceDrag = std::make_unique<SurfaceDrag>(*m_platform.windowDrag);
@@ -93,7 +97,6 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
         }
     });
 
-    m_registry = std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(m_paths.configFolder()));
     m_preferences = std::make_unique<Preferences>(m_registry);
     connect(m_preferences.get(), &Preferences::problem, this, &Application::report, Qt::QueuedConnection);
     m_snooze = std::make_unique<Snooze>(m_clock, m_ticker, *m_platform.sounds, *m_platform.mediaPlayer, *m_preferences);
@@ -101,6 +104,12 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
     // Made after the alarm check, so it sees each second after the check has moved the alarm on.
     m_missed = std::make_unique<MissedWatcher>(m_clock, m_ticker, *m_alarm, m_reminders->list(), *m_preferences,
                                                LastRunRecord(m_registry), m_platform.sleepWatcher.get());
+    // The time the program was away: repeating alarms move on past it, on their own grids.
+    connect(m_missed.get(), &MissedWatcher::wasAway, m_alarms.get(), &Alarms::catchUp);
+    if (m_platform.sleepWatcher) {
+        // A repeating alarm's place is kept with the last-run record, so both tell the next start.
+        connect(m_platform.sleepWatcher.get(), &SleepWatcher::aboutToSleep, m_alarms.get(), &Alarms::saveAll);
+    }
     m_runAtStartup = std::make_unique<RunAtStartup>(
         m_registry,
         RunAtStartup::Program{QCoreApplication::applicationFilePath(), QStringLiteral("Zorvane Alarm Clock"),
@@ -162,7 +171,10 @@ void Application::load()
     // started; those windows are made when first opened.
     m_startedAt = m_clock.now();
     const QTime started = m_startedAt.time();
-    m_alarm->setPickedTime(QTime(started.hour(), started.minute(), started.second()));
+    m_alarms->load();
+    if (!m_alarm->alarmTime().isSet()) {
+        m_alarm->setPickedTime(QTime(started.hour(), started.minute(), started.second()));
+    }
     m_reminders->load();
     m_preferences->load();
     m_missed->start();
@@ -230,6 +242,7 @@ void Application::createWindows()
 
     connect(m_mainWindow, &MainWindow::unloaded, this, [this] {
         m_missed->recordExit();
+        m_alarms->saveAll();
         if (m_tray) {
             m_tray->removeIcon();
         }
@@ -291,6 +304,8 @@ OptionsWindow *Application::optionsWindow()
     m_skins.registerWindow(m_options);
     // Leaving the Options window (OK, Cancel, Close) is a save point of the reminder list.
     connect(m_options, &OptionsWindow::left, m_reminders.get(), &Reminders::save);
+    // And of the alarm: Cancel undoes nothing, so what the window leaves in effect is kept.
+    connect(m_options, &OptionsWindow::left, this, [this] { m_alarms->commit(*m_alarm); });
     followTime(m_options, [this](const QDateTime &now) {
         m_options->alarmPage()->showCurrentTime(ShownTime::text(now.time()));
         m_reminders->showTime(now);
@@ -319,12 +334,9 @@ void Application::connectClocks()
     // The sound and the announcing windows are made at their first use; a few seconds before the
     // alarm, a snoozed ring or a reminder is due they are readied, so the announcement is not late.
     connect(&m_ticker, &SecondTicker::approaching, this, [this](const QDateTime &second) {
-        const bool alarmDue = m_check->nextSecond(second.addSecs(-1)) == second;
+        const bool alarmDue = m_alarms->prepareFor(second);
         // A snoozed ring coming back shows its message and plays its sound as the alarm did.
         const bool snoozeEnds = m_snooze->isSnoozed() && m_snooze->nextSecond(second.addSecs(-1)) == second;
-        if (alarmDue) {
-            m_actions->prepare();
-        }
         if (snoozeEnds) {
             m_snooze->prepare();
         }
@@ -346,9 +358,11 @@ void Application::connectInfo()
 void Application::connectAlarm()
 {
     MainWindow *main = m_mainWindow;
-    connect(main, &MainWindow::alarmSwitched, m_alarm.get(), &AlarmSettings::setAlarmEnabled);
-    connect(m_alarm.get(), &AlarmSettings::alarmEnabledChanged, main, &MainWindow::setAlarmOn);
-    connect(m_alarm.get(), &AlarmSettings::alarmTimeChanged, main,
+    connect(main, &MainWindow::alarmSwitched, &m_alarms->list(), &AlarmList::setCheckOn);
+    // The whole check's switch is kept whoever switches it (the main window, a command).
+    connect(&m_alarms->list(), &AlarmList::checkOnChanged, m_alarms.get(), &Alarms::commitSwitch);
+    connect(m_alarm, &AlarmSettings::alarmEnabledChanged, main, &MainWindow::setAlarmOn);
+    connect(m_alarm, &AlarmSettings::alarmTimeChanged, main,
             [main](const AlarmTime &alarmTime) { main->showAlarmTime(ShownTime::fromStored(alarmTime.text())); });
     // The clock format of the preferences: every caption follows at its next second, the alarm time
     // at once.
@@ -361,15 +375,15 @@ void Application::connectAlarm()
     };
     connect(m_preferences.get(), &Preferences::changed, main, followFormat);
     followFormat();
-    connect(m_alarm.get(), &AlarmSettings::soundFileChanged, main, &MainWindow::showSoundFile);
-    connect(m_alarm.get(), &AlarmSettings::displayedMessageChanged, main, &MainWindow::showMessage);
+    connect(m_alarm, &AlarmSettings::soundFileChanged, main, &MainWindow::showSoundFile);
+    connect(m_alarm, &AlarmSettings::displayedMessageChanged, main, &MainWindow::showMessage);
     connect(main, &MainWindow::setAlarmRequested, this, [this] { optionsWindow()->showOptions(); });
 }
 
 // Snooze, notifications and the report of what was missed.
 void Application::connectRinging()
 {
-    m_announcer = std::make_unique<Announcer>(Announcer::Parts{m_clock, *m_alarm, *m_check, *m_snooze, *m_reminders,
+    m_announcer = std::make_unique<Announcer>(Announcer::Parts{m_clock, *m_alarm, m_alarms->checkOf(*m_alarm), *m_snooze, *m_reminders,
                                                                *m_preferences, *m_messageWindow, *m_mainWindow,
                                                                m_platform.notifications.get()});
     connect(m_snooze.get(), &Snooze::snoozeTextChanged, m_mainWindow, &MainWindow::showSnoozeText);
@@ -400,6 +414,7 @@ void Application::connectSkinsAndFiles()
     m_alarmFiles = std::make_unique<AlarmFileCommands>(*m_alarm, *m_platform.fileChooser, m_mainWindow);
     connect(m_mainWindow, &MainWindow::openFileRequested, m_alarmFiles.get(), &AlarmFileCommands::openAlarmFile);
     connect(m_mainWindow, &MainWindow::saveFileRequested, m_alarmFiles.get(), &AlarmFileCommands::saveAlarmFile);
+    connect(m_alarmFiles.get(), &AlarmFileCommands::opened, this, [this] { m_alarms->commit(*m_alarm); });
 
     m_calendar = std::make_unique<CalendarCommands>(m_reminders->list(), m_clock, *m_platform.fileChooser, m_mainWindow,
                                                     m_paths.partFile(QLatin1String(calendarModuleName)));

@@ -17,8 +17,7 @@ class QAction;
 
 namespace zac {
 
-class AlarmActions;
-class AlarmCheck;
+class Alarms;
 class AlarmFileCommands;
 class AlarmSettings;
 class Announcer;
@@ -143,9 +142,8 @@ private:
     SkinApplier m_skins;
     SkinSwitch m_skinSwitch;
     SplashWindow *m_splash = nullptr;
-    std::unique_ptr<AlarmSettings> m_alarm;
-    std::unique_ptr<AlarmActions> m_actions;
-    std::unique_ptr<AlarmCheck> m_check;
+    std::unique_ptr<Alarms> m_alarms;
+    AlarmSettings *m_alarm = nullptr; // the first alarm: the windows and the older commands act on it
     std::unique_ptr<Snooze> m_snooze;
     std::unique_ptr<MissedWatcher> m_missed;
     std::unique_ptr<Announcer> m_announcer;

@@ -5,6 +5,7 @@
 #include "alarm/AlarmTime.h"
 #include "common/Clock.h"
 #include "common/SecondTicker.h"
+#include "common/WallTime.h"
 #include "platform/SleepWatcher.h"
 #include "registry/Preferences.h"
 #include "reminders/MissedReminders.h"
@@ -57,6 +58,7 @@ void MissedWatcher::start()
     }
     const QDateTime now = m_clock.now();
     report(wallReading(*last), wallReading(now), MissedReport::Cause::NotRunning);
+    emit wasAway(TickerGap{wallReading(*last), wallReading(now), TickerGap::Cause::ClockChanged});
 }
 
 void MissedWatcher::recordExit()
@@ -73,7 +75,7 @@ QDateTime MissedWatcher::wallReading(const QDateTime &moment) const
 {
     const QDateTime now = m_clock.now();
     const QDateTime local = now.timeSpec() == Qt::LocalTime ? moment.toLocalTime() : moment.toTimeZone(now.timeZone());
-    return QDateTime(local.date(), local.time(), QTimeZone::utc());
+    return WallTime::of(local).reading();
 }
 
 void MissedWatcher::report(const QDateTime &afterWall, const QDateTime &beforeWall, MissedReport::Cause cause)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MissedReport.h"
+#include "common/TickerGap.h"
 #include "registry/LastRunRecord.h"
 #include "reminders/Reminder.h"
 
@@ -47,6 +48,8 @@ public:
 signals:
     // Something was missed: the text of the window that says what.
     void missed(const QString &text);
+    // At start-up: the program was not running over this stretch (after the report of it).
+    void wasAway(const zac::TickerGap &gap);
 
 private:
     // The alarm as it stood at the last second seen: a repeating alarm may already have been moved

@@ -1,0 +1,125 @@
+#include "alarm/AlarmList.h"
+
+#include <algorithm>
+
+namespace zac {
+
+AlarmList::AlarmList(QObject *parent) : QObject(parent)
+{
+    append(m_nextId++);
+}
+
+AlarmList::~AlarmList() = default;
+
+int AlarmList::indexOf(quint32 id) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (m_entries.at(i).id == id) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int AlarmList::indexOf(const AlarmSettings *alarm) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (m_entries.at(i).alarm.get() == alarm) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+AlarmSettings *AlarmList::find(quint32 id) const
+{
+    const int index = indexOf(id);
+    return index < 0 ? nullptr : m_entries.at(index).alarm.get();
+}
+
+quint32 AlarmList::idOf(const AlarmSettings *alarm) const
+{
+    const int index = indexOf(alarm);
+    return index < 0 ? 0 : m_entries.at(index).id;
+}
+
+AlarmSettings *AlarmList::append(quint32 id)
+{
+    auto alarm = std::make_unique<AlarmSettings>();
+    alarm->setAlarmEnabled(m_checkOn);
+    AlarmSettings *added = alarm.get();
+    // Any alarm's alarmEnabled is the whole check's switch: switched there, it switches all.
+    connect(added, &AlarmSettings::alarmEnabledChanged, this, &AlarmList::setCheckOn);
+    m_entries.append(Entry{id, std::move(alarm)});
+    m_nextId = std::max(m_nextId, id + 1);
+    return added;
+}
+
+quint32 AlarmList::add()
+{
+    const quint32 id = m_nextId++;
+    AlarmSettings *alarm = append(id);
+    emit alarmAdded(alarm);
+    emit changed();
+    return id;
+}
+
+bool AlarmList::addWithId(quint32 id, const AlarmSettings &values)
+{
+    if (id == 0 || indexOf(id) >= 0) {
+        return false;
+    }
+    AlarmSettings *alarm = append(id);
+    alarm->assignFrom(values);
+    emit alarmAdded(alarm);
+    emit changed();
+    return true;
+}
+
+bool AlarmList::remove(quint32 id)
+{
+    const int index = indexOf(id);
+    if (index < 0) {
+        return false;
+    }
+    if (count() == 1) {
+        // The last alarm gives way to a new one, in the same object.
+        AlarmSettings fresh;
+        m_entries[0].alarm->assignFrom(fresh);
+        m_entries[0].id = m_nextId++;
+        emit changed();
+        return true;
+    }
+    int leaving = index;
+    if (index == 0) {
+        // The first object stays: the second alarm moves into it and its own object leaves.
+        m_entries[0].alarm->assignFrom(*m_entries[1].alarm);
+        m_entries[0].id = m_entries[1].id;
+        leaving = 1;
+    }
+    emit alarmRemoving(m_entries[leaving].alarm.get());
+    Entry gone = std::move(m_entries[leaving]);
+    m_entries.removeAt(leaving);
+    gone.alarm.reset();
+    emit changed();
+    return true;
+}
+
+void AlarmList::reserveId(quint32 id)
+{
+    m_nextId = std::max(m_nextId, id + 1);
+}
+
+void AlarmList::setCheckOn(bool on)
+{
+    if (on == m_checkOn) {
+        return;
+    }
+    m_checkOn = on;
+    for (const Entry &entry : std::as_const(m_entries)) {
+        entry.alarm->setAlarmEnabled(on);
+    }
+    emit checkOnChanged(on);
+}
+
+} // namespace zac
