@@ -1,6 +1,7 @@
 #include "app/Announcer.h"
 
-#include "alarm/AlarmCheck.h"
+#include "app/Alarms.h"
+
 #include "alarm/AlarmSettings.h"
 #include "alarm/MessageWindow.h"
 #include "alarm/Snooze.h"
@@ -19,7 +20,7 @@ namespace zac {
 Announcer::Announcer(const Parts &parts, QObject *parent) : QObject(parent), m_parts(parts)
 {
     Snooze &snooze = m_parts.snooze;
-    connect(&m_parts.check, &AlarmCheck::fired, this, &Announcer::onAlarmFired);
+    connect(&m_parts.alarms, &Alarms::fired, this, &Announcer::onAlarmFired);
     connect(&m_parts.message, &MessageWindow::snoozeRequested, &snooze, qOverload<>(&Snooze::snooze));
     connect(&m_parts.message, &MessageWindow::confirmed, &snooze, &Snooze::stop);
     connect(&snooze, &Snooze::answered, this, [this] {
@@ -76,7 +77,7 @@ void Announcer::setSnoozeItem(QAction *item)
     updateSnoozeItem();
 }
 
-void Announcer::onAlarmFired()
+void Announcer::onAlarmFired(const AlarmSettings *alarm)
 {
     // The alarm's message shows only where the action shows one; without it there is nothing to
     // answer, so nothing rings on.
@@ -84,11 +85,11 @@ void Announcer::onAlarmFired()
         return;
     }
     AlarmRing ring{m_parts.message.text(), AlarmRing::Sound::None, QString()};
-    if (m_parts.alarm.action() == AlarmAction::Beep) {
+    if (alarm->action() == AlarmAction::Beep) {
         ring.sound = AlarmRing::Sound::Beep;
-    } else if (m_parts.alarm.action() == AlarmAction::Media) {
+    } else if (alarm->action() == AlarmAction::Media) {
         ring.sound = AlarmRing::Sound::Media;
-        ring.soundFile = m_parts.alarm.soundFile();
+        ring.soundFile = alarm->soundFile();
     }
     m_parts.snooze.ring(ring);
     notify(Noted::Alarm, ring.text);

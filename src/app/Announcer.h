@@ -8,7 +8,7 @@ class QWidget;
 
 namespace zac {
 
-class AlarmCheck;
+class Alarms;
 class AlarmSettings;
 class Clock;
 class MessageWindow;
@@ -28,8 +28,8 @@ public:
     struct Parts
     {
         const Clock &clock;
-        AlarmSettings &alarm;
-        AlarmCheck &check;
+        AlarmSettings &alarm; // the first alarm: its switch is the whole check's
+        Alarms &alarms;
         Snooze &snooze;
         Reminders &reminders;
         const Preferences &preferences;
@@ -46,7 +46,7 @@ public:
 private:
     enum class Noted { Nothing, Alarm, Reminders };
 
-    void onAlarmFired();
+    void onAlarmFired(const zac::AlarmSettings *alarm);
     void onRemindersAnnounced();
     // Answers the alarm's ring, else the reminders shown; `what` names the one a notification was
     // about, when it was about the reminders.

@@ -102,7 +102,7 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
     m_snooze = std::make_unique<Snooze>(m_clock, m_ticker, *m_platform.sounds, *m_platform.mediaPlayer, *m_preferences);
     m_service->attachSnooze(*m_snooze);
     // Made after the alarm check, so it sees each second after the check has moved the alarm on.
-    m_missed = std::make_unique<MissedWatcher>(m_clock, m_ticker, *m_alarm, m_reminders->list(), *m_preferences,
+    m_missed = std::make_unique<MissedWatcher>(m_clock, m_ticker, m_alarms->list(), m_reminders->list(), *m_preferences,
                                                LastRunRecord(m_registry), m_platform.sleepWatcher.get());
     // The time the program was away: repeating alarms move on past it, on their own grids.
     connect(m_missed.get(), &MissedWatcher::wasAway, m_alarms.get(), &Alarms::catchUp);
@@ -383,7 +383,7 @@ void Application::connectAlarm()
 // Snooze, notifications and the report of what was missed.
 void Application::connectRinging()
 {
-    m_announcer = std::make_unique<Announcer>(Announcer::Parts{m_clock, *m_alarm, m_alarms->checkOf(*m_alarm), *m_snooze, *m_reminders,
+    m_announcer = std::make_unique<Announcer>(Announcer::Parts{m_clock, *m_alarm, *m_alarms, *m_snooze, *m_reminders,
                                                                *m_preferences, *m_messageWindow, *m_mainWindow,
                                                                m_platform.notifications.get()});
     connect(m_snooze.get(), &Snooze::snoozeTextChanged, m_mainWindow, &MainWindow::showSnoozeText);
