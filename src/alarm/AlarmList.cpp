@@ -14,7 +14,7 @@ AlarmList::~AlarmList() = default;
 int AlarmList::indexOf(quint32 id) const
 {
     for (int i = 0; i < count(); ++i) {
-        if (m_entries.at(i).id == id) {
+        if (m_entries[std::size_t(i)].id == id) {
             return i;
         }
     }
@@ -24,7 +24,7 @@ int AlarmList::indexOf(quint32 id) const
 int AlarmList::indexOf(const AlarmSettings *alarm) const
 {
     for (int i = 0; i < count(); ++i) {
-        if (m_entries.at(i).alarm.get() == alarm) {
+        if (m_entries[std::size_t(i)].alarm.get() == alarm) {
             return i;
         }
     }
@@ -34,13 +34,13 @@ int AlarmList::indexOf(const AlarmSettings *alarm) const
 AlarmSettings *AlarmList::find(quint32 id) const
 {
     const int index = indexOf(id);
-    return index < 0 ? nullptr : m_entries.at(index).alarm.get();
+    return index < 0 ? nullptr : m_entries[std::size_t(index)].alarm.get();
 }
 
 quint32 AlarmList::idOf(const AlarmSettings *alarm) const
 {
     const int index = indexOf(alarm);
-    return index < 0 ? 0 : m_entries.at(index).id;
+    return index < 0 ? 0 : m_entries[std::size_t(index)].id;
 }
 
 AlarmSettings *AlarmList::append(quint32 id)
@@ -50,7 +50,7 @@ AlarmSettings *AlarmList::append(quint32 id)
     AlarmSettings *added = alarm.get();
     // Any alarm's alarmEnabled is the whole check's switch: switched there, it switches all.
     connect(added, &AlarmSettings::alarmEnabledChanged, this, &AlarmList::setCheckOn);
-    m_entries.append(Entry{id, std::move(alarm)});
+    m_entries.push_back(Entry{id, std::move(alarm)});
     m_nextId = std::max(m_nextId, id + 1);
     return added;
 }
@@ -97,10 +97,11 @@ bool AlarmList::remove(quint32 id)
         m_entries[0].id = m_entries[1].id;
         leaving = 1;
     }
-    emit alarmRemoving(m_entries[leaving].alarm.get());
-    Entry gone = std::move(m_entries[leaving]);
-    m_entries.removeAt(leaving);
-    gone.alarm.reset();
+    const auto place = m_entries.begin() + leaving;
+    emit alarmRemoving(place->alarm.get());
+    std::unique_ptr<AlarmSettings> gone = std::move(place->alarm);
+    m_entries.erase(place);
+    gone.reset();
     emit changed();
     return true;
 }

@@ -2,9 +2,9 @@
 
 #include "alarm/AlarmSettings.h"
 
-#include <QList>
 #include <QObject>
 #include <memory>
+#include <vector>
 
 namespace zac {
 
@@ -25,8 +25,8 @@ public:
     ~AlarmList() override;
 
     int count() const { return int(m_entries.size()); }
-    AlarmSettings &at(int index) const { return *m_entries.at(index).alarm; }
-    quint32 idAt(int index) const { return m_entries.at(index).id; }
+    AlarmSettings &at(int index) const { return *m_entries.at(std::size_t(index)).alarm; }
+    quint32 idAt(int index) const { return m_entries.at(std::size_t(index)).id; }
     AlarmSettings &first() const { return at(0); }
     // The position of an alarm, or -1.
     int indexOf(quint32 id) const;
@@ -67,7 +67,7 @@ private:
     };
     AlarmSettings *append(quint32 id);
 
-    QList<Entry> m_entries;
+    std::vector<Entry> m_entries;
     quint32 m_nextId = 1;
     bool m_checkOn = true;
 };

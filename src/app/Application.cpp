@@ -11,6 +11,7 @@
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
 #include "app/MissedWatcher.h"
+#include "app/NextAlarm.h"
 #include "app/SplashWindow.h"
 #include "app/TrayController.h"
 #include "app/TrayMenu.h"
@@ -282,6 +283,13 @@ void Application::connectTray()
     connectSkinsItem(m_trayMenu->skinsItem());
     m_announcer->setSnoozeItem(m_trayMenu->snoozeItem());
     connect(m_snooze.get(), &Snooze::snoozeTextChanged, m_tray.get(), &TrayController::setStatus);
+    // The tooltip names the next ring.
+    const auto nextRing = [this] {
+        const QDateTime at = m_nextAlarm->nextRing();
+        m_tray->setNextRing(at.isValid() ? ShownTime::text(at.time()) : QString());
+    };
+    connect(m_nextAlarm, &NextAlarm::changed, m_tray.get(), nextRing);
+    nextRing();
 }
 
 void Application::followTime(QWidget *widget, std::function<void(const QDateTime &)> show)
@@ -362,21 +370,30 @@ void Application::connectAlarm()
     // The whole check's switch is kept whoever switches it (the main window, a command).
     connect(&m_alarms->list(), &AlarmList::checkOnChanged, m_alarms.get(), &Alarms::commitSwitch);
     connect(m_alarm, &AlarmSettings::alarmEnabledChanged, main, &MainWindow::setAlarmOn);
-    connect(m_alarm, &AlarmSettings::alarmTimeChanged, main,
-            [main](const AlarmTime &alarmTime) { main->showAlarmTime(ShownTime::fromStored(alarmTime.text())); });
+    // The main window shows the alarm that rings next and how many others are on; with one alarm,
+    // that alarm as it stands.
+    m_nextAlarm = new NextAlarm(m_clock, m_alarms->list(), this);
+    connect(m_alarms.get(), &Alarms::fired, m_nextAlarm, &NextAlarm::update);
+    const auto showNext = [this, main] {
+        const AlarmSettings &shown = m_nextAlarm->shown();
+        main->showAlarmTime(ShownTime::fromStored(shown.alarmTime().text()));
+        main->showSoundFile(shown.soundFile());
+        main->showMessage(shown.displayedMessage());
+        main->showMoreAlarms(m_nextAlarm->othersOn());
+    };
+    connect(m_nextAlarm, &NextAlarm::changed, main, showNext);
+    showNext();
     // The clock format of the preferences: every caption follows at its next second, the alarm time
     // at once.
-    const auto followFormat = [this, main] {
+    const auto followFormat = [this, showNext] {
         if (ShownTime::format() == m_preferences->clockFormat()) {
             return;
         }
         ShownTime::setFormat(m_preferences->clockFormat());
-        main->showAlarmTime(ShownTime::fromStored(m_alarm->alarmTime().text()));
+        showNext();
     };
     connect(m_preferences.get(), &Preferences::changed, main, followFormat);
     followFormat();
-    connect(m_alarm, &AlarmSettings::soundFileChanged, main, &MainWindow::showSoundFile);
-    connect(m_alarm, &AlarmSettings::displayedMessageChanged, main, &MainWindow::showMessage);
     connect(main, &MainWindow::setAlarmRequested, this, [this] { optionsWindow()->showOptions(); });
 }
 

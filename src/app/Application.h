@@ -29,6 +29,7 @@ class MainWindow;
 class InfoWindows;
 class MessageWindow;
 class MissedWatcher;
+class NextAlarm;
 class OptionsWindow;
 class Preferences;
 class Reminders;
@@ -144,6 +145,7 @@ private:
     SplashWindow *m_splash = nullptr;
     std::unique_ptr<Alarms> m_alarms;
     AlarmSettings *m_alarm = nullptr; // the first alarm: the windows and the older commands act on it
+    NextAlarm *m_nextAlarm = nullptr;
     std::unique_ptr<Snooze> m_snooze;
     std::unique_ptr<MissedWatcher> m_missed;
     std::unique_ptr<Announcer> m_announcer;

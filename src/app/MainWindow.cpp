@@ -151,6 +151,16 @@ void MainWindow::showSnoozeText(const QString &text)
     m_normal->showSnoozeText(text);
 }
 
+void MainWindow::showMoreAlarms(int count)
+{
+    m_normal->showMoreAlarms(count);
+}
+
+QString MainWindow::moreAlarmsText() const
+{
+    return m_normal->moreAlarmsText();
+}
+
 // Escape closes an open drop-down. A key press, not a shortcut: the windows this one owns have
 // their own Escape, which a shortcut here would make ambiguous.
 void MainWindow::keyPressEvent(QKeyEvent *event)

@@ -72,6 +72,9 @@ public:
     void showAlarmTime(const QString &text);
     void showSoundFile(const QString &text);
     void showMessage(const QString &text);
+    // "+2 more" beside the alarm time: the other alarms that are on; 0 hides it.
+    void showMoreAlarms(int count);
+    QString moreAlarmsText() const;
     // "Snoozed until 7:40:00 AM" while the alarm is snoozed; empty hides it.
     void showSnoozeText(const QString &text);
     QString snoozeText() const;

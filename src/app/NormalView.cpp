@@ -228,6 +228,14 @@ void NormalView::buildValueLabels()
         value->setFont(valueFont);
         value->resize(tw(2200), tw(255));
     }
+    // Right of the alarm time, left of the alarm switch: how many other alarms are on.
+    m_alarmTime->resize(tw(1500), tw(255));
+    m_moreAlarms = addLabel("lblMoreAlarms", QString(), 2840, 1900);
+    m_moreAlarms->setTextFormat(Qt::PlainText);
+    setTextColour(m_moreAlarms, Palette::navy);
+    connect(m_moreAlarms, &ClickLabel::clicked, this, &NormalView::surfaceClicked);
+    SurfaceDrag::mark(m_moreAlarms);
+    m_moreAlarms->hide();
     for (QLabel *value : {m_soundFile, m_message}) {
         value->resize(tw(3735), tw(405));
         value->setWordWrap(true);
@@ -297,6 +305,19 @@ void NormalView::setAlarmOn(bool on)
     if (m_switchRole) {
         m_switchRole->checkedChanged();
     }
+}
+
+void NormalView::showMoreAlarms(int count)
+{
+    m_moreAlarms->setText(count > 0 ? QCoreApplication::translate("zac::MainWindow", "+%n more", nullptr, count)
+                                    : QString());
+    m_moreAlarms->adjustSize();
+    m_moreAlarms->setVisible(count > 0);
+}
+
+QString NormalView::moreAlarmsText() const
+{
+    return m_moreAlarms->isVisibleTo(this) ? m_moreAlarms->text() : QString();
 }
 
 QString NormalView::snoozeText() const

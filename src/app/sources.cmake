@@ -9,6 +9,7 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FileMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MissedWatcher.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NextAlarm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NormalView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsSaver.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SkinSwitch.cpp

@@ -186,12 +186,13 @@ private slots:
         registry.makeKey("5");
         registry.makeKey("notanumber");
         registry.makeKey("6");
-        registry.cd("5");
+        const QString alarmsKey = "\\HKEY_CURRENT_USER\\" + AlarmStore::keyPath;
+        registry.cd(alarmsKey + "\\5");
         registry.setValueOf("Time", EasyRegistry::typeString, QString("25:99:00 XM"));
         registry.setValueOf("Frequency", EasyRegistry::typeString, QString("Once"));
         registry.setValueOf("Action", EasyRegistry::typeDword, 1.0);
         registry.setValueOf("On", EasyRegistry::typeDword, 1.0);
-        registry.cd("..\\6");
+        registry.cd(alarmsKey + "\\6");
         registry.setValueOf("Time", EasyRegistry::typeString, QString("6:00:00 AM"));
         registry.setValueOf("Frequency", EasyRegistry::typeString, QString("Once"));
         registry.setValueOf("Action", EasyRegistry::typeDword, 9.0);

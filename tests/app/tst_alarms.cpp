@@ -4,6 +4,7 @@
 #include "alarm/AlarmCheck.h"
 #include "alarm/AlarmStore.h"
 #include "app/Alarms.h"
+#include "app/NextAlarm.h"
 #include "common/SecondTicker.h"
 #include "common/TickerGap.h"
 #include "registry/SqliteRegistryStore.h"
@@ -121,6 +122,33 @@ private slots:
         QCOMPARE(rig.alarms.first().alarmTime(), AlarmTime(QTime(8, 30)));
         QCOMPARE(rig.alarms.list().find(second)->alarmTime(), AlarmTime(QTime(8, 5)));
         QVERIFY(rig.rang.isEmpty());
+    }
+
+    // The main window shows the alarm that rings next and counts the others that are on.
+    void theNextRingIsShown()
+    {
+        QTemporaryDir dir;
+        Rig rig(dir.path());
+        NextAlarm next(rig.clock, rig.alarms.list());
+        QCOMPARE(&next.shown(), &rig.alarms.first()); // one alarm, not set: that one
+        QCOMPARE(next.othersOn(), 0);
+        QVERIFY(!next.nextRing().isValid());
+
+        const quint32 second = rig.alarms.list().add();
+        const quint32 third = rig.alarms.list().add();
+        set(rig.alarms.first(), QTime(9, 0), "Once", "late");
+        set(*rig.alarms.list().find(second), QTime(7, 30), "Once", "soon");
+        set(*rig.alarms.list().find(third), QTime(7, 15), "Weekends", "weekend");
+        QCOMPARE(&next.shown(), rig.alarms.list().find(second));
+        QCOMPARE(next.othersOn(), 2);
+        QCOMPARE(next.nextRing(), QDateTime(monday, QTime(7, 30), QTimeZone::utc()));
+
+        rig.alarms.list().find(second)->setActive(false);
+        QCOMPARE(&next.shown(), &rig.alarms.first());
+        QCOMPARE(next.othersOn(), 1);
+        rig.alarms.list().setCheckOn(false);
+        QCOMPARE(&next.shown(), &rig.alarms.first());
+        QVERIFY(!next.nextRing().isValid());
     }
 
     void committedChangesAreKept()
