@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHashFunctions>
 #include <QTime>
 #include <compare>
 #include <limits>
@@ -53,5 +54,10 @@ private:
     static constexpr qint64 none = std::numeric_limits<qint64>::min();
     qint64 m_key = none;
 };
+
+inline size_t qHash(const WallTime &wall, size_t seed = 0)
+{
+    return ::qHash(wall.key(), seed);
+}
 
 } // namespace zac
