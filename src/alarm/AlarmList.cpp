@@ -76,6 +76,26 @@ bool AlarmList::addWithId(quint32 id, const AlarmSettings &values)
     return true;
 }
 
+void AlarmList::replaceAll(const QList<std::pair<quint32, const AlarmSettings *>> &alarms)
+{
+    if (alarms.isEmpty()) {
+        return;
+    }
+    while (m_entries.size() > 1) {
+        emit alarmRemoving(m_entries.back().alarm.get());
+        m_entries.pop_back();
+    }
+    m_entries[0].id = alarms.first().first;
+    m_entries[0].alarm->assignFrom(*alarms.first().second);
+    reserveId(alarms.first().first);
+    for (qsizetype i = 1; i < alarms.size(); ++i) {
+        AlarmSettings *alarm = append(alarms.at(i).first);
+        alarm->assignFrom(*alarms.at(i).second);
+        emit alarmAdded(alarm);
+    }
+    emit changed();
+}
+
 bool AlarmList::remove(quint32 id)
 {
     const int index = indexOf(id);

@@ -2,6 +2,7 @@
 
 #include "alarm/AlarmSettings.h"
 
+#include <QList>
 #include <QObject>
 #include <memory>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     // Adds an alarm with a given id, taking the values of another (an alarm read back); false when
     // the id is 0 or taken.
     bool addWithId(quint32 id, const AlarmSettings &values);
+    // Puts these alarms (id and values, ids all different and not 0) in place of the list's, in
+    // this order; the first object stays and takes the first of them. Nothing for an empty list.
+    void replaceAll(const QList<std::pair<quint32, const AlarmSettings *>> &alarms);
     // Removes an alarm; false when there is none with this id.
     bool remove(quint32 id);
     // An id that no alarm will be given (one a damaged stored entry keeps).

@@ -223,14 +223,11 @@ void AlarmStore::load()
         }
         read.append({it.key(), alarm});
     }
-    if (!read.isEmpty()) {
-        // The first alarm read takes the place of the new one the list starts with.
-        const quint32 placeholder = m_list.idAt(0);
-        for (const auto &[id, alarm] : std::as_const(read)) {
-            m_list.addWithId(id, *alarm);
-        }
-        m_list.remove(placeholder);
+    QList<std::pair<quint32, const AlarmSettings *>> kept;
+    for (const auto &[id, alarm] : std::as_const(read)) {
+        kept.append({id, alarm.get()});
     }
+    m_list.replaceAll(kept);
     if (!damaged.isEmpty()) {
         emit problem(tr("Some alarms kept in the registry store could not be read and were left out: %1. "
                         "They stay in the store as they are.")

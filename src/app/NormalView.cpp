@@ -146,21 +146,21 @@ void NormalView::buildSeparators()
 
 void NormalView::buildToolRow()
 {
-    struct Tool
+    struct ToolImage
     {
         const char *name;
         int left;
         const char *tip;
         const char *picture;
     };
-    constexpr Tool tools[] = {
+    constexpr ToolImage tools[] = {
         {"Image1", 60, QT_TRANSLATE_NOOP("zac::MainWindow", "Set Alarm"), "tool-setalarm.gif"},
         {"Image2", 555, QT_TRANSLATE_NOOP("zac::MainWindow", "Open File"), "tool-open.gif"},
         {"Image3", 1050, QT_TRANSLATE_NOOP("zac::MainWindow", "Save Setting"), "tool-save.gif"},
         {"Image4", 1545, QT_TRANSLATE_NOOP("zac::MainWindow", "Help"), "tool-help.gif"},
     };
     std::size_t index = 0;
-    for (const Tool &t : tools) {
+    for (const ToolImage &t : tools) {
         PictureBox *image = addImage(t.name, t.left, 675, 480, 480);
         image->setToolTip(mainText(t.tip));
         image->setPictureFile(m_artwork.imageFile(QLatin1String(t.picture)));

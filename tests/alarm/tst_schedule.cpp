@@ -83,7 +83,8 @@ void AlarmScheduleTest::readingsAcrossOffsetChanges()
     const QTimeZone berlin("Europe/Berlin");
     const QDateTime beforeSpring(QDate(2026, 3, 29), QTime(1, 59, 59), berlin);
     QCOMPARE(WallTime::of(beforeSpring).secsTo(WallTime::of(beforeSpring.addSecs(1))), 3601);
-    const QDateTime firstPass(QDate(2026, 10, 25), QTime(2, 30), berlin);
+    const QDateTime firstPass = QDateTime(QDate(2026, 10, 25), QTime(0, 30), QTimeZone::utc()).toTimeZone(berlin);
+    QCOMPARE(firstPass.time(), QTime(2, 30));
     const QDateTime secondPass = firstPass.addSecs(3600);
     QCOMPARE(secondPass.time(), QTime(2, 30));
     QCOMPARE(WallTime::of(firstPass), WallTime::of(secondPass));

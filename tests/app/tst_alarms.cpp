@@ -32,6 +32,7 @@ struct Rig
                                   [this](const QString &text) { messages << text; }},
                  store)
     {
+        QObject::connect(&alarms, &Alarms::problem, [](const QString &text) { qWarning("%s", qPrintable(text)); });
         QObject::connect(&alarms, &Alarms::fired, [this](AlarmSettings *alarm) {
             rang << QStringLiteral("%1 %2").arg(alarms.list().idOf(alarm)).arg(clock.now().time().toString());
         });

@@ -4,6 +4,7 @@
 
 #include "alarm/AlarmSettings.h"
 #include "alarm/AlarmTime.h"
+#include "alarm/AlarmList.h"
 #include "app/MissedWatcher.h"
 #include "common/SecondTicker.h"
 #include "common/TimeText.h"
@@ -47,13 +48,14 @@ struct Run
     {
         alarm.setAlarmTime(AlarmTime(QTime(7, 0)));
         alarm.setAlarmMessage(QStringLiteral("Wake up"));
-        watcher = std::make_unique<MissedWatcher>(clock, ticker, alarm, reminders, preferences,
+        watcher = std::make_unique<MissedWatcher>(clock, ticker, alarms, reminders, preferences,
                                                   LastRunRecord(std::move(store)), sleep);
     }
 
     test::FakeClock clock;
     SecondTicker ticker{clock};
-    AlarmSettings alarm;
+    AlarmList alarms;
+    AlarmSettings &alarm = alarms.first();
     ReminderList reminders;
     Preferences preferences{nullptr};
     std::unique_ptr<MissedWatcher> watcher;

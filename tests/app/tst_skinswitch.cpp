@@ -1,6 +1,7 @@
 // Switching skins on its own: the chooser opens over the main window, a choice dresses the
 // registered windows and settings.ini keeps it, a skin setting that names no skin changes nothing.
 
+#include "app/FileMenu.h"
 #include "app/MainWindow.h"
 #include "app/SettingsSaver.h"
 #include "app/SkinSwitch.h"
