@@ -3,8 +3,35 @@
 # window, the File drop-down and the Options window, as the desktop shows them, and the keyboard
 # focus in the main and Options windows.
 # Usage: scripts/screenshots.sh [build folder, default build-dev] [output folder, default <build>/screenshots]
+#        scripts/screenshots.sh --readme [build folder]   the README's picture, docs/main-window.png:
+#        the main window alone in the default skin, with an alarm set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [[ ${1:-} == --readme ]]; then
+    build=${2:-build-dev}
+    cmake --build "$build" --target AlarmClock zac_artwork >/dev/null
+    export ZAC_SHOTS_PROGRAM="$(realpath "$build/app/AlarmClock")" ZAC_SHOTS_OUT="$PWD/docs/main-window.png"
+    tests/desktop-session.sh bash -euo pipefail -c '
+    config=$(mktemp -d)
+    export XDG_CONFIG_HOME="$config"
+    LANG=en_US.UTF-8 "$ZAC_SHOTS_PROGRAM" &
+    pid=$!
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --pid "$pid" --name "Zorvane Alarm Clock" 2>/dev/null | head -n1 || true)
+        [[ -n "$window" ]] && [[ "$(xwininfo -id "$window" | sed -n "s/.*Width: //p")" == 347 ]] && break
+        sleep 0.1
+    done
+    "$ZAC_SHOTS_PROGRAM" --alarm 6:45 --frequency Weekdays --message "Time to get up" --beep --alarm-on
+    sleep 1.2 # one tick of the clock
+    import -window "$window" "$ZAC_SHOTS_OUT"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    rm -rf "$config"
+    '
+    echo "$ZAC_SHOTS_OUT"
+    exit 0
+fi
 build=${1:-build-dev}
 out=$(realpath -m "${2:-$build/screenshots}")
 cmake --build "$build" --target AlarmClock zac_artwork >/dev/null
