@@ -178,8 +178,8 @@ void AlarmStore::load()
         rc = m_store->subKeys(alarms.key(), &names);
     }
     if (rc != RegistryResult::success) {
-        emit problem(tr("Your alarms could not be read from the registry store: %1")
-                         .arg(RegistryError::apiError(rc).message()));
+        emit problem(
+            tr("Your alarms could not be read from the registry store: %1").arg(RegistryError::apiError(rc).message()));
         return;
     }
     QList<RegistryValueEntry> listValues;
@@ -238,11 +238,12 @@ void AlarmStore::load()
 long AlarmStore::writeAlarm(quint32 id, const AlarmSettings &alarm)
 {
     OpenKey key(*m_store);
-    long rc = m_store->createKey(RegistryRoot::currentUser, keyPath + QLatin1Char('\\') + QString::number(id), key.out());
+    long rc =
+        m_store->createKey(RegistryRoot::currentUser, keyPath + QLatin1Char('\\') + QString::number(id), key.out());
     const QList<std::pair<QString, QByteArray>> texts{
-        {timeName, textData(alarm.alarmTime().text())},   {frequencyName, textData(alarm.frequency())},
-        {messageName, textData(alarm.alarmMessage())},    {actionTextName, textData(alarm.actionText())},
-        {actionFileName, textData(alarm.actionFile())},   {soundFileName, textData(alarm.soundFile())},
+        {timeName, textData(alarm.alarmTime().text())}, {frequencyName, textData(alarm.frequency())},
+        {messageName, textData(alarm.alarmMessage())},  {actionTextName, textData(alarm.actionText())},
+        {actionFileName, textData(alarm.actionFile())}, {soundFileName, textData(alarm.soundFile())},
         {webAddressName, textData(alarm.webAddress())},
     };
     for (const auto &[name, data] : texts) {
@@ -289,8 +290,8 @@ bool AlarmStore::change(const std::function<long()> &writes)
     // Once per run of failures: a locked store must not bury the user in messages.
     if (!m_reportedFailure) {
         m_reportedFailure = true;
-        emit problem(tr("Your alarms could not be saved in the registry store: %1")
-                         .arg(RegistryError::apiError(rc).message()));
+        emit problem(
+            tr("Your alarms could not be saved in the registry store: %1").arg(RegistryError::apiError(rc).message()));
     }
     return false;
 }

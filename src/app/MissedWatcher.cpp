@@ -1,8 +1,8 @@
 #include "app/MissedWatcher.h"
 
+#include "alarm/AlarmList.h"
 #include "alarm/AlarmOccurrences.h"
 #include "alarm/AlarmSchedule.h"
-#include "alarm/AlarmList.h"
 #include "alarm/AlarmTime.h"
 #include "common/Clock.h"
 #include "common/SecondTicker.h"
@@ -24,9 +24,9 @@ constexpr int listedAlarms = 12;
 
 } // namespace
 
-MissedWatcher::MissedWatcher(const Clock &clock, SecondTicker &ticker, const AlarmList &alarms,
-                             ReminderList &reminders, const Preferences &preferences, LastRunRecord record,
-                             SleepWatcher *sleepWatcher, QObject *parent)
+MissedWatcher::MissedWatcher(const Clock &clock, SecondTicker &ticker, const AlarmList &alarms, ReminderList &reminders,
+                             const Preferences &preferences, LastRunRecord record, SleepWatcher *sleepWatcher,
+                             QObject *parent)
     : QObject(parent), m_clock(clock), m_alarms(alarms), m_reminders(reminders), m_preferences(preferences),
       m_record(std::move(record))
 {

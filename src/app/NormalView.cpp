@@ -268,7 +268,8 @@ void NormalView::buildAlarmSwitch()
     connect(offLabel, &ClickLabel::clicked, this, [this] { emit alarmSwitchClicked(false); });
     // For the keyboard and a screen reader the switch is one check box, "Alarm", checked while the
     // alarm is on; its caption "Alarm ON" takes the focus, as the pictures beside it come and go.
-    m_switchRole = ControlRole::set(onLabel, QAccessible::CheckBox, mainText(QT_TRANSLATE_NOOP("zac::MainWindow", "Alarm")));
+    m_switchRole =
+        ControlRole::set(onLabel, QAccessible::CheckBox, mainText(QT_TRANSLATE_NOOP("zac::MainWindow", "Alarm")));
     m_switchRole->setChecked([this] { return m_alarmOn; });
     m_switchRole->setAction([this] { emit alarmSwitchClicked(!m_alarmOn); });
     connect(onLamp, &PictureBox::clicked, this, &NormalView::surfaceClicked);

@@ -4,7 +4,9 @@
 
 namespace zac {
 
-SettingsSaver::SettingsSaver(QString path, QObject *parent) : QObject(parent), m_settings(std::move(path)) {}
+SettingsSaver::SettingsSaver(QString path, QObject *parent) : QObject(parent), m_settings(std::move(path))
+{
+}
 
 bool SettingsSaver::write()
 {
@@ -19,9 +21,9 @@ bool SettingsSaver::write()
     if (!m_failing) {
         m_failing = true;
         // Translated as the application's own text, which it was before it had a class of its own.
-        emit problem(QCoreApplication::translate("zac::Application",
-                                                 "Your settings could not be saved to %1: %2\n\nThey are kept while "
-                                                 "the program runs and saved again at your next change and when you exit.")
+        emit problem(QCoreApplication::translate(
+                         "zac::Application", "Your settings could not be saved to %1: %2\n\nThey are kept while "
+                                             "the program runs and saved again at your next change and when you exit.")
                          .arg(m_settings.path(), error));
     }
     return false;

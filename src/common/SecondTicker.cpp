@@ -223,8 +223,7 @@ void SecondTicker::process()
     // Said before the first second after the gap is reported. The gap begins after the last
     // second seen: those slept through while no check needed them were not missed.
     auto reportGap = [this](qint64 resumedKey, TickerGap::Cause cause) {
-        emit resumedAfterGap(TickerGap{wallReading(m_seenKey),
-                                       wallReading(resumedKey), cause});
+        emit resumedAfterGap(TickerGap{wallReading(m_seenKey), wallReading(resumedKey), cause});
     };
 
     if (!m_lastReported.isValid()) {

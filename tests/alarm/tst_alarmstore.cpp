@@ -28,10 +28,7 @@ public:
     }
     long closeKey(RegistryKey key) override { return m_store->closeKey(key); }
     long subKeys(RegistryKey key, QStringList *names) override { return m_store->subKeys(key, names); }
-    long values(RegistryKey key, QList<RegistryValueEntry> *entries) override
-    {
-        return m_store->values(key, entries);
-    }
+    long values(RegistryKey key, QList<RegistryValueEntry> *entries) override { return m_store->values(key, entries); }
     long queryValue(RegistryKey key, const QString &name, quint32 *type, QByteArray *data) override
     {
         return m_store->queryValue(key, name, type, data);
@@ -66,9 +63,10 @@ void fill(AlarmSettings &alarm, const QTime &time, const QString &frequency, con
 
 QString described(const AlarmSettings &alarm)
 {
-    return QStringList{alarm.alarmTime().text(), alarm.frequency(), alarm.alarmMessage(),
-                       QString::number(int(alarm.action())), alarm.actionText(), alarm.actionFile(), alarm.soundFile(),
-                       alarm.webAddress(), alarm.active() ? "on" : "off"}
+    return QStringList{
+        alarm.alarmTime().text(),     alarm.frequency(),  alarm.alarmMessage(), QString::number(int(alarm.action())),
+        alarm.actionText(),           alarm.actionFile(), alarm.soundFile(),    alarm.webAddress(),
+        alarm.active() ? "on" : "off"}
         .join(QLatin1Char('|'));
 }
 

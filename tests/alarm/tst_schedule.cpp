@@ -164,41 +164,48 @@ void AlarmScheduleTest::timesInAStretch_data()
         << "2026-01-05 9:14:32 AM";
     QTest::newRow("starts on its second: it rang then")
         << "7:00:00 AM"
-        << "Once" << wall(day, QTime(7, 0)) << wall(day, QTime(8, 0)) << 0 << "" << "";
+        << "Once" << wall(day, QTime(7, 0)) << wall(day, QTime(8, 0)) << 0 << ""
+        << "";
     QTest::newRow("gap before the alarm time")
         << "9:30:00 AM"
-        << "Every 10 Minute" << wall(day, QTime(9, 0)) << wall(day, QTime(9, 29, 59)) << 0 << "" << "";
+        << "Every 10 Minute" << wall(day, QTime(9, 0)) << wall(day, QTime(9, 29, 59)) << 0 << ""
+        << "";
     QTest::newRow("every 50 minutes over midnight")
         << "11:20:00 PM"
         << "Every 50 Minute" << wall(day, QTime(23, 0)) << wall(day.addDays(1), QTime(1, 0, 1)) << 3
-        << "2026-01-05 11:20:00 PM" << "2026-01-06 1:00:00 AM";
-    QTest::newRow("every hour over noon") << "10:15:00 AM"
-                                          << "Every Hour" << wall(day, QTime(10, 0)) << wall(day, QTime(13, 0)) << 3
-                                          << "2026-01-05 10:15:00 AM" << "2026-01-05 12:15:00 PM";
+        << "2026-01-05 11:20:00 PM"
+        << "2026-01-06 1:00:00 AM";
+    QTest::newRow("every hour over noon")
+        << "10:15:00 AM"
+        << "Every Hour" << wall(day, QTime(10, 0)) << wall(day, QTime(13, 0)) << 3 << "2026-01-05 10:15:00 AM"
+        << "2026-01-05 12:15:00 PM";
     // The alarm time is the next time the clock shows it: tomorrow's, when today's had passed.
     QTest::newRow("alarm time earlier than the last check")
         << "7:00:00 AM"
         << "Every 30 Minute" << wall(day, QTime(22, 0)) << wall(day.addDays(1), QTime(8, 10)) << 3
-        << "2026-01-06 7:00:00 AM" << "2026-01-06 8:00:00 AM";
-    QTest::newRow("once, over two nights") << "7:00:00 AM"
-                                           << "Once" << wall(day, QTime(22, 0)) << wall(day.addDays(2), QTime(7, 0, 1))
-                                           << 2 << "2026-01-06 7:00:00 AM" << "2026-01-07 7:00:00 AM";
+        << "2026-01-06 7:00:00 AM"
+        << "2026-01-06 8:00:00 AM";
+    QTest::newRow("once, over two nights")
+        << "7:00:00 AM"
+        << "Once" << wall(day, QTime(22, 0)) << wall(day.addDays(2), QTime(7, 0, 1)) << 2 << "2026-01-06 7:00:00 AM"
+        << "2026-01-07 7:00:00 AM";
     QTest::newRow("every minute, a week asleep")
         << "9:11:00 AM"
         << "Every Minute" << wall(day, QTime(9, 10)) << wall(day.addDays(7), QTime(9, 10, 30)) << 7 * 24 * 60
-        << "2026-01-05 9:11:00 AM" << "2026-01-12 9:10:00 AM";
+        << "2026-01-05 9:11:00 AM"
+        << "2026-01-12 9:10:00 AM";
     QTest::newRow("clock set back") << "9:11:00 AM"
                                     << "Every Minute" << wall(day, QTime(9, 10)) << wall(day, QTime(8, 0)) << 0 << ""
                                     << "";
     // Friday evening to Monday morning: the weekday alarm missed Monday's ring alone.
-    QTest::newRow("weekdays over a weekend")
-        << "7:00:00 AM"
-        << "Weekdays" << wall(QDate(2026, 1, 9), QTime(8, 0)) << wall(QDate(2026, 1, 12), QTime(8, 0)) << 1
-        << "2026-01-12 7:00:00 AM" << "2026-01-12 7:00:00 AM";
-    QTest::newRow("weekends over a weekend")
-        << "7:00:00 AM"
-        << "Weekends" << wall(QDate(2026, 1, 9), QTime(8, 0)) << wall(QDate(2026, 1, 12), QTime(8, 0)) << 2
-        << "2026-01-10 7:00:00 AM" << "2026-01-11 7:00:00 AM";
+    QTest::newRow("weekdays over a weekend") << "7:00:00 AM"
+                                             << "Weekdays" << wall(QDate(2026, 1, 9), QTime(8, 0))
+                                             << wall(QDate(2026, 1, 12), QTime(8, 0)) << 1 << "2026-01-12 7:00:00 AM"
+                                             << "2026-01-12 7:00:00 AM";
+    QTest::newRow("weekends over a weekend") << "7:00:00 AM"
+                                             << "Weekends" << wall(QDate(2026, 1, 9), QTime(8, 0))
+                                             << wall(QDate(2026, 1, 12), QTime(8, 0)) << 2 << "2026-01-10 7:00:00 AM"
+                                             << "2026-01-11 7:00:00 AM";
     QTest::newRow("over a leap day") << "7:00:00 AM"
                                      << "Once" << wall(QDate(2028, 2, 28), QTime(8, 0))
                                      << wall(QDate(2028, 3, 1), QTime(8, 0)) << 2 << "2028-02-29 7:00:00 AM"
@@ -239,15 +246,17 @@ void AlarmScheduleTest::timesInAStretch()
 void AlarmScheduleTest::newestAreListed()
 {
     const AlarmSchedule::Span minutes =
-        AlarmSchedule(QTime(9, 0), "Every Minute").between(wall(monday, QTime(8, 0)), wall(monday.addDays(1), QTime(8, 0)), 3);
+        AlarmSchedule(QTime(9, 0), "Every Minute")
+            .between(wall(monday, QTime(8, 0)), wall(monday.addDays(1), QTime(8, 0)), 3);
     QCOMPARE(minutes.total, 23 * 60);
-    QCOMPARE(minutes.newest, (QList<WallTime>{wall(monday.addDays(1), QTime(7, 57)),
-                                              wall(monday.addDays(1), QTime(7, 58)),
-                                              wall(monday.addDays(1), QTime(7, 59))}));
+    QCOMPARE(minutes.newest,
+             (QList<WallTime>{wall(monday.addDays(1), QTime(7, 57)), wall(monday.addDays(1), QTime(7, 58)),
+                              wall(monday.addDays(1), QTime(7, 59))}));
     const AlarmSchedule::Span days =
         AlarmSchedule(QTime(7, 0), "Once").between(wall(monday, QTime(8, 0)), wall(monday.addDays(14), QTime(9, 0)), 2);
     QCOMPARE(days.total, 14);
-    QCOMPARE(days.newest, (QList<WallTime>{wall(monday.addDays(13), QTime(7, 0)), wall(monday.addDays(14), QTime(7, 0))}));
+    QCOMPARE(days.newest,
+             (QList<WallTime>{wall(monday.addDays(13), QTime(7, 0)), wall(monday.addDays(14), QTime(7, 0))}));
 }
 
 void AlarmScheduleTest::severalAlarmsKeepTheirOwnGrids_data()
@@ -302,7 +311,8 @@ void AlarmScheduleTest::severalAlarmsKeepTheirOwnGrids()
 // Moving on after each ring gives the same times as the stretch: the check and the catch-up agree.
 void AlarmScheduleTest::movingOnStaysOnTheGrid()
 {
-    for (const char *frequency : {"Every Minute", "Every 10 Minute", "Every 40 Minute", "Every 50 Minute", "Every Hour"}) {
+    for (const char *frequency :
+         {"Every Minute", "Every 10 Minute", "Every 40 Minute", "Every 50 Minute", "Every Hour"}) {
         const WallTime start = wall(monday, QTime(22, 0));
         const WallTime end = wall(monday.addDays(2), QTime(3, 0));
         const AlarmSchedule::Span span = AlarmSchedule(QTime(22, 7, 3), frequency).between(start, end, 100000);

@@ -27,9 +27,8 @@ struct Rig
     explicit Rig(const QString &folder)
         : clock(monday, QTime(6, 59, 50)), ticker(clock),
           store(std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(folder))),
-          alarms(Alarms::Services{ticker, *fakes.platform.launcher, *fakes.platform.sounds,
-                                  *fakes.platform.mediaPlayer, *fakes.platform.power,
-                                  [this](const QString &text) { messages << text; }},
+          alarms(Alarms::Services{ticker, *fakes.platform.launcher, *fakes.platform.sounds, *fakes.platform.mediaPlayer,
+                                  *fakes.platform.power, [this](const QString &text) { messages << text; }},
                  store)
     {
         QObject::connect(&alarms, &Alarms::problem, [](const QString &text) { qWarning("%s", qPrintable(text)); });

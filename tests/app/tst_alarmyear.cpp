@@ -59,8 +59,8 @@ struct Run
 {
     Run(FakeClock &clock, const std::shared_ptr<RegistryBackend> &store)
         : ticker(clock, std::unique_ptr<WakeTimer>(timer)),
-          alarms(Alarms::Services{ticker, *fakes.platform.launcher, *fakes.platform.sounds,
-                                  *fakes.platform.mediaPlayer, *fakes.platform.power, [](const QString &) {}},
+          alarms(Alarms::Services{ticker, *fakes.platform.launcher, *fakes.platform.sounds, *fakes.platform.mediaPlayer,
+                                  *fakes.platform.power, [](const QString &) {}},
                  store)
     {
     }
@@ -200,10 +200,10 @@ private slots:
             }
             QVERIFY(springRings <= 1);
             QVERIFY(springDue == 0 || springRings == 1 || springMissed > 0);
-            QVERIFY2(seen.isEmpty(), qPrintable(QStringLiteral("alarm %1 rang off its grid at %2")
-                                                    .arg(it.value())
-                                                    .arg(seen.isEmpty() ? QString()
-                                                                        : seen.cbegin().key().reading().toString())));
+            QVERIFY2(seen.isEmpty(),
+                     qPrintable(QStringLiteral("alarm %1 rang off its grid at %2")
+                                    .arg(it.value())
+                                    .arg(seen.isEmpty() ? QString() : seen.cbegin().key().reading().toString())));
         }
         qInfo("%d rings, %d reported missed, %d restarts", rings, reported, restarts);
         QVERIFY(restarts >= 50);

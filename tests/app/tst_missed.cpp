@@ -2,9 +2,9 @@
 // private bus, a start after a day switched off, a start after a crash; all on a fake clock and a
 // real registry store.
 
+#include "alarm/AlarmList.h"
 #include "alarm/AlarmSettings.h"
 #include "alarm/AlarmTime.h"
-#include "alarm/AlarmList.h"
 #include "app/MissedWatcher.h"
 #include "common/SecondTicker.h"
 #include "common/TimeText.h"

@@ -102,7 +102,8 @@ SaveCheck::Result SaveCheck::check(const QString &folder) const
             }
         }
         if (result.alarmState < 0 && result.problem.isEmpty()) {
-            result.problem = QStringLiteral("alarm list is neither state (%1 alarms) %2").arg(lines.size()).arg(problem);
+            result.problem =
+                QStringLiteral("alarm list is neither state (%1 alarms) %2").arg(lines.size()).arg(problem);
         }
     }
 

@@ -66,8 +66,12 @@ QStringList SaveCycle::alarmLines(const AlarmList &list)
     QStringList lines;
     for (int i = 0; i < list.count(); ++i) {
         const AlarmSettings &alarm = list.at(i);
-        lines << QStringList{QString::number(list.idAt(i)), alarm.alarmTime().text(), alarm.frequency(),
-                             alarm.alarmMessage(), QString::number(int(alarm.action())), alarm.actionFile(),
+        lines << QStringList{QString::number(list.idAt(i)),
+                             alarm.alarmTime().text(),
+                             alarm.frequency(),
+                             alarm.alarmMessage(),
+                             QString::number(int(alarm.action())),
+                             alarm.actionFile(),
                              alarm.active() ? QStringLiteral("on") : QStringLiteral("off")}
                      .join(QLatin1Char('|'));
     }

@@ -14,8 +14,8 @@ namespace zac {
 
 // The program's save paths, driven between two states: settings.ini through SettingsFile,
 // rmd.ini through ReminderStore, an alarm file through AlarmFile and a value of the registry
-// store through EasyRegistry, and the alarm list through AlarmStore. State 0 and state 1 differ in every file and in size, so a file
-// cut short or mixed from both is told apart from either whole.
+// store through EasyRegistry, and the alarm list through AlarmStore. State 0 and state 1 differ in every file and in
+// size, so a file cut short or mixed from both is told apart from either whole.
 class SaveCycle
 {
 public:

@@ -5,8 +5,8 @@
 // A child process (forked, so each start is quick) saves settings.ini, rmd.ini, an alarm file, a
 // registry value and the alarm list over and over, switching between two states; this process kills it with
 // SIGKILL at a random moment, then checks that every file is one state whole, that the registry
-// store passes PRAGMA integrity_check and that its value and the alarm list are each one state. Prints the counts; fails
-// when anything was torn.
+// store passes PRAGMA integrity_check and that its value and the alarm list are each one state. Prints the counts;
+// fails when anything was torn.
 #include "SaveCheck.h"
 #include "SaveCycle.h"
 
