@@ -283,13 +283,6 @@ void Application::connectTray()
     connectSkinsItem(m_trayMenu->skinsItem());
     m_announcer->setSnoozeItem(m_trayMenu->snoozeItem());
     connect(m_snooze.get(), &Snooze::snoozeTextChanged, m_tray.get(), &TrayController::setStatus);
-    // The tooltip names the next ring.
-    const auto nextRing = [this] {
-        const QDateTime at = m_nextAlarm->nextRing();
-        m_tray->setNextRing(at.isValid() ? ShownTime::text(at.time()) : QString());
-    };
-    connect(m_nextAlarm, &NextAlarm::changed, m_tray.get(), nextRing);
-    nextRing();
 }
 
 void Application::followTime(QWidget *widget, std::function<void(const QDateTime &)> show)
