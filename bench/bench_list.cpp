@@ -2,7 +2,7 @@
 // reminders: the command's time from start to end and its peak memory (the clock runs already),
 // over the session bus and over the local socket.
 //
-// Usage (in the desktop session, with the build's AlarmClock): bench_list [runs = 3]
+// Usage (in the desktop session): bench_list [runs = 3] [program = the build's AlarmClock]
 #include "common/TimeText.h"
 
 #include <QCoreApplication>
@@ -31,6 +31,7 @@ extern char **environ;
 
 namespace {
 
+QByteArray program = QByteArrayLiteral(ZAC_APP_DIR "/AlarmClock");
 const QString service = QStringLiteral("org.zorvane.AlarmClock");
 
 struct Run
@@ -44,7 +45,7 @@ struct Run
 // Runs the program with arguments and env, its output into outPath; its time and peak RSS.
 Run runCommand(const QStringList &arguments, const QStringList &env, const QString &outPath)
 {
-    std::vector<QByteArray> argBytes{QByteArrayLiteral(ZAC_APP_DIR "/AlarmClock")};
+    std::vector<QByteArray> argBytes{program};
     for (const QString &argument : arguments) {
         argBytes.push_back(argument.toLocal8Bit());
     }
@@ -127,6 +128,9 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    if (argc > 2) {
+        program = argv[2];
+    }
     if (!QDBusConnection::sessionBus().isConnected() ||
         QDBusConnection::sessionBus().interface()->isServiceRegistered(service)) {
         std::printf("bench_list needs a session bus without a clock on it (tests/desktop-session.sh)\n");
@@ -161,7 +165,7 @@ int main(int argc, char *argv[])
         QProcess clock;
         clock.setEnvironment(env);
         clock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        clock.start(QStringLiteral(ZAC_APP_DIR "/AlarmClock"), {QStringLiteral("--tray")});
+        clock.start(QString::fromLocal8Bit(program), {QStringLiteral("--tray")});
         QElapsedTimer started;
         started.start();
         while (started.elapsed() < 120000 &&

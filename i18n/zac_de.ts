@@ -64,6 +64,14 @@
         <source>&quot;%1&quot; is not a web address the alarm may open: only http and https addresses are opened</source>
         <translation>&quot;%1&quot; ist keine Webadresse, die der Alarm öffnen darf: nur http- und https-Adressen werden geöffnet</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>The %1 is too long: %2 characters, at most %3 are taken</source>
+        <translation>Zu lang (%1): %2 Zeichen, höchstens %3 werden angenommen</translation>
+    </message>
 </context>
 <context>
     <name>zac::AboutPage</name>
@@ -386,6 +394,10 @@ They are kept while the program runs and saved again at your next change and whe
 
 Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächsten Änderung und beim Beenden erneut gespeichert.</translation>
     </message>
+    <message>
+        <source>This system offers no way to wake the computer.</source>
+        <translation>Dieses System kann den Computer nicht wecken lassen.</translation>
+    </message>
 </context>
 <context>
     <name>zac::AutostartEntry</name>
@@ -481,8 +493,8 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <translation>Den Alarm auf TIME stellen (7:30, 7:30 PM, 19:30, 19:30:15), wie OK im Fenster Optionen.</translation>
     </message>
     <message>
-        <source>With --alarm: how often it repeats (Once, Every Minute, ..., Every Hour).</source>
-        <translation>Mit --alarm: wie oft er sich wiederholt (Once, Every Minute, ..., Every Hour).</translation>
+        <source>With --alarm: how often it repeats: %1 (any letter case); any other text rings once a day.</source>
+        <translation>Mit --alarm: wie oft er sich wiederholt: %1 (Groß- und Kleinschreibung egal); jeder andere Text klingelt einmal am Tag.</translation>
     </message>
     <message>
         <source>With --alarm: the message shown when it rings.</source>
@@ -569,8 +581,8 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <translation>&quot;%1&quot; ist keine Uhrzeit: geben Sie zum Beispiel 7:30, 7:30 PM, 19:30 oder 19:30:15 an</translation>
     </message>
     <message>
-        <source>Give one action: --beep, --media, --program, --web or --shutdown</source>
-        <translation>Geben Sie eine Aktion an: --beep, --media, --program, --web oder --shutdown</translation>
+        <source>Give one action: %1</source>
+        <translation>Geben Sie eine Aktion an: %1</translation>
     </message>
     <message>
         <source>%1 goes with --alarm TIME</source>
@@ -603,6 +615,10 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>Unexpected &quot;%1&quot;: a note goes after --remind WHEN</source>
         <translation>Unerwartet &quot;%1&quot;: eine Notiz steht nach --remind WHEN</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
     </message>
 </context>
 <context>
@@ -659,6 +675,27 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <source>  (past)</source>
         <translation>  (vorbei)</translation>
     </message>
+    <message>
+        <source>Snoozed:   until %1
+</source>
+        <translation>Schlummern:   bis %1
+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zac::SocketCommands</name>
+    <message>
+        <source>The command is too long for the clock: at most %1 bytes</source>
+        <translation>Der Befehl ist zu lang für die Uhr: höchstens %1 Bytes</translation>
+    </message>
 </context>
 <context>
     <name>zac::ClockService</name>
@@ -671,8 +708,8 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <translation>Unbekanntes Alarmfeld &quot;%1&quot;: verwenden Sie %2</translation>
     </message>
     <message>
-        <source>Unknown action &quot;%1&quot;: use beep, media, program, web or shutdown</source>
-        <translation>Unbekannte Aktion &quot;%1&quot;: verwenden Sie beep, media, program, web oder shutdown</translation>
+        <source>Unknown action &quot;%1&quot;: use %2</source>
+        <translation>Unbekannte Aktion &quot;%1&quot;: verwenden Sie %2</translation>
     </message>
     <message>
         <source>A target goes with an action</source>
@@ -697,6 +734,22 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>Unknown command %1</source>
         <translation>Unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>moment</source>
+        <translation>Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>The alarm field &quot;%1&quot; takes a text, not a value of type %2</source>
+        <translation>Das Alarmfeld &quot;%1&quot; nimmt einen Text, keinen Wert vom Typ %2</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1176,14 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <source>24-hour (19:05:00)</source>
         <translation>24 Stunden (19:05:00)</translation>
     </message>
+    <message>
+        <source>Wake the computer from sleep for alarms</source>
+        <translation>Computer für Alarme aufwecken</translation>
+    </message>
+    <message>
+        <source>and for reminders</source>
+        <translation>und für Erinnerungen</translation>
+    </message>
 </context>
 <context>
     <name>zac::ProductInfo</name>
@@ -1451,6 +1512,28 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     <message>
         <source>Analog Clock</source>
         <translation>Analoguhr</translation>
+    </message>
+</context>
+<context>
+    <name>zac::HelperWakeAlarm</name>
+    <message>
+        <source>No clock in this computer can wake it from sleep.</source>
+        <translation>Keine Uhr in diesem Computer kann ihn aufwecken.</translation>
+    </message>
+    <message>
+        <source>There is no system bus to reach the wake helper through.</source>
+        <translation>Kein Systembus, über den das Weckprogramm erreichbar wäre.</translation>
+    </message>
+    <message>
+        <source>The wake helper (zac-wake) is not installed.</source>
+        <translation>Das Weckprogramm (zac-wake) ist nicht installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>zac::WakeAlarm</name>
+    <message>
+        <source>The system does not let this program wake the computer.</source>
+        <translation>Das System erlaubt diesem Programm das Wecken nicht.</translation>
     </message>
 </context>
 </TS>

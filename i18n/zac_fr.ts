@@ -64,6 +64,14 @@
         <source>&quot;%1&quot; is not a web address the alarm may open: only http and https addresses are opened</source>
         <translation>&quot;%1&quot; n&apos;est pas une adresse web que l&apos;alarme peut ouvrir : seules les adresses http et https sont ouvertes</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>The %1 is too long: %2 characters, at most %3 are taken</source>
+        <translation>Trop long (%1) : %2 caractères, %3 au plus sont acceptés</translation>
+    </message>
 </context>
 <context>
     <name>zac::AboutPage</name>
@@ -386,6 +394,10 @@ They are kept while the program runs and saved again at your next change and whe
 
 Ils sont conservés tant que le programme tourne et enregistrés de nouveau à votre prochaine modification et quand vous quittez.</translation>
     </message>
+    <message>
+        <source>This system offers no way to wake the computer.</source>
+        <translation>Ce système ne permet pas de réveiller l&apos;ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>zac::AutostartEntry</name>
@@ -481,8 +493,8 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
         <translation>Régler l&apos;alarme à TIME (7:30, 7:30 PM, 19:30, 19:30:15), comme le ferait OK dans la fenêtre Options.</translation>
     </message>
     <message>
-        <source>With --alarm: how often it repeats (Once, Every Minute, ..., Every Hour).</source>
-        <translation>Avec --alarm : sa fréquence (Once, Every Minute, ..., Every Hour).</translation>
+        <source>With --alarm: how often it repeats: %1 (any letter case); any other text rings once a day.</source>
+        <translation>Avec --alarm : sa fréquence : %1 (majuscules ou minuscules) ; tout autre texte sonne une fois par jour.</translation>
     </message>
     <message>
         <source>With --alarm: the message shown when it rings.</source>
@@ -569,8 +581,8 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
         <translation>&quot;%1&quot; n&apos;est pas une heure : donnez par exemple 7:30, 7:30 PM, 19:30 ou 19:30:15</translation>
     </message>
     <message>
-        <source>Give one action: --beep, --media, --program, --web or --shutdown</source>
-        <translation>Donnez une action : --beep, --media, --program, --web ou --shutdown</translation>
+        <source>Give one action: %1</source>
+        <translation>Donnez une action : %1</translation>
     </message>
     <message>
         <source>%1 goes with --alarm TIME</source>
@@ -603,6 +615,10 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <message>
         <source>Unexpected &quot;%1&quot;: a note goes after --remind WHEN</source>
         <translation>&quot;%1&quot; inattendu : une note se met après --remind WHEN</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
     </message>
 </context>
 <context>
@@ -659,6 +675,27 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
         <source>  (past)</source>
         <translation>  (passé)</translation>
     </message>
+    <message>
+        <source>Snoozed:   until %1
+</source>
+        <translation>Sonnera :    de nouveau à %1
+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>zac::SocketCommands</name>
+    <message>
+        <source>The command is too long for the clock: at most %1 bytes</source>
+        <translation>La commande est trop longue pour l'horloge : %1 octets au plus</translation>
+    </message>
 </context>
 <context>
     <name>zac::ClockService</name>
@@ -671,8 +708,8 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
         <translation>Champ d&apos;alarme &quot;%1&quot; inconnu : utilisez %2</translation>
     </message>
     <message>
-        <source>Unknown action &quot;%1&quot;: use beep, media, program, web or shutdown</source>
-        <translation>Action &quot;%1&quot; inconnue : utilisez beep, media, program, web ou shutdown</translation>
+        <source>Unknown action &quot;%1&quot;: use %2</source>
+        <translation>Action &quot;%1&quot; inconnue : utilisez %2</translation>
     </message>
     <message>
         <source>A target goes with an action</source>
@@ -697,6 +734,22 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <message>
         <source>Unknown command %1</source>
         <translation>Commande %1 inconnue</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>moment</source>
+        <translation>moment</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>The alarm field &quot;%1&quot; takes a text, not a value of type %2</source>
+        <translation>Le champ d'alarme &quot;%1&quot; prend un texte, pas une valeur de type %2</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1176,14 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
         <source>24-hour (19:05:00)</source>
         <translation>24 heures (19:05:00)</translation>
     </message>
+    <message>
+        <source>Wake the computer from sleep for alarms</source>
+        <translation>Sortir l&apos;ordinateur de veille pour les alarmes</translation>
+    </message>
+    <message>
+        <source>and for reminders</source>
+        <translation>et pour les rappels</translation>
+    </message>
 </context>
 <context>
     <name>zac::ProductInfo</name>
@@ -1451,6 +1512,28 @@ Ils sont conservés tant que le programme tourne, et l&apos;enregistrement est r
     <message>
         <source>Analog Clock</source>
         <translation>Horloge analogique</translation>
+    </message>
+</context>
+<context>
+    <name>zac::HelperWakeAlarm</name>
+    <message>
+        <source>No clock in this computer can wake it from sleep.</source>
+        <translation>Aucune horloge de cet ordinateur ne peut le réveiller.</translation>
+    </message>
+    <message>
+        <source>There is no system bus to reach the wake helper through.</source>
+        <translation>Aucun bus système pour joindre l&apos;aide au réveil.</translation>
+    </message>
+    <message>
+        <source>The wake helper (zac-wake) is not installed.</source>
+        <translation>L&apos;aide au réveil (zac-wake) n&apos;est pas installée.</translation>
+    </message>
+</context>
+<context>
+    <name>zac::WakeAlarm</name>
+    <message>
+        <source>The system does not let this program wake the computer.</source>
+        <translation>Le système refuse que ce programme réveille l&apos;ordinateur.</translation>
     </message>
 </context>
 </TS>

@@ -61,6 +61,25 @@ install(CODE "
          FILES \"${ZAC_PACKAGING_DIR}/install/org.zorvane.AlarmClock.service\")
 ")
 
+# The wake helper: started by the system bus as root when the clock asks it to wake the machine
+# for an alarm. Its bus activation file names it by its absolute path; its bus policy lets any
+# local user call its two methods only; its polkit action lets the user of the active session
+# set the wake time without a password and nobody else. The system bus and polkit read these
+# from /usr/share (the .deb, or --prefix /usr); a helper installed elsewhere is not found.
+install(TARGETS zac-wake RUNTIME DESTINATION lib/zorvane-alarm-clock)
+install(CODE "
+    set(ZAC_WAKE_EXEC \"\${CMAKE_INSTALL_PREFIX}/lib/zorvane-alarm-clock/zac-wake\")
+    if(ZAC_WAKE_EXEC MATCHES \"[ \\t]\")
+        set(ZAC_WAKE_EXEC \"\\\"\${ZAC_WAKE_EXEC}\\\"\")
+    endif()
+    configure_file(\"${CMAKE_CURRENT_LIST_DIR}/org.zorvane.AlarmClock.Wake.service.in\"
+                   \"${ZAC_PACKAGING_DIR}/install/org.zorvane.AlarmClock.Wake.service\" @ONLY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/dbus-1/system-services\" TYPE FILE
+         FILES \"${ZAC_PACKAGING_DIR}/install/org.zorvane.AlarmClock.Wake.service\")
+")
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.zorvane.AlarmClock.Wake.conf DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/system.d)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.zorvane.alarmclock.policy DESTINATION ${CMAKE_INSTALL_DATADIR}/polkit-1/actions)
+
 # The Debian package. Library dependencies come from dpkg-shlibdeps; the rest are what the program
 # needs at run time but does not link: the sound backend's plugins for wav and mp3, the desktop's
 # opener for web pages, mail and the manual, and the font the skinned windows are laid out for.

@@ -10,20 +10,23 @@ set -euo pipefail
 # hands web addresses and documents to the desktop; Liberation Sans, the font the skinned
 # windows are laid out for (DejaVu, Debian's default, is wider and makes the captions collide);
 # libical, which reads and writes the iCalendar files reminders are imported from and exported to;
-# Qt's Linguist tools, with which the build makes the German and French translations.
+# Qt's Linguist tools, with which the build makes the German and French translations; ccache,
+# the compiler cache that makes a second build quick, and lld, which links far faster than the
+# default linker (the build uses both where they are installed).
 build_pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgif-dev libsqlite3-dev
             gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils fonts-liberation2 libical-dev
-            qt6-tools-dev qt6-l10n-tools)
+            qt6-tools-dev qt6-l10n-tools ccache lld)
 # X server, window manager, tray host, sound server with a null sink and a session bus, so the
 # tests can show real windows and play real sound on a machine without a desktop; the zone
 # files, which the daylight-saving tests need; clang-format for the format check; the validators
 # of desktop entries and AppStream metainfo, and dpkg-dev and file, with which CPack finds the
 # Debian package's library dependencies, for the install test; GLib's gio, which starts the
 # autostart entry the way a desktop would; at-spi2-core, the desktop's accessibility
-# bus and registry, through which the screen-reader test reads the windows.
+# bus and registry, through which the screen-reader test reads the windows; xmllint and polkit's
+# document type, against which the install test checks the wake helper's polkit action.
 test_pkgs=(xvfb xauth openbox trayer dbus dbus-x11 pulseaudio pulseaudio-utils fonts-dejavu-core
            imagemagick xdotool x11-utils tzdata clang-format desktop-file-utils appstream dpkg-dev file
-           libglib2.0-bin at-spi2-core)
+           libglib2.0-bin at-spi2-core libxml2-utils polkitd)
 # clang with its libFuzzer and sanitizer runtimes, for the fuzz targets (scripts/fuzz.sh).
 fuzz_pkgs=(clang libclang-rt-14-dev)
 

@@ -12,9 +12,11 @@
 #include "app/MainWindow.h"
 #include "app/MissedWatcher.h"
 #include "app/NextAlarm.h"
+#include "app/NextRings.h"
 #include "app/SplashWindow.h"
 #include "app/TrayController.h"
 #include "app/TrayMenu.h"
+#include "app/WakeScheduler.h"
 #include "calendar/CalendarCommands.h"
 #include "calendar/CalendarModule.h"
 #include "common/Clock.h"
@@ -32,6 +34,7 @@
 #include "info/NetworkState.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
+#include "options/PreferencesPage.h"
 #include "platform/SleepWatcher.h"
 #include "platform/SurfaceDrag.h"
 #include "registry/LastRunRecord.h"
@@ -111,6 +114,7 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
         // A repeating alarm's place is kept with the last-run record, so both tell the next start.
         connect(m_platform.sleepWatcher.get(), &SleepWatcher::aboutToSleep, m_alarms.get(), &Alarms::saveAll);
     }
+    connectWake();
     m_runAtStartup = std::make_unique<RunAtStartup>(
         m_registry,
         RunAtStartup::Program{QCoreApplication::applicationFilePath(), QStringLiteral("Zorvane Alarm Clock"),
@@ -303,6 +307,16 @@ OptionsWindow *Application::optionsWindow()
     m_reminders->createWindows(m_artwork, m_options->page(OptionsWindow::Page::Reminder), m_options);
     new AboutPage(m_options->page(OptionsWindow::Page::About), m_artwork, *m_platform.launcher);
     m_skins.registerWindow(m_options);
+    // The wake preference shows whether this machine can be woken, and if not, why.
+    PreferencesPage *preferences = m_options->preferencesPage();
+    if (WakeAlarm *wake = m_platform.wakeAlarm.get()) {
+        const auto showReason = [preferences, wake] { preferences->showWakeReason(wake->unavailableReason()); };
+        showReason();
+        connect(wake, &WakeAlarm::availabilityChanged, preferences, showReason);
+        wake->check();
+    } else {
+        preferences->showWakeReason(tr("This system offers no way to wake the computer."));
+    }
     // Leaving the Options window (OK, Cancel, Close) is a save point of the reminder list.
     connect(m_options, &OptionsWindow::left, m_reminders.get(), &Reminders::save);
     // And of the alarm: Cancel undoes nothing, so what the window leaves in effect is kept.
@@ -388,6 +402,32 @@ void Application::connectAlarm()
     connect(m_preferences.get(), &Preferences::changed, main, followFormat);
     followFormat();
     connect(main, &MainWindow::setAlarmRequested, this, [this] { optionsWindow()->showOptions(); });
+}
+
+// Waking the computer for the next ring: the alarm's (or its snoozed ring's) and the reminders'.
+void Application::connectWake()
+{
+    if (!m_platform.sleepWatcher || !m_platform.wakeAlarm) {
+        return;
+    }
+    WakeScheduler::Rings rings{
+        [this](const QDateTime &after) {
+            // The earliest of every alarm's next ring.
+            QDateTime next;
+            for (int i = 0; i < m_alarms->list().count(); ++i) {
+                const AlarmSettings &alarm = m_alarms->list().at(i);
+                const QDateTime at = NextRings::alarm(m_alarms->checkOf(alarm), alarm, *m_snooze, after);
+                if (at.isValid() && (!next.isValid() || at < next)) {
+                    next = at;
+                }
+            }
+            return next;
+        },
+        [this](const QDateTime &after) { return NextRings::reminder(m_reminders->list(), after); },
+        [this] { return m_snooze->isRinging(); }};
+    m_wake = std::make_unique<WakeScheduler>(m_clock, m_ticker, *m_preferences, *m_platform.sleepWatcher,
+                                             *m_platform.wakeAlarm, std::move(rings));
+    connect(m_snooze.get(), &Snooze::stateChanged, m_wake.get(), &WakeScheduler::update);
 }
 
 // Snooze, notifications and the report of what was missed.

@@ -42,6 +42,7 @@ class SplashWindow;
 class SurfaceDrag;
 class TrayController;
 class TrayMenu;
+class WakeScheduler;
 
 // The running program: it makes the models and the checks, makes the windows, and wires them
 // to each other, to the once-a-second ticker and to the services of the platform. The windows
@@ -130,6 +131,7 @@ private:
     void connectTray();
     void connectSkinsAndFiles();
     void connectService();
+    void connectWake();
     void publish();
     void readSettings();
     void report(const QString &text);
@@ -149,6 +151,7 @@ private:
     std::unique_ptr<Snooze> m_snooze;
     std::unique_ptr<MissedWatcher> m_missed;
     std::unique_ptr<Announcer> m_announcer;
+    std::unique_ptr<WakeScheduler> m_wake;
     std::unique_ptr<Reminders> m_reminders;
     MainWindow *m_mainWindow = nullptr;
     OptionsWindow *m_options = nullptr;

@@ -10,6 +10,7 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MissedWatcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NextAlarm.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NextRings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NormalView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsSaver.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SkinSwitch.cpp
@@ -17,4 +18,5 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SplashWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrayController.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrayMenu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WakeScheduler.cpp
 )

@@ -165,7 +165,7 @@ CalendarReportWindow *CalendarCommands::reportWindow()
     return m_reportWindow;
 }
 
-void CalendarCommands::report(const QString &text, const QString &details)
+void CalendarCommands::report(const QString &text, const QStringList &details)
 {
     reportWindow()->showReport(text, details);
     emit reported(text);

@@ -73,7 +73,7 @@ signals:
 private:
     void importDone(const QString &path, const QString &readError, const ReminderCalendar::Import &result);
     void exportDone(const QString &path, const QString &writeError, const QStringList &left);
-    void report(const QString &text, const QString &details = {});
+    void report(const QString &text, const QStringList &details = {});
     void reportNoModule();
     void runOnWorker(std::function<void()> work);
 

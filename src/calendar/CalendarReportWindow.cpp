@@ -5,10 +5,16 @@
 
 #include <QCoreApplication>
 #include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace zac {
 
 namespace {
+
+// Lines put in the text at a time: a few milliseconds of work.
+constexpr qsizetype sliceLines = 500;
 
 NoteWindow::Look look()
 {
@@ -31,15 +37,20 @@ NoteWindow::Look look()
 
 CalendarReportWindow::CalendarReportWindow(const Artwork &artwork)
     : NoteWindow(artwork, look()),
-      m_details(addButton("ImgDetails", "lblDetails", tr("&Details"), tr("Every event the import skipped")))
+      m_details(addButton("ImgDetails", "lblDetails", tr("&Details"), tr("Every event the import skipped"))),
+      m_slices(new QTimer(this))
 {
     connect(m_details.image, &PictureBox::clicked, this, &CalendarReportWindow::toggleDetails);
+    m_slices->setInterval(0);
+    connect(m_slices, &QTimer::timeout, this, &CalendarReportWindow::addSlice);
 }
 
-void CalendarReportWindow::showReport(const QString &summary, const QString &details)
+void CalendarReportWindow::showReport(const QString &summary, const QStringList &details)
 {
+    m_slices->stop();
     m_summary = summary;
-    m_detailsText = details;
+    m_detailLines = details;
+    m_nextLine = details.size();
     m_showingDetails = false;
     m_details.image->setVisible(!details.isEmpty());
     m_details.label->setVisible(!details.isEmpty());
@@ -49,12 +60,32 @@ void CalendarReportWindow::showReport(const QString &summary, const QString &det
 
 void CalendarReportWindow::toggleDetails()
 {
-    if (m_detailsText.isEmpty()) {
+    if (m_detailLines.isEmpty()) {
         return;
     }
     m_showingDetails = !m_showingDetails;
     showCaption();
-    showText(m_showingDetails ? m_detailsText : m_summary, false);
+    m_slices->stop();
+    m_nextLine = m_detailLines.size();
+    if (!m_showingDetails) {
+        showText(m_summary, false);
+        return;
+    }
+    m_nextLine = std::min(sliceLines, m_detailLines.size());
+    showText(QStringList(m_detailLines.mid(0, m_nextLine)).join(QLatin1Char('\n')), false);
+    if (!detailsComplete()) {
+        m_slices->start();
+    }
+}
+
+void CalendarReportWindow::addSlice()
+{
+    const qsizetype count = std::min(sliceLines, m_detailLines.size() - m_nextLine);
+    appendText(QStringList(m_detailLines.mid(m_nextLine, count)).join(QLatin1Char('\n')));
+    m_nextLine += count;
+    if (detailsComplete()) {
+        m_slices->stop();
+    }
 }
 
 void CalendarReportWindow::showCaption()

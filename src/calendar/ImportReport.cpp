@@ -70,18 +70,18 @@ QString ImportReport::summary() const
     return lines.join(QLatin1Char('\n'));
 }
 
-QString ImportReport::details() const
+QStringList ImportReport::details() const
 {
     const auto &skipped = m_import.skipped;
     if (skipped.size() <= namedInSummary) {
         return {};
     }
-    QString text = tr("Skipped:");
-    text.reserve(skipped.size() * 80);
+    QStringList lines{tr("Skipped:")};
+    lines.reserve(skipped.size() + 1);
     for (const auto &each : skipped) {
-        text += QLatin1Char('\n') + line(each);
+        lines << line(each);
     }
-    return text;
+    return lines;
 }
 
 } // namespace zac

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 namespace zac {
 
@@ -22,8 +23,8 @@ public:
     explicit ImportReport(const ReminderCalendar::Import &import) : m_import(import) {}
 
     QString summary() const;
-    // Empty when the summary tells it all already.
-    QString details() const;
+    // Its lines; none when the summary tells it all already.
+    QStringList details() const;
 
 private:
     static QString line(const ReminderCalendar::Skipped &skipped);

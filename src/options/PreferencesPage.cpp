@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QSpinBox>
 
 namespace zac {
@@ -42,28 +43,36 @@ PreferencesPage::PreferencesPage(Preferences &preferences, QWidget *parent)
     m_snooze = addMinutes(this, "txtSnooze", QRect(130, 18, 80, 22), Preferences::minSnoozeMinutes,
                           Preferences::maxSnoozeMinutes);
 
-    m_ring = addCheck(this, "chkRingUntilAnswered", tr("Repeat the sound until answered"), QPoint(12, 58));
-    OptionsStyle::addLabel(this, "lblRingLimit", tr("for at most :"), QPoint(32, 90));
-    m_ringLimit = addMinutes(this, "txtRingLimit", QRect(130, 86, 80, 22), Preferences::minRingLimitMinutes,
+    m_ring = addCheck(this, "chkRingUntilAnswered", tr("Repeat the sound until answered"), QPoint(12, 46));
+    OptionsStyle::addLabel(this, "lblRingLimit", tr("for at most :"), QPoint(32, 74));
+    m_ringLimit = addMinutes(this, "txtRingLimit", QRect(130, 70, 80, 22), Preferences::minRingLimitMinutes,
                              Preferences::maxRingLimitMinutes);
 
-    OptionsStyle::addLabel(this, "lblNotify", tr("Notifications :"), QPoint(14, 128));
+    OptionsStyle::addLabel(this, "lblNotify", tr("Notifications :"), QPoint(14, 100));
     m_notify = new QComboBox(this);
     m_notify->setObjectName(QStringLiteral("cboNotify"));
-    m_notify->setGeometry(130, 124, 160, 22);
+    m_notify->setGeometry(130, 96, 160, 22);
     OptionsStyle::colourCombo(m_notify);
     // In the order of NotifyWhen.
     m_notify->addItems({tr("When the clock is hidden"), tr("Always"), tr("Never")});
 
-    m_missed = addCheck(this, "chkMissedReport", tr("Tell me what rang while the computer slept"), QPoint(12, 164));
+    m_missed = addCheck(this, "chkMissedReport", tr("Tell me what rang while the computer slept"), QPoint(12, 122));
 
-    OptionsStyle::addLabel(this, "lblClockFormat", tr("Show times :"), QPoint(14, 200));
+    OptionsStyle::addLabel(this, "lblClockFormat", tr("Show times :"), QPoint(14, 150));
     m_clockFormat = new QComboBox(this);
     m_clockFormat->setObjectName(QStringLiteral("cboClockFormat"));
-    m_clockFormat->setGeometry(130, 196, 160, 22);
+    m_clockFormat->setGeometry(130, 146, 160, 22);
     OptionsStyle::colourCombo(m_clockFormat);
     // In the order of ClockFormat.
     m_clockFormat->addItems({tr("As my language does"), tr("12-hour (7:05:00 PM)"), tr("24-hour (19:05:00)")});
+
+    m_wakeAlarms = addCheck(this, "chkWakeForAlarms", tr("Wake the computer from sleep for alarms"), QPoint(12, 172));
+    m_wakeReminders = addCheck(this, "chkWakeForReminders", tr("and for reminders"), QPoint(32, 196));
+    // Where the computer cannot be woken, the reason takes the reminders' place.
+    m_wakeReason = OptionsStyle::addLabel(this, "lblWakeReason", QString(), QPoint(32, 196));
+    m_wakeReason->setWordWrap(true);
+    m_wakeReason->setGeometry(32, 196, 270, 30);
+    m_wakeReason->hide();
 
     showPreferences();
     connect(m_snooze, &QSpinBox::valueChanged, &m_preferences, &Preferences::setSnoozeMinutes);
@@ -72,6 +81,8 @@ PreferencesPage::PreferencesPage(Preferences &preferences, QWidget *parent)
     connect(m_notify, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_preferences.setNotifyWhen(static_cast<NotifyWhen>(index)); });
     connect(m_missed, &QCheckBox::toggled, &m_preferences, &Preferences::setMissedReport);
+    connect(m_wakeAlarms, &QCheckBox::toggled, &m_preferences, &Preferences::setWakeForAlarms);
+    connect(m_wakeReminders, &QCheckBox::toggled, &m_preferences, &Preferences::setWakeForReminders);
     connect(m_clockFormat, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_preferences.setClockFormat(static_cast<ClockFormat>(index)); });
     // Loaded after the page was made, or changed from elsewhere: the page follows.
@@ -80,7 +91,8 @@ PreferencesPage::PreferencesPage(Preferences &preferences, QWidget *parent)
 
 void PreferencesPage::showPreferences()
 {
-    const QSignalBlocker a(m_snooze), b(m_ring), c(m_ringLimit), d(m_notify), e(m_missed), f(m_clockFormat);
+    const QSignalBlocker a(m_snooze), b(m_ring), c(m_ringLimit), d(m_notify), e(m_missed), f(m_clockFormat),
+        g(m_wakeAlarms), h(m_wakeReminders);
     m_snooze->setValue(m_preferences.snoozeMinutes());
     m_ring->setChecked(m_preferences.ringUntilAnswered());
     m_ringLimit->setValue(m_preferences.ringLimitMinutes());
@@ -88,6 +100,21 @@ void PreferencesPage::showPreferences()
     m_notify->setCurrentIndex(static_cast<int>(m_preferences.notifyWhen()));
     m_missed->setChecked(m_preferences.missedReport());
     m_clockFormat->setCurrentIndex(static_cast<int>(m_preferences.clockFormat()));
+    m_wakeAlarms->setChecked(m_preferences.wakeForAlarms());
+    m_wakeReminders->setChecked(m_preferences.wakeForReminders());
+    m_wakeAlarms->setEnabled(m_canWake);
+    m_wakeReminders->setEnabled(m_canWake && m_preferences.wakeForAlarms());
+}
+
+void PreferencesPage::showWakeReason(const QString &reason)
+{
+    m_canWake = reason.isEmpty();
+    m_wakeReason->setText(reason);
+    m_wakeReason->setToolTip(reason);
+    m_wakeAlarms->setToolTip(reason);
+    m_wakeReason->setVisible(!m_canWake);
+    m_wakeReminders->setVisible(m_canWake);
+    showPreferences();
 }
 
 } // namespace zac

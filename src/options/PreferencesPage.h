@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QSpinBox;
 
 namespace zac {
@@ -11,7 +12,8 @@ namespace zac {
 class Preferences;
 
 // The Options window's fifth page: the snooze time, ringing until answered and its limit, when
-// the desktop's notifications are used, and the report of what was missed. Every edit takes
+// the desktop's notifications are used, the report of what was missed, the form of times and
+// waking the computer for alarms. Every edit takes
 // effect, and is kept, at once, like the other pages' fields.
 class PreferencesPage final : public PictureBox
 {
@@ -20,6 +22,10 @@ public:
     static constexpr int pageIndex = 5;
 
     PreferencesPage(Preferences &preferences, QWidget *parent);
+
+    // Why the computer cannot be woken from sleep here (empty: it can): the wake choices are shown
+    // disabled, with the reason beside them.
+    void showWakeReason(const QString &reason);
 
 private:
     void showPreferences();
@@ -31,6 +37,10 @@ private:
     QComboBox *m_notify;
     QComboBox *m_clockFormat;
     QCheckBox *m_missed;
+    QCheckBox *m_wakeAlarms;
+    QCheckBox *m_wakeReminders;
+    QLabel *m_wakeReason;
+    bool m_canWake = true;
 };
 
 } // namespace zac

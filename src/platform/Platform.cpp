@@ -6,6 +6,7 @@
 
 #include "platform/AutostartEntry.h"
 #include "platform/linux/DBusNotifications.h"
+#include "platform/linux/HelperWakeAlarm.h"
 #include "platform/linux/LinuxLauncher.h"
 #include "platform/linux/LinuxPower.h"
 #include "platform/linux/LoadedSound.h"
@@ -70,6 +71,7 @@ Platform Platform::createNative(const QString &beepPath, const QString &executab
     const QString icon = QFileInfo(beepPath).dir().filePath(QStringLiteral("images/icon.png"));
     platform.notifications = std::make_unique<DBusNotifications>(QDBusConnection::sessionBus(), icon);
     platform.sleepWatcher = std::make_unique<LogindSleepWatcher>(QDBusConnection::systemBus());
+    platform.wakeAlarm = std::make_unique<HelperWakeAlarm>(QDBusConnection::systemBus());
     platform.autostartFolder = AutostartEntry::defaultFolder();
     return platform;
 }

@@ -12,6 +12,7 @@
 #include "platform/SleepWatcher.h"
 #include "platform/Sounds.h"
 #include "platform/TrayIcon.h"
+#include "platform/WakeAlarm.h"
 #include "platform/WindowDrag.h"
 
 namespace zac {
@@ -30,6 +31,8 @@ struct Platform
     // The desktop's notifications and the machine's sleep; either may be missing.
     std::unique_ptr<Notifications> notifications;
     std::unique_ptr<SleepWatcher> sleepWatcher;
+    // The real-time clock's wake alarm, through the privileged helper; may be missing.
+    std::unique_ptr<WakeAlarm> wakeAlarm;
     // The folder where the desktop looks for programs to start at log-in.
     QString autostartFolder;
 

@@ -9,6 +9,7 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TrayIcon.h
     ${CMAKE_CURRENT_LIST_DIR}/Notifications.h
     ${CMAKE_CURRENT_LIST_DIR}/SleepWatcher.h
+    ${CMAKE_CURRENT_LIST_DIR}/WakeAlarm.h
 )
 
 # The implementations on Linux and other X11/Wayland systems: Qt for what Qt covers, logind for power.
@@ -17,6 +18,10 @@ if(UNIX AND NOT APPLE)
         ${CMAKE_CURRENT_LIST_DIR}/Platform.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/DBusNotifications.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/DBusNotifications.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/HelperWakeAlarm.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/HelperWakeAlarm.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/LogindInhibitor.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/LogindInhibitor.h
         ${CMAKE_CURRENT_LIST_DIR}/linux/LogindSleepWatcher.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/LogindSleepWatcher.h
         ${CMAKE_CURRENT_LIST_DIR}/linux/LinuxLauncher.cpp

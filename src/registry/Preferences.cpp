@@ -16,6 +16,8 @@ const QString ringLimitName = QStringLiteral("RingLimitMinutes");
 const QString notifyName = QStringLiteral("Notifications");
 const QString missedName = QStringLiteral("MissedReport");
 const QString clockName = QStringLiteral("ClockFormat");
+const QString wakeAlarmsName = QStringLiteral("WakeForAlarms");
+const QString wakeRemindersName = QStringLiteral("WakeForReminders");
 
 } // namespace
 
@@ -62,6 +64,12 @@ void Preferences::load()
         }
         if (const auto v = number(missedName); v && (*v == 0 || *v == 1)) {
             m_missedReport = *v == 1;
+        }
+        if (const auto v = number(wakeAlarmsName); v && (*v == 0 || *v == 1)) {
+            m_wakeForAlarms = *v == 1;
+        }
+        if (const auto v = number(wakeRemindersName); v && (*v == 0 || *v == 1)) {
+            m_wakeForReminders = *v == 1;
         }
         if (const auto v = number(clockName); v && *v >= 0 && *v <= 2) {
             m_clockFormat = static_cast<ClockFormat>(*v);
@@ -142,6 +150,26 @@ void Preferences::setMissedReport(bool on)
     }
     m_missedReport = on;
     write(missedName, on ? 1 : 0);
+    emit changed();
+}
+
+void Preferences::setWakeForAlarms(bool on)
+{
+    if (on == m_wakeForAlarms) {
+        return;
+    }
+    m_wakeForAlarms = on;
+    write(wakeAlarmsName, on ? 1 : 0);
+    emit changed();
+}
+
+void Preferences::setWakeForReminders(bool on)
+{
+    if (on == m_wakeForReminders) {
+        return;
+    }
+    m_wakeForReminders = on;
+    write(wakeRemindersName, on ? 1 : 0);
     emit changed();
 }
 

@@ -52,6 +52,13 @@ public:
     bool missedReport() const { return m_missedReport; }
     void setMissedReport(bool on);
 
+    // Whether the clock wakes the computer from sleep a minute before an alarm, and before a
+    // reminder too; both off unless the user switches them on.
+    bool wakeForAlarms() const { return m_wakeForAlarms; }
+    void setWakeForAlarms(bool on);
+    bool wakeForReminders() const { return m_wakeForReminders; }
+    void setWakeForReminders(bool on);
+
     // How the windows show times: as the language has it, or with 12 or 24 hours.
     ClockFormat clockFormat() const { return m_clockFormat; }
     void setClockFormat(ClockFormat format);
@@ -70,6 +77,8 @@ private:
     int m_ringLimitMinutes = defaultRingLimitMinutes;
     NotifyWhen m_notifyWhen = NotifyWhen::WhenHidden;
     bool m_missedReport = true;
+    bool m_wakeForAlarms = false;
+    bool m_wakeForReminders = false;
     ClockFormat m_clockFormat = ClockFormat::Auto;
     bool m_reportedFailure = false;
 };

@@ -30,20 +30,23 @@ const QStringList toolkitValueOptions{QStringLiteral("platform"),     QStringLit
 const QStringList toolkitFlagOptions{QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
                                      QStringLiteral("dograb"), QStringLiteral("sync")};
 
-// What an action option does, for the help.
+// What an action option does, for the help. (The free functions of this file name their texts'
+// context for lupdate, which would file them under "zac".)
 QString actionHelp(AlarmAction action)
 {
     switch (action) {
     case AlarmAction::Beep:
-        return tr("With --alarm: the alarm beeps.");
+        return tr(QT_TRANSLATE_NOOP("zac::ClockCommandLine", "With --alarm: the alarm beeps."));
     case AlarmAction::Media:
-        return tr("With --alarm: the alarm plays a media file.");
+        return tr(QT_TRANSLATE_NOOP("zac::ClockCommandLine", "With --alarm: the alarm plays a media file."));
     case AlarmAction::Program:
-        return tr("With --alarm: the alarm starts a program (never through a shell).");
+        return tr(QT_TRANSLATE_NOOP("zac::ClockCommandLine",
+                                    "With --alarm: the alarm starts a program (never through a shell)."));
     case AlarmAction::Browser:
-        return tr("With --alarm: the alarm opens an http or https address.");
+        return tr(
+            QT_TRANSLATE_NOOP("zac::ClockCommandLine", "With --alarm: the alarm opens an http or https address."));
     case AlarmAction::Shutdown:
-        return tr("With --alarm: the alarm shuts the computer down.");
+        return tr(QT_TRANSLATE_NOOP("zac::ClockCommandLine", "With --alarm: the alarm shuts the computer down."));
     case AlarmAction::None:
         break;
     }
@@ -54,7 +57,9 @@ QString actionHelp(AlarmAction action)
 QString listed(QStringList names)
 {
     const QString last = names.takeLast();
-    return names.isEmpty() ? last : tr("%1 or %2").arg(names.join(QStringLiteral(", ")), last);
+    return names.isEmpty()
+               ? last
+               : tr(QT_TRANSLATE_NOOP("zac::ClockCommandLine", "%1 or %2")).arg(names.join(QStringLiteral(", ")), last);
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 #include "alarm/ActionTypes.h"
 #include "alarm/AlarmFrequency.h"
 #include "common/ShownTime.h"
+#include "common/TimeText.h"
 #include "reminders/ReminderDates.h"
 #include "reminders/ReminderFile.h"
 #include "remote/CommandNames.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 
 namespace zac::ClockListing {
 
@@ -84,21 +86,70 @@ void appendValue(QByteArray &out, const QVariant &value)
     }
 }
 
+// How the rows that follow a head show their moments: found once by textHead (the language and
+// the clock format of that moment), with the text of the last day shown, as rows in the order
+// they fall due share their days.
+struct RowForm
+{
+    QLocale locale;
+    QString dateFormat;
+    bool twelveHour = true;
+    QDate day;
+    QString dayText;
+};
+
+RowForm &rowForm()
+{
+    static RowForm form;
+    return form;
+}
+
+// "2026-12-24T19:30:00", the form the clock gives, read without the cost of a QDateTime.
+bool readDue(const QString &due, QDate &date, QTime &time)
+{
+    if (due.size() != 19) {
+        return false;
+    }
+    const auto number = [&due](qsizetype from, qsizetype length) {
+        int value = 0;
+        for (qsizetype i = from; i < from + length; ++i) {
+            const int digit = due.at(i).unicode() - '0';
+            if (digit < 0 || digit > 9) {
+                return -1;
+            }
+            value = value * 10 + digit;
+        }
+        return value;
+    };
+    date = QDate(number(0, 4), number(5, 2), number(8, 2));
+    time = QTime(number(11, 2), number(14, 2), number(17, 2));
+    return date.isValid() && time.isValid();
+}
+
 // The date and time a reminder is shown with: from its moment as the user reads them, or the
 // texts it holds when its moment cannot be read.
 QString shownMoment(const ReminderRow &row)
 {
-    const QDateTime due = QDateTime::fromString(row.due, Qt::ISODate);
-    if (!due.isValid()) {
+    QDate date;
+    QTime time;
+    if (!readDue(row.due, date, time)) {
         return printable(row.date + QLatin1Char(' ') + row.time);
     }
-    return ReminderDates::dateText(due.date()) + QLatin1Char(' ') + ShownTime::text(due.time());
+    RowForm &form = rowForm();
+    if (date != form.day) {
+        form.day = date;
+        form.dayText = form.locale.toString(date, form.dateFormat);
+    }
+    return form.dayText + QLatin1Char(' ') +
+           (form.twelveHour ? timeText(time)
+                            : QString::asprintf("%02d:%02d:%02d", time.hour(), time.minute(), time.second()));
 }
 
 } // namespace
 
 QString textHead(const QVariantMap &alarm, int reminderCount)
 {
+    rowForm() = RowForm{QLocale(), ReminderDates::dateFormat(), ShownTime::twelveHour(), {}, {}};
     QString out;
     const QString time = ShownTime::fromStored(alarm.value(QStringLiteral("timeText")).toString());
     const bool on = alarm.value(QStringLiteral("enabled")).toBool();

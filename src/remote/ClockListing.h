@@ -14,7 +14,8 @@ namespace ClockListing {
 
 // For people, as the windows show them: times with 12 or 24 hours (ShownTime), dates in the
 // user's form, the frequency and the action in the user's language, a snooze in progress.
-// head: the alarm's lines and the heading of the reminders (reminderCount of them).
+// head: the alarm's lines and the heading of the reminders (reminderCount of them). The rows
+// that follow it take the language and the clock format it found.
 QString textHead(const QVariantMap &alarm, int reminderCount);
 QString textRow(const ReminderRow &row);
 

@@ -1,5 +1,6 @@
 // The real program on an X server of its own with no window manager and no tray: its main
 // window still appears, dressed in its skin, the program keeps running and ends cleanly.
+#include "support/Layout.h"
 #include "support/RunningProgram.h"
 
 #include <QDir>
@@ -111,16 +112,20 @@ private slots:
         const QString shot = shots.filePath(QStringLiteral("main.png"));
         const QImage skin =
             QImage(QStringLiteral(ZAC_APP_DIR "/default/main.gif")).convertToFormat(QImage::Format_RGB32);
-        const auto showsSkin = [&] {
+        // What the X server shows of the window now (a null picture when it cannot be taken).
+        const auto grabWindow = [&] {
             QProcess grab;
             QProcessEnvironment grabEnv = QProcessEnvironment::systemEnvironment();
             grabEnv.insert(QStringLiteral("DISPLAY"), server.display());
             grab.setProcessEnvironment(grabEnv);
             grab.start(QStringLiteral("import"), {QStringLiteral("-window"), id, shot});
             if (!grab.waitForFinished(10000) || grab.exitCode() != 0) {
-                return false;
+                return QImage();
             }
-            const QImage window = QImage(shot).convertToFormat(QImage::Format_RGB32);
+            return QImage(shot).convertToFormat(QImage::Format_RGB32);
+        };
+        const auto showsSkin = [&] {
+            const QImage window = grabWindow();
             if (window.size() != QSize(347, 237)) {
                 return false;
             }
@@ -135,8 +140,18 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(showsSkin(), 10000);
 
-        // Still running a while later: nothing waited for a window manager or a tray.
-        QTest::qWait(1500);
+        // The clock goes on: its current time changes on the screen (the next second is drawn), so
+        // nothing waits for a window manager or a tray.
+        const QRect clock(zac::test::layout::mainWindow::inWindow(zac::test::layout::mainWindow::currentTime),
+                          QSize(100, 15));
+        const QImage before = grabWindow().copy(clock);
+        QVERIFY(!before.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QImage now = grabWindow();
+                return !now.isNull() && now.copy(clock) != before;
+            }(),
+            10000);
         QCOMPARE(program.process().state(), QProcess::Running);
         QVERIFY(!mainWindow().isEmpty());
 

@@ -139,10 +139,12 @@ private slots:
         QTest::newRow("Options: Reminder")
             << "Form6" << 3 << QStringList{"ListView1", "ImgAdd", "ImgRemove"} + buttons + top;
         QTest::newRow("Options: About") << "Form6" << 4 << QStringList{"Label13", "Label11"} + buttons + top;
-        // The ring limit is off while the sound does not repeat.
+        // The ring limit is off while the sound does not repeat, the wake for reminders while the
+        // wake for alarms is.
         QTest::newRow("Options: Preferences")
             << "Form6" << 5
-            << QStringList{"txtSnooze", "chkRingUntilAnswered", "cboNotify", "chkMissedReport", "cboClockFormat"} +
+            << QStringList{"txtSnooze",       "chkRingUntilAnswered", "cboNotify",
+                           "chkMissedReport", "cboClockFormat",       "chkWakeForAlarms"} +
                    buttons + top;
         QTest::newRow("Add Reminder") << "Form8" << 0
                                       << QStringList{"Text1", "ImgOk", "ImgCancel", "Image1", "text2", "dtpReminder"};

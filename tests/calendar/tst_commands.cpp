@@ -257,8 +257,11 @@ private slots:
         QVERIFY(window->isVisible());
         QVERIFY2(window->width() <= 800 && window->height() <= 600, "the report is larger than a small screen");
         QCOMPARE(window->text(), lines.join(QLatin1Char('\n')));
+        // The list goes in a slice at a time, the program's thread free between them.
         window->toggleDetails();
         QVERIFY(window->showsDetails());
+        QVERIFY(!window->detailsComplete());
+        QTRY_VERIFY_WITH_TIMEOUT(window->detailsComplete(), 60000);
         const QStringList details = window->text().split(QLatin1Char('\n'));
         QCOMPARE(details.size(), 1 + 19997);
         QVERIFY(details.contains("- Meeting 7: it is cancelled"));

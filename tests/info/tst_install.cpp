@@ -201,6 +201,72 @@ private slots:
                               QStringLiteral("\" --tray\n")));
     }
 
+    // The wake helper beside the other parts, and its files for the system bus and polkit, each
+    // valid for what reads it: the activation file names the helper and root, polkit's DTD takes
+    // the action, and a bus takes the policy.
+    void installedWakeHelper()
+    {
+        const QDir prefix(m_prefix);
+        const QString helper = prefix.filePath(QStringLiteral("lib/zorvane-alarm-clock/zac-wake"));
+        QVERIFY(QFileInfo(helper).isExecutable());
+        const Run libraries = run(QStringLiteral("readelf"), {QStringLiteral("-d"), helper});
+        QVERIFY2(libraries.output.contains(QStringLiteral("libQt6DBus")), qPrintable(libraries.output));
+        for (const char *gui : {"libQt6Gui", "libQt6Widgets", "libQt6Network"}) {
+            QVERIFY2(!libraries.output.contains(QLatin1String(gui)), gui);
+        }
+
+        QFile activation(
+            prefix.filePath(QStringLiteral("share/dbus-1/system-services/org.zorvane.AlarmClock.Wake.service")));
+        QVERIFY(activation.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(activation.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines,
+                 (QStringList{QStringLiteral("[D-BUS Service]"), QStringLiteral("Name=org.zorvane.AlarmClock.Wake"),
+                              QStringLiteral("Exec=\"") + helper + QLatin1Char('"'), QStringLiteral("User=root")}));
+
+        const QString action = prefix.filePath(QStringLiteral("share/polkit-1/actions/org.zorvane.alarmclock.policy"));
+        const Run validAction =
+            run(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--dtdvalid"),
+                                            QStringLiteral("/usr/share/polkit-1/policyconfig-1.dtd"), action});
+        QVERIFY2(validAction.exitCode == 0, qPrintable(validAction.output));
+        QFile actionFile(action);
+        QVERIFY(actionFile.open(QIODevice::ReadOnly));
+        const QByteArray actionText = actionFile.readAll();
+        QVERIFY(actionText.contains("<action id=\"org.zorvane.alarmclock.set-wake-time\">"));
+        QVERIFY(actionText.contains("<allow_any>no</allow_any>"));
+        QVERIFY(actionText.contains("<allow_inactive>no</allow_inactive>"));
+        QVERIFY(actionText.contains("<allow_active>yes</allow_active>"));
+
+        // The bus configuration DTD that D-Bus ships predates the attributes every policy uses
+        // (send_destination, send_member), so the policy is checked by the one that reads it: a
+        // bus started with it must come up.
+        const QString policy =
+            prefix.filePath(QStringLiteral("share/dbus-1/system.d/org.zorvane.AlarmClock.Wake.conf"));
+        const Run wellFormed = run(QStringLiteral("xmllint"), {QStringLiteral("--noout"), policy});
+        QVERIFY2(wellFormed.exitCode == 0, qPrintable(wellFormed.output));
+        QFile policyFile(policy);
+        QVERIFY(policyFile.open(QIODevice::ReadOnly));
+        QVERIFY(policyFile.readAll().contains("\"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\""));
+        QFile config(m_work.filePath(QStringLiteral("bus.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(
+            QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                           " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                           "<busconfig><type>system</type><listen>unix:tmpdir=/tmp</listen>"
+                           "<include>%1</include></busconfig>\n")
+                .arg(policy)
+                .toUtf8());
+        config.close();
+        QProcess bus;
+        bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config.fileName(),
+                                                  QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        QVERIFY(bus.waitForStarted(5000));
+        const bool up = QTest::qWaitFor([&bus] { return bus.canReadLine(); }, 10000);
+        const QString errors = QString::fromLocal8Bit(bus.readAllStandardError());
+        bus.terminate();
+        bus.waitForFinished(5000);
+        QVERIFY2(up, qPrintable(errors));
+    }
+
     // The program installed in a prefix finds its assets there and shows its main window.
     void installedProgramStarts()
     {
@@ -242,6 +308,16 @@ private slots:
         QVERIFY(QFile::exists(root.filePath(QStringLiteral("usr/lib/zorvane-alarm-clock/libzacsound.so"))));
         QVERIFY(QFile::exists(root.filePath(QStringLiteral("usr/lib/zorvane-alarm-clock/libzaccalendar.so"))));
         QVERIFY(QFileInfo(root.filePath(QStringLiteral("usr/lib/zorvane-alarm-clock/zac-fetch"))).isExecutable());
+        // The wake helper where the system bus and polkit look.
+        QVERIFY(QFileInfo(root.filePath(QStringLiteral("usr/lib/zorvane-alarm-clock/zac-wake"))).isExecutable());
+        QFile wake(
+            root.filePath(QStringLiteral("usr/share/dbus-1/system-services/org.zorvane.AlarmClock.Wake.service")));
+        QVERIFY(wake.open(QIODevice::ReadOnly));
+        QVERIFY(wake.readAll().contains("\nExec=/usr/lib/zorvane-alarm-clock/zac-wake\n"));
+        QVERIFY(
+            QFile::exists(root.filePath(QStringLiteral("usr/share/dbus-1/system.d/org.zorvane.AlarmClock.Wake.conf"))));
+        QVERIFY(
+            QFile::exists(root.filePath(QStringLiteral("usr/share/polkit-1/actions/org.zorvane.alarmclock.policy"))));
         QFile entry(root.filePath(QStringLiteral("usr/share/applications/" ZAC_APP_ID ".desktop")));
         QVERIFY(entry.open(QIODevice::ReadOnly));
         QVERIFY(entry.readAll().contains("\nExec=/usr/bin/AlarmClock\n"));

@@ -96,25 +96,32 @@ private slots:
         QVERIFY(second.process().waitForStarted());
         const QString main = mainWindowOf(second);
         QVERIFY2(!main.isEmpty(), "the main window did not come up after the restart");
-        QTest::qWait(1200);
+        // The title band of the normal view, where no control lies, is skin 2's picture: taken again
+        // until the window has drawn it, then compared with each skin.
         const QString windowShot = shots + "/skin2-main.png";
-        QCOMPARE(QProcess::execute("import", {"-window", main, windowShot}), 0);
-        QCOMPARE(QProcess::execute("import", {"-window", "root", shots + "/skin2-restart.png"}), 0);
-
-        // The title band of the normal view, where no control lies, is skin 2's picture.
-        const QImage shot = QImage(windowShot).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shot.size(), layout::mainWindow::normalView.px());
         const QRect band(150, 4, 140, 14);
-        double differences[3];
+        QImage pictures[3];
         int i = 0;
         for (const char *skin : {"default", "skin1", "skin2"}) {
-            const QImage picture = QImage(appDir + "/" + skin + "/main.gif").convertToFormat(QImage::Format_RGB32);
-            QVERIFY(!picture.isNull());
-            differences[i++] = difference(shot, picture, band, QPoint(1, 1));
+            pictures[i] = QImage(appDir + "/" + skin + "/main.gif").convertToFormat(QImage::Format_RGB32);
+            QVERIFY(!pictures[i++].isNull());
         }
+        QImage shot;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                shot = QProcess::execute("import", {"-window", main, windowShot}) == 0
+                           ? QImage(windowShot).convertToFormat(QImage::Format_RGB32)
+                           : QImage();
+                return shot.size() == layout::mainWindow::normalView.px() &&
+                       difference(shot, pictures[2], band, QPoint(1, 1)) < 2.0;
+            }(),
+            10000);
+        QCOMPARE(QProcess::execute("import", {"-window", "root", shots + "/skin2-restart.png"}), 0);
+        const double differences[3] = {difference(shot, pictures[0], band, QPoint(1, 1)),
+                                       difference(shot, pictures[1], band, QPoint(1, 1)),
+                                       difference(shot, pictures[2], band, QPoint(1, 1))};
         qInfo("title band against default %.1f, skin 1 %.1f, skin 2 %.1f", differences[0], differences[1],
               differences[2]);
-        QVERIFY(differences[2] < 2.0);
         QVERIFY(differences[0] > 10.0 && differences[1] > 10.0);
     }
 };

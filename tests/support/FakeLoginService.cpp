@@ -2,6 +2,10 @@
 
 #include <QDBusMessage>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 namespace zac {
 
 namespace {
@@ -15,16 +19,23 @@ FakeLoginService::~FakeLoginService()
 {
     unregisterService();
     disconnectClient();
+    for (const Inhibitor &inhibitor : std::as_const(inhibitors)) {
+        ::close(inhibitor.readEnd);
+    }
 }
 
 bool FakeLoginService::startBus()
 {
-    return m_bus.start();
+    if (!m_bus.start()) {
+        return false;
+    }
+    m_address = m_bus.address();
+    return true;
 }
 
 bool FakeLoginService::registerService()
 {
-    QDBusConnection bus = QDBusConnection::connectToBus(m_bus.address(), serviceConnection);
+    QDBusConnection bus = QDBusConnection::connectToBus(m_address, serviceConnection);
     return bus.isConnected() && bus.registerService(QStringLiteral("org.freedesktop.login1")) &&
            bus.registerObject(QStringLiteral("/org/freedesktop/login1"), this, QDBusConnection::ExportAllSlots);
 }
@@ -41,7 +52,7 @@ void FakeLoginService::disconnectClient()
 
 QDBusConnection FakeLoginService::clientConnection() const
 {
-    return QDBusConnection::connectToBus(m_bus.address(), clientConnectionName);
+    return QDBusConnection::connectToBus(m_address, clientConnectionName);
 }
 
 void FakeLoginService::sendPrepareForSleep(bool start)
@@ -59,6 +70,39 @@ void FakeLoginService::PowerOff(bool interactive)
     if (!errorName.isEmpty()) {
         sendErrorReply(errorName, QStringLiteral("refused by the test"));
     }
+}
+
+QDBusUnixFileDescriptor FakeLoginService::Inhibit(const QString &what, const QString &who, const QString &why,
+                                                  const QString &mode)
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        sendErrorReply(QDBusError::Failed, QStringLiteral("no pipe"));
+        return {};
+    }
+    inhibitors.append({what, who, why, mode, ends[0]});
+    // The descriptor object keeps a copy: the write end stays open only where the client holds it.
+    QDBusUnixFileDescriptor handed(ends[1]);
+    ::close(ends[1]);
+    return handed;
+}
+
+bool FakeLoginService::isHeld(int inhibitor) const
+{
+    pollfd end{inhibitors.at(inhibitor).readEnd, POLLIN, 0};
+    // Every write end closed: the reader sees the end of the pipe.
+    return ::poll(&end, 1, 0) == 0;
+}
+
+int FakeLoginService::heldCount(const QString &what, const QString &mode) const
+{
+    int held = 0;
+    for (int i = 0; i < inhibitors.size(); ++i) {
+        if (inhibitors.at(i).what == what && inhibitors.at(i).mode == mode && isHeld(i)) {
+            ++held;
+        }
+    }
+    return held;
 }
 
 } // namespace zac

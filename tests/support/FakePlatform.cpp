@@ -22,7 +22,8 @@ FakePlatform::FakePlatform()
       trayIcon(install<FakeTrayIcon>(platform.trayIcon)), windowDrag(install<FakeWindowDrag>(platform.windowDrag)),
       fileChooser(install<FakeFileChooser>(platform.fileChooser)),
       notifications(install<FakeNotifications>(platform.notifications)),
-      sleepWatcher(install<FakeSleepWatcher>(platform.sleepWatcher))
+      sleepWatcher(install<FakeSleepWatcher>(platform.sleepWatcher)),
+      wakeAlarm(install<FakeWakeAlarm>(platform.wakeAlarm))
 {
     platform.autostartFolder = autostart.filePath(QStringLiteral("autostart"));
 }

@@ -9,6 +9,7 @@
 #include "support/FakeSleepWatcher.h"
 #include "support/FakeSounds.h"
 #include "support/FakeTrayIcon.h"
+#include "support/FakeWakeAlarm.h"
 #include "support/FakeWindowDrag.h"
 
 #include <QTemporaryDir>
@@ -35,6 +36,7 @@ struct FakePlatform
     FakeFileChooser *fileChooser;
     FakeNotifications *notifications;
     FakeSleepWatcher *sleepWatcher;
+    FakeWakeAlarm *wakeAlarm;
     // platform.autostartFolder lies in here, so tests never touch the user's own.
     QTemporaryDir autostart;
 };

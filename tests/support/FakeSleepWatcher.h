@@ -4,7 +4,7 @@
 
 namespace zac {
 
-// The machine's sleep, reported by the test.
+// The machine's sleep, reported by the test, and the holds on it the program asks for.
 class FakeSleepWatcher final : public SleepWatcher
 {
     Q_OBJECT
@@ -12,6 +12,12 @@ public:
     using SleepWatcher::SleepWatcher;
     void sleep();
     void wake();
+
+    void holdSleep(bool hold) override { sleepHeld = hold; }
+    void blockIdleSleep(bool block) override { idleBlocked = block; }
+
+    bool sleepHeld = false;
+    bool idleBlocked = false;
 };
 
 } // namespace zac

@@ -1,0 +1,43 @@
+#include "app/NextRings.h"
+
+#include "alarm/AlarmCheck.h"
+#include "alarm/AlarmFrequency.h"
+#include "alarm/AlarmSettings.h"
+#include "alarm/Snooze.h"
+#include "reminders/ReminderDates.h"
+#include "reminders/ReminderList.h"
+
+#include <optional>
+
+namespace zac::NextRings {
+
+QDateTime alarm(const AlarmCheck &check, const AlarmSettings &alarm, const Snooze &snooze, const QDateTime &afterWall)
+{
+    QDateTime next = check.nextSecond(afterWall);
+    // The check wakes for the alarm time every day and rings only on the days its frequency allows.
+    for (int day = 0; next.isValid() && day < 7 && !alarmRingsOnDay(alarm.frequency(), next.date()); ++day) {
+        next = check.nextSecond(next);
+    }
+    if (snooze.isSnoozed()) {
+        const QDateTime back = snooze.nextSecond(afterWall);
+        if (back.isValid() && (!next.isValid() || back < next)) {
+            next = back;
+        }
+    }
+    return next;
+}
+
+QDateTime reminder(const ReminderList &list, const QDateTime &afterWall)
+{
+    const qint64 afterKey = ReminderDates::wallKey(afterWall.date(), afterWall.time());
+    std::optional<qint64> earliest;
+    for (int i = 0, n = list.count(); i < n; ++i) {
+        const qint64 due = list.dueKey(i);
+        if (due != ReminderDates::never && due > afterKey && (!earliest || due < *earliest)) {
+            earliest = due;
+        }
+    }
+    return earliest ? afterWall.addSecs(*earliest - afterKey) : QDateTime();
+}
+
+} // namespace zac::NextRings
