@@ -24,12 +24,15 @@
         <translation>Verpasst, während der Wecker nicht lief:</translation>
     </message>
     <message>
-        <source>... and %1 more times of the alarm.</source>
-        <translation>... und %1 weitere Alarmzeiten.</translation>
-    </message>
-    <message>
         <source>Nothing was run late: no program, web page or shutdown.</source>
         <translation>Nichts wurde nachgeholt: kein Programm, keine Webseite, kein Herunterfahren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Earlier times of the alarm, not listed: %n</source>
+        <translation>
+            <numerusform>(%n frühere Alarmzeit nicht aufgeführt)</numerusform>
+            <numerusform>(%n frühere Alarmzeiten nicht aufgeführt)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -47,22 +50,22 @@
     <name>main</name>
     <message>
         <source>Try &quot;AlarmClock --help&quot;.</source>
-        <translation>Siehe &quot;AlarmClock --help&quot;.</translation>
+        <translation>Weitere Hinweise mit „AlarmClock --help“.</translation>
     </message>
 </context>
 <context>
     <name>zac</name>
     <message>
         <source>There is no media file &quot;%1&quot; (give its full path)</source>
-        <translation>Es gibt keine Mediendatei &quot;%1&quot; (geben Sie den vollständigen Pfad an)</translation>
+        <translation>Es gibt keine Mediendatei „%1“ (geben Sie den vollständigen Pfad an)</translation>
     </message>
     <message>
         <source>A program alarm needs a command</source>
-        <translation>Ein Programm-Alarm braucht einen Befehl</translation>
+        <translation>Ein Programmalarm braucht einen Befehl</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a web address the alarm may open: only http and https addresses are opened</source>
-        <translation>&quot;%1&quot; ist keine Webadresse, die der Alarm öffnen darf: nur http- und https-Adressen werden geöffnet</translation>
+        <translation>„%1“ ist keine Webadresse, die der Alarm öffnen darf: nur http- und https-Adressen werden geöffnet</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -119,7 +122,7 @@
     </message>
     <message>
         <source>Please browse for a program to execute</source>
-        <translation>Wählen Sie das Programm, das starten soll</translation>
+        <translation>Wählen Sie das zu startende Programm</translation>
     </message>
     <message>
         <source>Enter the Web Destination URL</source>
@@ -131,19 +134,19 @@
     </message>
     <message>
         <source>Action Type :</source>
-        <translation>Aktion :</translation>
+        <translation>Aktion:</translation>
     </message>
     <message>
         <source>File :</source>
-        <translation>Datei :</translation>
+        <translation>Datei:</translation>
     </message>
     <message>
         <source>Destination Url :</source>
-        <translation>Webadresse :</translation>
+        <translation>Webadresse:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Wählen...</translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -185,7 +188,7 @@
     </message>
     <message>
         <source>Set Time :</source>
-        <translation>Uhrzeit :</translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <source>[ HH:MM:SS ]</source>
@@ -201,15 +204,15 @@
     </message>
     <message>
         <source>Time :</source>
-        <translation>Jetzt :</translation>
+        <translation>Jetzt:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Anlegen</translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>Ab&amp;bruch</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -227,7 +230,7 @@
     <name>zac::AlarmActions</name>
     <message>
         <source>The alarm&apos;s web address &quot;%1&quot; was not opened: only web addresses (http or https) can be opened.</source>
-        <translation>Die Webadresse &quot;%1&quot; des Alarms wurde nicht geöffnet: nur Webadressen (http oder https) können geöffnet werden.</translation>
+        <translation>Die Webadresse „%1“ des Alarms wurde nicht geöffnet: nur Webadressen (http oder https) können geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -250,7 +253,7 @@
     </message>
     <message>
         <source>frequency</source>
-        <translation>Häufigkeit</translation>
+        <translation>Wiederholung</translation>
     </message>
     <message>
         <source>action</source>
@@ -262,7 +265,7 @@
     </message>
     <message>
         <source>The %1 &quot;%2&quot; cannot be kept in an alarm file: a value with a double quote must not begin with one, nor hold a comma, a line break or leading blanks. Change it and save again.</source>
-        <translation>Der Wert &quot;%2&quot; (%1) kann nicht in einer Alarmdatei stehen: ein Wert mit doppeltem Anführungszeichen darf nicht mit einem beginnen und weder ein Komma noch einen Zeilenumbruch noch führende Leerzeichen enthalten. Ändern Sie ihn und speichern Sie erneut.</translation>
+        <translation>Der Wert „%2“ (%1) kann nicht in einer Alarmdatei stehen: ein Wert mit doppeltem Anführungszeichen darf nicht mit einem beginnen und weder ein Komma noch einen Zeilenumbruch noch führende Leerzeichen enthalten. Ändern Sie ihn und speichern Sie erneut.</translation>
     </message>
     <message>
         <source>It holds %1 of the 7 values of an alarm file.</source>
@@ -270,7 +273,7 @@
     </message>
     <message>
         <source>Its first value, &quot;%1&quot;, is not an alarm time such as 7:30:00 AM.</source>
-        <translation>Der erste Wert, &quot;%1&quot;, ist keine Alarmzeit wie 7:30:00 AM.</translation>
+        <translation>Der erste Wert, „%1“, ist keine Alarmzeit wie 7:30:00 AM.</translation>
     </message>
 </context>
 <context>
@@ -320,7 +323,7 @@
     </message>
     <message>
         <source>Weekdays</source>
-        <translation>Werktags</translation>
+        <translation>Montag bis Freitag</translation>
     </message>
     <message>
         <source>Weekends</source>
@@ -331,11 +334,11 @@
     <name>zac::AlarmPage</name>
     <message>
         <source>Frequency :</source>
-        <translation>Häufigkeit :</translation>
+        <translation>Wiederholung:</translation>
     </message>
     <message>
         <source>Set Time :</source>
-        <translation>Uhrzeit :</translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <source>[ HH : MM : SS ]</source>
@@ -343,11 +346,11 @@
     </message>
     <message>
         <source>Message :</source>
-        <translation>Nachricht :</translation>
+        <translation>Nachricht:</translation>
     </message>
     <message>
         <source>Time :</source>
-        <translation>Jetzt :</translation>
+        <translation>Jetzt:</translation>
     </message>
 </context>
 <context>
@@ -466,15 +469,15 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>Print this help and end.</source>
-        <translation>Diese Hilfe ausgeben und enden.</translation>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Print the version and end.</source>
-        <translation>Die Version ausgeben und enden.</translation>
+        <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the clock&apos;s window.</source>
-        <translation>Das Fenster des Weckers zeigen.</translation>
+        <translation>Das Fenster des Weckers anzeigen.</translation>
     </message>
     <message>
         <source>Hide the clock&apos;s window in the tray.</source>
@@ -490,7 +493,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>Set the alarm to TIME (7:30, 7:30 PM, 19:30, 19:30:15), as OK in the Options window would.</source>
-        <translation>Den Alarm auf TIME stellen (7:30, 7:30 PM, 19:30, 19:30:15), wie OK im Fenster Optionen.</translation>
+        <translation>Den Alarm auf TIME stellen (7:30, 7:30 PM, 19:30, 19:30:15), wie OK im Fenster „Optionen“.</translation>
     </message>
     <message>
         <source>With --alarm: how often it repeats: %1 (any letter case); any other text rings once a day.</source>
@@ -499,26 +502,6 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>With --alarm: the message shown when it rings.</source>
         <translation>Mit --alarm: die Nachricht, die beim Klingeln erscheint.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm beeps.</source>
-        <translation>Mit --alarm: der Alarm gibt einen Signalton.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm plays a media file.</source>
-        <translation>Mit --alarm: der Alarm spielt eine Mediendatei ab.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm starts a program (never through a shell).</source>
-        <translation>Mit --alarm: der Alarm startet ein Programm (nie über eine Shell).</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm opens an http or https address.</source>
-        <translation>Mit --alarm: der Alarm öffnet eine http- oder https-Adresse.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm shuts the computer down.</source>
-        <translation>Mit --alarm: der Alarm fährt den Computer herunter.</translation>
     </message>
     <message>
         <source>Switch the alarm on.</source>
@@ -530,11 +513,11 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>Add a reminder at WHEN (&quot;DATE TIME&quot; in your date form, ISO 8601, a time alone, or +10m, +2h) with the NOTE that follows.</source>
-        <translation>Eine Erinnerung zu WHEN hinzufügen (&quot;DATUM UHRZEIT&quot; in Ihrer Datumsform, ISO 8601, eine Uhrzeit allein, oder +10m, +2h) mit der folgenden NOTE.</translation>
+        <translation>Eine Erinnerung zu WHEN anlegen („DATUM UHRZEIT“ in Ihrer Datumsschreibweise, ISO 8601, nur eine Uhrzeit oder +10m, +2h), mit der folgenden NOTE als Notiz.</translation>
     </message>
     <message>
         <source>Snooze the ringing alarm: for the MINUTES that follow (1 to 60), or for your preferred minutes.</source>
-        <translation>Den klingelnden Alarm schlummern lassen: für die folgenden MINUTES (1 bis 60) oder für Ihre gewohnten Minuten.</translation>
+        <translation>Den klingelnden Alarm schlummern lassen: für die folgenden MINUTES (1 bis 60) oder so lange, wie in den Einstellungen festgelegt.</translation>
     </message>
     <message>
         <source>Stop the ringing (or snoozed) alarm.</source>
@@ -578,7 +561,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>&quot;%1&quot; is not a time: give, for example, 7:30, 7:30 PM, 19:30 or 19:30:15</source>
-        <translation>&quot;%1&quot; ist keine Uhrzeit: geben Sie zum Beispiel 7:30, 7:30 PM, 19:30 oder 19:30:15 an</translation>
+        <translation>„%1“ ist keine Uhrzeit: geben Sie zum Beispiel 7:30, 7:30 PM, 19:30 oder 19:30:15 an</translation>
     </message>
     <message>
         <source>Give one action: %1</source>
@@ -590,7 +573,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>There is no media file &quot;%1&quot;</source>
-        <translation>Es gibt keine Mediendatei &quot;%1&quot;</translation>
+        <translation>Es gibt keine Mediendatei „%1“</translation>
     </message>
     <message>
         <source>--program needs a command</source>
@@ -598,7 +581,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>&quot;%1&quot; is not a web address the alarm may open: only http and https addresses are opened</source>
-        <translation>&quot;%1&quot; ist keine Webadresse, die der Alarm öffnen darf: nur http- und https-Adressen werden geöffnet</translation>
+        <translation>„%1“ ist keine Webadresse, die der Alarm öffnen darf: nur http- und https-Adressen werden geöffnet</translation>
     </message>
     <message>
         <source>--snooze and --stop contradict each other</source>
@@ -610,15 +593,11 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of minutes from 1 to 60</source>
-        <translation>&quot;%1&quot; ist keine Minutenzahl von 1 bis 60</translation>
+        <translation>„%1“ ist keine Minutenzahl von 1 bis 60</translation>
     </message>
     <message>
         <source>Unexpected &quot;%1&quot;: a note goes after --remind WHEN</source>
-        <translation>Unerwartet &quot;%1&quot;: eine Notiz steht nach --remind WHEN</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 oder %2</translation>
+        <translation>Unerwartetes „%1“: eine Notiz gehört hinter --remind WHEN</translation>
     </message>
 </context>
 <context>
@@ -678,7 +657,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>Snoozed:   until %1
 </source>
-        <translation>Schlummern:   bis %1
+        <translation>Schlummert:    bis %1
 </translation>
     </message>
     <message>
@@ -691,25 +670,18 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
 </context>
 <context>
-    <name>zac::SocketCommands</name>
-    <message>
-        <source>The command is too long for the clock: at most %1 bytes</source>
-        <translation>Der Befehl ist zu lang für die Uhr: höchstens %1 Bytes</translation>
-    </message>
-</context>
-<context>
     <name>zac::ClockService</name>
     <message>
         <source>&quot;%1&quot; is not a time: give, for example, 7:30, 7:30 PM, 19:30 or 19:30:15</source>
-        <translation>&quot;%1&quot; ist keine Uhrzeit: geben Sie zum Beispiel 7:30, 7:30 PM, 19:30 oder 19:30:15 an</translation>
+        <translation>„%1“ ist keine Uhrzeit: geben Sie zum Beispiel 7:30, 7:30 PM, 19:30 oder 19:30:15 an</translation>
     </message>
     <message>
         <source>Unknown alarm field &quot;%1&quot;: use %2</source>
-        <translation>Unbekanntes Alarmfeld &quot;%1&quot;: verwenden Sie %2</translation>
+        <translation>Unbekanntes Alarmfeld „%1“: verwenden Sie %2</translation>
     </message>
     <message>
         <source>Unknown action &quot;%1&quot;: use %2</source>
-        <translation>Unbekannte Aktion &quot;%1&quot;: verwenden Sie %2</translation>
+        <translation>Unbekannte Aktion „%1“: verwenden Sie %2</translation>
     </message>
     <message>
         <source>A target goes with an action</source>
@@ -749,7 +721,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>The alarm field &quot;%1&quot; takes a text, not a value of type %2</source>
-        <translation>Das Alarmfeld &quot;%1&quot; nimmt einen Text, keinen Wert vom Typ %2</translation>
+        <translation>Das Alarmfeld „%1“ nimmt einen Text, keinen Wert vom Typ %2</translation>
     </message>
 </context>
 <context>
@@ -782,11 +754,11 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <name>zac::CommandTimes</name>
     <message>
         <source>&quot;%1&quot; is not a date and time: give, for example, &quot;%2 7:30 PM&quot;, &quot;2026-12-24 19:30&quot; or &quot;+10m&quot;</source>
-        <translation>&quot;%1&quot; ist kein Datum mit Uhrzeit: geben Sie zum Beispiel &quot;%2 7:30 PM&quot;, &quot;2026-12-24 19:30&quot; oder &quot;+10m&quot; an</translation>
+        <translation>„%1“ ist kein Datum mit Uhrzeit: geben Sie zum Beispiel „%2 7:30 PM“, „2026-12-24 19:30“ oder „+10m“ an</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has already passed: a reminder must lie ahead</source>
-        <translation>&quot;%1&quot; ist schon vorbei: eine Erinnerung muss in der Zukunft liegen</translation>
+        <translation>„%1“ ist schon vorbei: eine Erinnerung muss in der Zukunft liegen</translation>
     </message>
 </context>
 <context>
@@ -816,11 +788,11 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>Export Reminders...</source>
-        <translation>Exportieren...</translation>
+        <translation>Erinnerungen exportieren...</translation>
     </message>
     <message>
         <source>Import Reminders...</source>
-        <translation>Importieren...</translation>
+        <translation>Erinnerungen importieren...</translation>
     </message>
     <message>
         <source>Exit        </source>
@@ -840,6 +812,21 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>   Zorvane Web Page  </source>
         <translation>Zorvane im Web</translation>
+    </message>
+</context>
+<context>
+    <name>zac::HelperWakeAlarm</name>
+    <message>
+        <source>No clock in this computer can wake it from sleep.</source>
+        <translation>Keine Uhr in diesem Computer kann ihn aufwecken.</translation>
+    </message>
+    <message>
+        <source>There is no system bus to reach the wake helper through.</source>
+        <translation>Kein Systembus, über den das Weckprogramm erreichbar wäre.</translation>
+    </message>
+    <message>
+        <source>The wake helper (zac-wake) is not installed.</source>
+        <translation>Das Weckprogramm (zac-wake) ist nicht installiert.</translation>
     </message>
 </context>
 <context>
@@ -1003,19 +990,19 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>Current Time :</source>
-        <translation>Uhrzeit :</translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <source>Alarm Time    :</source>
-        <translation>Alarmzeit :</translation>
+        <translation>Alarmzeit:</translation>
     </message>
     <message>
         <source>Sound File     :</source>
-        <translation>Tondatei :</translation>
+        <translation>Tondatei:</translation>
     </message>
     <message>
         <source>Message       :</source>
-        <translation>Nachricht :</translation>
+        <translation>Nachricht:</translation>
     </message>
     <message>
         <source>Alarm ON</source>
@@ -1027,7 +1014,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>F1 - Help</source>
-        <translation>F1 - Hilfe</translation>
+        <translation>F1 – Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1030,13 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>Snooze</source>
         <translation>Schlummern</translation>
+    </message>
+</context>
+<context>
+    <name>zac::MinutesBox</name>
+    <message>
+        <source>From %1 to %2 minutes: set to %3.</source>
+        <translation>Von %1 bis %2 Minuten: auf %3 gesetzt.</translation>
     </message>
 </context>
 <context>
@@ -1130,7 +1124,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <name>zac::PreferencesPage</name>
     <message>
         <source>Snooze for :</source>
-        <translation>Schlummern :</translation>
+        <translation>Schlummerzeit:</translation>
     </message>
     <message>
         <source>Repeat the sound until answered</source>
@@ -1138,11 +1132,11 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>for at most :</source>
-        <translation>höchstens :</translation>
+        <translation>höchstens:</translation>
     </message>
     <message>
         <source>Notifications :</source>
-        <translation>Meldungen :</translation>
+        <translation>Meldungen:</translation>
     </message>
     <message>
         <source>When the clock is hidden</source>
@@ -1162,7 +1156,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>Show times :</source>
-        <translation>Uhrzeiten :</translation>
+        <translation>Uhrzeiten:</translation>
     </message>
     <message>
         <source>As my language does</source>
@@ -1170,11 +1164,11 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
     <message>
         <source>12-hour (7:05:00 PM)</source>
-        <translation>12 Stunden (7:05:00 PM)</translation>
+        <translation>12-Stunden-Format</translation>
     </message>
     <message>
         <source>24-hour (19:05:00)</source>
-        <translation>24 Stunden (19:05:00)</translation>
+        <translation>24-Stunden-Format</translation>
     </message>
     <message>
         <source>Wake the computer from sleep for alarms</source>
@@ -1251,7 +1245,7 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <name>zac::ReminderPage</name>
     <message>
         <source>Time :</source>
-        <translation>Jetzt :</translation>
+        <translation>Jetzt:</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1268,6 +1262,10 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>Add Reminder</source>
         <translation>Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
     </message>
 </context>
 <context>
@@ -1317,7 +1315,7 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     </message>
     <message>
         <source>Message</source>
-        <translation>Nachricht</translation>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>
@@ -1354,7 +1352,7 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     <name>zac::SettingsFile</name>
     <message>
         <source>the value &quot;%1&quot; cannot be written so that it reads back the same</source>
-        <translation>der Wert &quot;%1&quot; kann nicht so geschrieben werden, dass er unverändert zurückgelesen wird</translation>
+        <translation>der Wert „%1“ kann nicht so geschrieben werden, dass er unverändert zurückgelesen wird</translation>
     </message>
 </context>
 <context>
@@ -1395,14 +1393,21 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     <name>zac::Snooze</name>
     <message>
         <source>Snoozed until %1</source>
-        <translation>Schlummern bis %1</translation>
+        <translation>Schlummert bis %1</translation>
+    </message>
+</context>
+<context>
+    <name>zac::SocketCommands</name>
+    <message>
+        <source>The command is too long for the clock: at most %1 bytes</source>
+        <translation>Der Befehl ist für den Wecker zu lang: höchstens %1 Bytes</translation>
     </message>
 </context>
 <context>
     <name>zac::SplashWindow</name>
     <message>
         <source>Please wait while the alarm clock gets ready.</source>
-        <translation>Bitte warten Sie, der Wecker wird vorbereitet.</translation>
+        <translation>Bitte warten, der Wecker wird vorbereitet.</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -1512,21 +1517,6 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     <message>
         <source>Analog Clock</source>
         <translation>Analoguhr</translation>
-    </message>
-</context>
-<context>
-    <name>zac::HelperWakeAlarm</name>
-    <message>
-        <source>No clock in this computer can wake it from sleep.</source>
-        <translation>Keine Uhr in diesem Computer kann ihn aufwecken.</translation>
-    </message>
-    <message>
-        <source>There is no system bus to reach the wake helper through.</source>
-        <translation>Kein Systembus, über den das Weckprogramm erreichbar wäre.</translation>
-    </message>
-    <message>
-        <source>The wake helper (zac-wake) is not installed.</source>
-        <translation>Das Weckprogramm (zac-wake) ist nicht installiert.</translation>
     </message>
 </context>
 <context>

@@ -9,27 +9,30 @@
     </message>
     <message>
         <source>Alarm: %1</source>
-        <translation>Alarme : %1</translation>
+        <translation>Alarme&#xa0;: %1</translation>
     </message>
     <message>
         <source>Reminder: %1</source>
-        <translation>Rappel : %1</translation>
+        <translation>Rappel&#xa0;: %1</translation>
     </message>
     <message>
         <source>Missed while the computer was asleep:</source>
-        <translation>Manqué pendant la veille de l&apos;ordinateur :</translation>
+        <translation>Manqués pendant la mise en veille de l&apos;ordinateur&#xa0;:</translation>
     </message>
     <message>
         <source>Missed while the clock was not running:</source>
-        <translation>Manqué pendant que le réveil ne tournait pas :</translation>
-    </message>
-    <message>
-        <source>... and %1 more times of the alarm.</source>
-        <translation>... et %1 autres heures de l&apos;alarme.</translation>
+        <translation>Manqués pendant que le réveil était arrêté&#xa0;:</translation>
     </message>
     <message>
         <source>Nothing was run late: no program, web page or shutdown.</source>
-        <translation>Rien n&apos;a été lancé en retard : ni programme, ni page web, ni arrêt.</translation>
+        <translation>Rien n&apos;a été lancé en retard&#xa0;: ni programme, ni page web, ni arrêt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Earlier times of the alarm, not listed: %n</source>
+        <translation>
+            <numerusform>(%n heure antérieure de l&apos;alarme non affichée)</numerusform>
+            <numerusform>(%n heures antérieures de l&apos;alarme non affichées)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -47,22 +50,22 @@
     <name>main</name>
     <message>
         <source>Try &quot;AlarmClock --help&quot;.</source>
-        <translation>Essayez &quot;AlarmClock --help&quot;.</translation>
+        <translation>Essayez «&#xa0;AlarmClock --help&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>zac</name>
     <message>
         <source>There is no media file &quot;%1&quot; (give its full path)</source>
-        <translation>Il n&apos;y a pas de fichier multimédia &quot;%1&quot; (donnez son chemin complet)</translation>
+        <translation>Il n&apos;y a pas de fichier multimédia «&#xa0;%1&#xa0;» (donnez son chemin complet)</translation>
     </message>
     <message>
         <source>A program alarm needs a command</source>
-        <translation>Une alarme programme demande une commande</translation>
+        <translation>Une alarme qui lance un programme a besoin d&apos;une commande</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a web address the alarm may open: only http and https addresses are opened</source>
-        <translation>&quot;%1&quot; n&apos;est pas une adresse web que l&apos;alarme peut ouvrir : seules les adresses http et https sont ouvertes</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une adresse web que l&apos;alarme peut ouvrir&#xa0;: seules les adresses http et https sont ouvertes</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -70,18 +73,18 @@
     </message>
     <message>
         <source>The %1 is too long: %2 characters, at most %3 are taken</source>
-        <translation>Trop long (%1) : %2 caractères, %3 au plus sont acceptés</translation>
+        <translation>Trop long (%1)&#xa0;: %2 caractères, %3 au plus sont acceptés</translation>
     </message>
 </context>
 <context>
     <name>zac::AboutPage</name>
     <message>
         <source>For questions, technical support ;</source>
-        <translation>Questions et assistance technique :</translation>
+        <translation>Questions et assistance technique&#xa0;:</translation>
     </message>
     <message>
         <source>Visit us on the web:</source>
-        <translation>Retrouvez-nous sur le web :</translation>
+        <translation>Retrouvez-nous sur le web&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -92,11 +95,11 @@
     </message>
     <message>
         <source>Visit us on the web:</source>
-        <translation>Retrouvez-nous sur le web :</translation>
+        <translation>Retrouvez-nous sur le web&#xa0;:</translation>
     </message>
     <message>
         <source>For questions, technical support ;</source>
-        <translation>Questions et assistance technique :</translation>
+        <translation>Questions et assistance technique&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -131,15 +134,15 @@
     </message>
     <message>
         <source>Action Type :</source>
-        <translation>Action :</translation>
+        <translation>Action&#xa0;:</translation>
     </message>
     <message>
         <source>File :</source>
-        <translation>Fichier :</translation>
+        <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Destination Url :</source>
-        <translation>Adresse web :</translation>
+        <translation>Adresse web&#xa0;:</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -162,7 +165,7 @@
     </message>
     <message>
         <source>Play Mp3, Midi, Wav</source>
-        <translation>Lire un MP3, MIDI, WAV</translation>
+        <translation>Lire un MP3, MIDI ou WAV</translation>
     </message>
     <message>
         <source>Launch An Application Program</source>
@@ -185,7 +188,7 @@
     </message>
     <message>
         <source>Set Time :</source>
-        <translation>Heure :</translation>
+        <translation>Heure&#xa0;:</translation>
     </message>
     <message>
         <source>[ HH:MM:SS ]</source>
@@ -193,15 +196,15 @@
     </message>
     <message>
         <source>Set Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Reminder Note:</source>
-        <translation>Note :</translation>
+        <translation>Note&#xa0;:</translation>
     </message>
     <message>
         <source>Time :</source>
-        <translation>Il est :</translation>
+        <translation>Il est&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -227,7 +230,7 @@
     <name>zac::AlarmActions</name>
     <message>
         <source>The alarm&apos;s web address &quot;%1&quot; was not opened: only web addresses (http or https) can be opened.</source>
-        <translation>L&apos;adresse web &quot;%1&quot; de l&apos;alarme n&apos;a pas été ouverte : seules les adresses web (http ou https) peuvent l&apos;être.</translation>
+        <translation>L&apos;adresse web «&#xa0;%1&#xa0;» de l&apos;alarme n&apos;a pas été ouverte&#xa0;: seules les adresses web (http ou https) peuvent l&apos;être.</translation>
     </message>
 </context>
 <context>
@@ -262,7 +265,7 @@
     </message>
     <message>
         <source>The %1 &quot;%2&quot; cannot be kept in an alarm file: a value with a double quote must not begin with one, nor hold a comma, a line break or leading blanks. Change it and save again.</source>
-        <translation>La valeur &quot;%2&quot; (%1) ne peut pas figurer dans un fichier d&apos;alarme : une valeur contenant un guillemet double ne doit pas commencer par l&apos;un d&apos;eux, ni contenir de virgule, de saut de ligne ou d&apos;espaces en tête. Modifiez-la et enregistrez de nouveau.</translation>
+        <translation>La valeur «&#xa0;%2&#xa0;» (%1) ne peut pas figurer dans un fichier d&apos;alarme&#xa0;: une valeur contenant un guillemet double ne doit pas commencer par l&apos;un d&apos;eux, ni contenir de virgule, de saut de ligne ou d&apos;espaces en tête. Modifiez-la et enregistrez de nouveau.</translation>
     </message>
     <message>
         <source>It holds %1 of the 7 values of an alarm file.</source>
@@ -270,14 +273,14 @@
     </message>
     <message>
         <source>Its first value, &quot;%1&quot;, is not an alarm time such as 7:30:00 AM.</source>
-        <translation>Sa première valeur, &quot;%1&quot;, n&apos;est pas une heure d&apos;alarme comme 7:30:00 AM.</translation>
+        <translation>Sa première valeur, «&#xa0;%1&#xa0;», n&apos;est pas une heure d&apos;alarme comme 7:30:00 AM.</translation>
     </message>
 </context>
 <context>
     <name>zac::AlarmFileCommands</name>
     <message>
         <source>The alarm could not be saved to %1: %2</source>
-        <translation>L&apos;alarme n&apos;a pas pu être enregistrée dans %1 : %2</translation>
+        <translation>L&apos;alarme n&apos;a pas pu être enregistrée dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 could not be opened as an alarm file. %2 The alarm was not changed.</source>
@@ -292,7 +295,7 @@
     </message>
     <message>
         <source>Every Minute</source>
-        <translation>Chaque minute</translation>
+        <translation>Toutes les minutes</translation>
     </message>
     <message>
         <source>Every 10 Minute</source>
@@ -316,7 +319,7 @@
     </message>
     <message>
         <source>Every Hour</source>
-        <translation>Chaque heure</translation>
+        <translation>Toutes les heures</translation>
     </message>
     <message>
         <source>Weekdays</source>
@@ -331,11 +334,11 @@
     <name>zac::AlarmPage</name>
     <message>
         <source>Frequency :</source>
-        <translation>Fréquence :</translation>
+        <translation>Fréquence&#xa0;:</translation>
     </message>
     <message>
         <source>Set Time :</source>
-        <translation>Heure :</translation>
+        <translation>Heure&#xa0;:</translation>
     </message>
     <message>
         <source>[ HH : MM : SS ]</source>
@@ -343,11 +346,11 @@
     </message>
     <message>
         <source>Message :</source>
-        <translation>Message :</translation>
+        <translation>Message&#xa0;:</translation>
     </message>
     <message>
         <source>Time :</source>
-        <translation>Il est :</translation>
+        <translation>Il est&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -390,7 +393,7 @@
         <source>Your settings could not be saved to %1: %2
 
 They are kept while the program runs and saved again at your next change and when you exit.</source>
-        <translation>Vos réglages n&apos;ont pas pu être enregistrés dans %1 : %2
+        <translation>Vos réglages n&apos;ont pas pu être enregistrés dans %1&#xa0;: %2
 
 Ils sont conservés tant que le programme tourne et enregistrés de nouveau à votre prochaine modification et quand vous quittez.</translation>
     </message>
@@ -414,17 +417,17 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>The reminders could not be exported to %1: %2</source>
-        <translation>Les rappels n&apos;ont pas pu être exportés vers %1 : %2</translation>
+        <translation>Les rappels n&apos;ont pas pu être exportés vers %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>These reminders were left out, as their date or time cannot be read:
 %1</source>
-        <translation>Ces rappels ont été ignorés, car leur date ou leur heure est illisible :
+        <translation>Ces rappels ont été ignorés, car leur date ou leur heure est illisible&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation>%1 n&apos;a pas pu être lu : %2</translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 could not be imported. %2</source>
@@ -462,7 +465,7 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <name>zac::ClockCommandLine</name>
     <message>
         <source>A desktop alarm clock in the notification area. Without commands it starts the clock; with commands it tells the running clock what to do, starting it in the tray first when none runs.</source>
-        <translation>Un réveil de bureau dans la zone de notification. Sans commande, il démarre le réveil ; avec des commandes, il dit au réveil en cours quoi faire, en le démarrant d&apos;abord dans la zone de notification s&apos;il ne tourne pas.</translation>
+        <translation>Un réveil de bureau dans la zone de notification. Sans commande, il démarre le réveil&#xa0;; avec des commandes, il dit au réveil en cours quoi faire, en le démarrant d&apos;abord dans la zone de notification s&apos;il ne tourne pas.</translation>
     </message>
     <message>
         <source>Print this help and end.</source>
@@ -494,31 +497,11 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>With --alarm: how often it repeats: %1 (any letter case); any other text rings once a day.</source>
-        <translation>Avec --alarm : sa fréquence : %1 (majuscules ou minuscules) ; tout autre texte sonne une fois par jour.</translation>
+        <translation>Avec --alarm&#xa0;: sa fréquence&#xa0;: %1 (majuscules ou minuscules)&#xa0;; tout autre texte sonne une fois par jour.</translation>
     </message>
     <message>
         <source>With --alarm: the message shown when it rings.</source>
-        <translation>Avec --alarm : le message affiché quand elle sonne.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm beeps.</source>
-        <translation>Avec --alarm : l&apos;alarme émet un bip.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm plays a media file.</source>
-        <translation>Avec --alarm : l&apos;alarme lit un fichier multimédia.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm starts a program (never through a shell).</source>
-        <translation>Avec --alarm : l&apos;alarme lance un programme (jamais par un shell).</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm opens an http or https address.</source>
-        <translation>Avec --alarm : l&apos;alarme ouvre une adresse http ou https.</translation>
-    </message>
-    <message>
-        <source>With --alarm: the alarm shuts the computer down.</source>
-        <translation>Avec --alarm : l&apos;alarme éteint l&apos;ordinateur.</translation>
+        <translation>Avec --alarm&#xa0;: le message affiché quand elle sonne.</translation>
     </message>
     <message>
         <source>Switch the alarm on.</source>
@@ -530,11 +513,11 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>Add a reminder at WHEN (&quot;DATE TIME&quot; in your date form, ISO 8601, a time alone, or +10m, +2h) with the NOTE that follows.</source>
-        <translation>Ajouter un rappel à WHEN (&quot;DATE HEURE&quot; dans votre format de date, ISO 8601, une heure seule, ou +10m, +2h) avec la NOTE qui suit.</translation>
+        <translation>Ajouter un rappel à WHEN («&#xa0;DATE HEURE&#xa0;» dans votre format de date, ISO 8601, une heure seule ou +10m, +2h), avec la NOTE qui suit.</translation>
     </message>
     <message>
         <source>Snooze the ringing alarm: for the MINUTES that follow (1 to 60), or for your preferred minutes.</source>
-        <translation>Répéter l&apos;alarme qui sonne : après les MINUTES qui suivent (1 à 60), ou après vos minutes préférées.</translation>
+        <translation>Répéter l&apos;alarme qui sonne&#xa0;: dans les MINUTES qui suivent (de 1 à 60) ou après la durée choisie dans les préférences.</translation>
     </message>
     <message>
         <source>Stop the ringing (or snoozed) alarm.</source>
@@ -546,15 +529,15 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>With --list: print them as JSON, for programs.</source>
-        <translation>Avec --list : les afficher en JSON, pour les programmes.</translation>
+        <translation>Avec --list&#xa0;: les afficher en JSON, pour les programmes.</translation>
     </message>
     <message>
         <source>With --remind: the reminder&apos;s note.</source>
-        <translation>Avec --remind : la note du rappel.</translation>
+        <translation>Avec --remind&#xa0;: la note du rappel.</translation>
     </message>
     <message>
         <source>With --snooze: for how long.</source>
-        <translation>Avec --snooze : pour combien de temps.</translation>
+        <translation>Avec --snooze&#xa0;: pour combien de temps.</translation>
     </message>
     <message>
         <source>--%1 is given more than once</source>
@@ -574,15 +557,15 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>--quit ends the clock: give it alone</source>
-        <translation>--quit arrête le réveil : donnez-le seul</translation>
+        <translation>--quit arrête le réveil&#xa0;: donnez-le seul</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a time: give, for example, 7:30, 7:30 PM, 19:30 or 19:30:15</source>
-        <translation>&quot;%1&quot; n&apos;est pas une heure : donnez par exemple 7:30, 7:30 PM, 19:30 ou 19:30:15</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une heure&#xa0;: donnez par exemple 7:30, 7:30 PM, 19:30 ou 19:30:15</translation>
     </message>
     <message>
         <source>Give one action: %1</source>
-        <translation>Donnez une action : %1</translation>
+        <translation>Donnez une action&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 goes with --alarm TIME</source>
@@ -590,7 +573,7 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>There is no media file &quot;%1&quot;</source>
-        <translation>Il n&apos;y a pas de fichier multimédia &quot;%1&quot;</translation>
+        <translation>Il n&apos;y a pas de fichier multimédia «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--program needs a command</source>
@@ -598,7 +581,7 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>&quot;%1&quot; is not a web address the alarm may open: only http and https addresses are opened</source>
-        <translation>&quot;%1&quot; n&apos;est pas une adresse web que l&apos;alarme peut ouvrir : seules les adresses http et https sont ouvertes</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une adresse web que l&apos;alarme peut ouvrir&#xa0;: seules les adresses http et https sont ouvertes</translation>
     </message>
     <message>
         <source>--snooze and --stop contradict each other</source>
@@ -606,19 +589,15 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>Give --snooze and --remind in two commands: the words after them would be mistaken</source>
-        <translation>Donnez --snooze et --remind en deux commandes : les mots qui les suivent seraient confondus</translation>
+        <translation>Donnez --snooze et --remind en deux commandes&#xa0;: les mots qui les suivent seraient confondus</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of minutes from 1 to 60</source>
-        <translation>&quot;%1&quot; n&apos;est pas un nombre de minutes de 1 à 60</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre de minutes entre 1 et 60</translation>
     </message>
     <message>
         <source>Unexpected &quot;%1&quot;: a note goes after --remind WHEN</source>
-        <translation>&quot;%1&quot; inattendu : une note se met après --remind WHEN</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 ou %2</translation>
+        <translation>«&#xa0;%1&#xa0;» inattendu&#xa0;: une note se place après --remind WHEN</translation>
     </message>
 </context>
 <context>
@@ -626,7 +605,7 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <message>
         <source>Alarm:     %1 (%2)
 </source>
-        <translation>Alarme :     %1 (%2)
+        <translation>Alarme&#xa0;:     %1 (%2)
 </translation>
     </message>
     <message>
@@ -644,31 +623,31 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <message>
         <source>Repeats:   %1
 </source>
-        <translation>Fréquence :  %1
+        <translation>Fréquence&#xa0;:  %1
 </translation>
     </message>
     <message>
         <source>Action:    %1
 </source>
-        <translation>Action :     %1
+        <translation>Action&#xa0;:     %1
 </translation>
     </message>
     <message>
         <source>Message:   %1
 </source>
-        <translation>Message :    %1
+        <translation>Message&#xa0;:    %1
 </translation>
     </message>
     <message>
         <source>Reminders: none
 </source>
-        <translation>Rappels :    aucun
+        <translation>Rappels&#xa0;:    aucun
 </translation>
     </message>
     <message>
         <source>Reminders:
 </source>
-        <translation>Rappels :
+        <translation>Rappels&#xa0;:
 </translation>
     </message>
     <message>
@@ -678,7 +657,7 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <message>
         <source>Snoozed:   until %1
 </source>
-        <translation>Sonnera :    de nouveau à %1
+        <translation>Sonnera&#xa0;:    de nouveau à %1
 </translation>
     </message>
     <message>
@@ -687,29 +666,22 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
-    </message>
-</context>
-<context>
-    <name>zac::SocketCommands</name>
-    <message>
-        <source>The command is too long for the clock: at most %1 bytes</source>
-        <translation>La commande est trop longue pour l'horloge : %1 octets au plus</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>zac::ClockService</name>
     <message>
         <source>&quot;%1&quot; is not a time: give, for example, 7:30, 7:30 PM, 19:30 or 19:30:15</source>
-        <translation>&quot;%1&quot; n&apos;est pas une heure : donnez par exemple 7:30, 7:30 PM, 19:30 ou 19:30:15</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une heure&#xa0;: donnez par exemple 7:30, 7:30 PM, 19:30 ou 19:30:15</translation>
     </message>
     <message>
         <source>Unknown alarm field &quot;%1&quot;: use %2</source>
-        <translation>Champ d&apos;alarme &quot;%1&quot; inconnu : utilisez %2</translation>
+        <translation>Champ d&apos;alarme «&#xa0;%1&#xa0;» inconnu&#xa0;: utilisez %2</translation>
     </message>
     <message>
         <source>Unknown action &quot;%1&quot;: use %2</source>
-        <translation>Action &quot;%1&quot; inconnue : utilisez %2</translation>
+        <translation>Action «&#xa0;%1&#xa0;» inconnue&#xa0;: utilisez %2</translation>
     </message>
     <message>
         <source>A target goes with an action</source>
@@ -717,15 +689,15 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>%1 is not a number of minutes from 1 to 60</source>
-        <translation>%1 n&apos;est pas un nombre de minutes de 1 à 60</translation>
+        <translation>%1 n&apos;est pas un nombre de minutes entre 1 et 60</translation>
     </message>
     <message>
         <source>No alarm is ringing: there is nothing to snooze</source>
-        <translation>Aucune alarme ne sonne : rien à répéter</translation>
+        <translation>Aucune alarme ne sonne&#xa0;: rien à répéter</translation>
     </message>
     <message>
         <source>No alarm is ringing or snoozed: there is nothing to stop</source>
-        <translation>Aucune alarme ne sonne ni n&apos;est répétée : rien à arrêter</translation>
+        <translation>Aucune alarme ne sonne ni n&apos;est répétée&#xa0;: rien à arrêter</translation>
     </message>
     <message>
         <source>Wrong arguments for %1</source>
@@ -749,7 +721,7 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>The alarm field &quot;%1&quot; takes a text, not a value of type %2</source>
-        <translation>Le champ d'alarme &quot;%1&quot; prend un texte, pas une valeur de type %2</translation>
+        <translation>Le champ d&apos;alarme «&#xa0;%1&#xa0;» prend un texte, pas une valeur de type %2</translation>
     </message>
 </context>
 <context>
@@ -763,15 +735,15 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <name>zac::CommandClient</name>
     <message>
         <source>No clock runs: no alarm is ringing</source>
-        <translation>Aucun réveil ne tourne : aucune alarme ne sonne</translation>
+        <translation>Aucun réveil ne tourne&#xa0;: aucune alarme ne sonne</translation>
     </message>
     <message>
         <source>AlarmClock: the clock could not be started: %1</source>
-        <translation>AlarmClock : le réveil n&apos;a pas pu être démarré : %1</translation>
+        <translation>AlarmClock&#xa0;: le réveil n&apos;a pas pu être démarré&#xa0;: %1</translation>
     </message>
     <message>
         <source>AlarmClock: the clock did not start (is there a desktop to show it on?)</source>
-        <translation>AlarmClock : le réveil n&apos;a pas démarré (y a-t-il un bureau pour l&apos;afficher ?)</translation>
+        <translation>AlarmClock&#xa0;: le réveil n&apos;a pas démarré (y a-t-il un bureau pour l&apos;afficher&#xa0;?)</translation>
     </message>
     <message>
         <source>No clock answers</source>
@@ -782,11 +754,11 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <name>zac::CommandTimes</name>
     <message>
         <source>&quot;%1&quot; is not a date and time: give, for example, &quot;%2 7:30 PM&quot;, &quot;2026-12-24 19:30&quot; or &quot;+10m&quot;</source>
-        <translation>&quot;%1&quot; n&apos;est pas une date et une heure : donnez par exemple &quot;%2 7:30 PM&quot;, &quot;2026-12-24 19:30&quot; ou &quot;+10m&quot;</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date et une heure&#xa0;: donnez par exemple «&#xa0;%2 7:30 PM&#xa0;», «&#xa0;2026-12-24 19:30&#xa0;» ou «&#xa0;+10m&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has already passed: a reminder must lie ahead</source>
-        <translation>&quot;%1&quot; est déjà passé : un rappel doit être à venir</translation>
+        <translation>«&#xa0;%1&#xa0;» est déjà passé&#xa0;: un rappel doit être à venir</translation>
     </message>
 </context>
 <context>
@@ -816,11 +788,11 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>Export Reminders...</source>
-        <translation>Exporter rappels...</translation>
+        <translation>Exporter les rappels...</translation>
     </message>
     <message>
         <source>Import Reminders...</source>
-        <translation>Importer rappels...</translation>
+        <translation>Importer les rappels...</translation>
     </message>
     <message>
         <source>Exit        </source>
@@ -840,6 +812,21 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <message>
         <source>   Zorvane Web Page  </source>
         <translation>Site web Zorvane</translation>
+    </message>
+</context>
+<context>
+    <name>zac::HelperWakeAlarm</name>
+    <message>
+        <source>No clock in this computer can wake it from sleep.</source>
+        <translation>Aucune horloge de cet ordinateur ne peut le réveiller.</translation>
+    </message>
+    <message>
+        <source>There is no system bus to reach the wake helper through.</source>
+        <translation>Aucun bus système pour joindre l&apos;aide au réveil.</translation>
+    </message>
+    <message>
+        <source>The wake helper (zac-wake) is not installed.</source>
+        <translation>L&apos;aide au réveil (zac-wake) n&apos;est pas installée.</translation>
     </message>
 </context>
 <context>
@@ -1003,19 +990,19 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>Current Time :</source>
-        <translation>Heure :</translation>
+        <translation>Heure&#xa0;:</translation>
     </message>
     <message>
         <source>Alarm Time    :</source>
-        <translation>Alarme :</translation>
+        <translation>Alarme&#xa0;:</translation>
     </message>
     <message>
         <source>Sound File     :</source>
-        <translation>Fichier son :</translation>
+        <translation>Fichier son&#xa0;:</translation>
     </message>
     <message>
         <source>Message       :</source>
-        <translation>Message :</translation>
+        <translation>Message&#xa0;:</translation>
     </message>
     <message>
         <source>Alarm ON</source>
@@ -1027,7 +1014,7 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>F1 - Help</source>
-        <translation>F1 - Aide</translation>
+        <translation>F1 – Aide</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1030,13 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <message>
         <source>Snooze</source>
         <translation>Répéter</translation>
+    </message>
+</context>
+<context>
+    <name>zac::MinutesBox</name>
+    <message>
+        <source>From %1 to %2 minutes: set to %3.</source>
+        <translation>De %1 à %2 minutes&#xa0;: réglé sur %3.</translation>
     </message>
 </context>
 <context>
@@ -1119,30 +1113,30 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <name>zac::Preferences</name>
     <message>
         <source>Your preferences could not be read from the registry store: %1</source>
-        <translation>Vos préférences n&apos;ont pas pu être lues dans le registre : %1</translation>
+        <translation>Vos préférences n&apos;ont pas pu être lues dans le registre&#xa0;: %1</translation>
     </message>
     <message>
         <source>Your preferences could not be saved in the registry store: %1</source>
-        <translation>Vos préférences n&apos;ont pas pu être enregistrées dans le registre : %1</translation>
+        <translation>Vos préférences n&apos;ont pas pu être enregistrées dans le registre&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>zac::PreferencesPage</name>
     <message>
         <source>Snooze for :</source>
-        <translation>Répéter après :</translation>
+        <translation>Répéter après&#xa0;:</translation>
     </message>
     <message>
         <source>Repeat the sound until answered</source>
-        <translation>Répéter le son jusqu&apos;à ma réponse</translation>
+        <translation>Faire sonner jusqu&apos;à ma réponse</translation>
     </message>
     <message>
         <source>for at most :</source>
-        <translation>au plus :</translation>
+        <translation>au plus&#xa0;:</translation>
     </message>
     <message>
         <source>Notifications :</source>
-        <translation>Notifications :</translation>
+        <translation>Notifications&#xa0;:</translation>
     </message>
     <message>
         <source>When the clock is hidden</source>
@@ -1162,7 +1156,7 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>Show times :</source>
-        <translation>Heures :</translation>
+        <translation>Heures&#xa0;:</translation>
     </message>
     <message>
         <source>As my language does</source>
@@ -1224,7 +1218,7 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
     <message>
         <source>too many of its occurrences lie before today to find the next one</source>
-        <translation>trop de ses occurrences précèdent aujourd’hui pour trouver la prochaine</translation>
+        <translation>trop de ses occurrences précèdent aujourd&apos;hui pour trouver la prochaine</translation>
     </message>
     <message>
         <source>the file ends before this event does</source>
@@ -1251,7 +1245,7 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <name>zac::ReminderPage</name>
     <message>
         <source>Time :</source>
-        <translation>Il est :</translation>
+        <translation>Il est&#xa0;:</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1268,6 +1262,10 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <message>
         <source>Add Reminder</source>
         <translation>Ajouter un rappel</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
     </message>
 </context>
 <context>
@@ -1286,11 +1284,11 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
 The file is kept: when you next change your reminders it is renamed to %1.unreadable and a new file is started.</source>
         <translation>Vos rappels n&apos;ont pas pu être lus dans %1 (%2).
 
-Le fichier est conservé : à votre prochaine modification des rappels, il est renommé en %1.unreadable et un nouveau fichier est commencé.</translation>
+Le fichier est conservé&#xa0;: à votre prochaine modification des rappels, il est renommé en %1.unreadable et un nouveau fichier est commencé.</translation>
     </message>
     <message>
         <source>the unreadable file could not be renamed: %1</source>
-        <translation>le fichier illisible n&apos;a pas pu être renommé : %1</translation>
+        <translation>le fichier illisible n&apos;a pas pu être renommé&#xa0;: %1</translation>
     </message>
     <message>
         <source>permission denied or the folder is read-only</source>
@@ -1300,7 +1298,7 @@ Le fichier est conservé : à votre prochaine modification des rappels, il est r
         <source>Your reminders could not be saved to %1: %2
 
 They are kept while the program runs, and saving them is tried again until it succeeds.</source>
-        <translation>Vos rappels n&apos;ont pas pu être enregistrés dans %1 : %2
+        <translation>Vos rappels n&apos;ont pas pu être enregistrés dans %1&#xa0;: %2
 
 Ils sont conservés tant que le programme tourne, et l&apos;enregistrement est retenté jusqu&apos;à ce qu&apos;il réussisse.</translation>
     </message>
@@ -1317,7 +1315,7 @@ Ils sont conservés tant que le programme tourne, et l&apos;enregistrement est r
     </message>
     <message>
         <source>Message</source>
-        <translation>Message</translation>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -1339,22 +1337,22 @@ Ils sont conservés tant que le programme tourne, et l&apos;enregistrement est r
     <name>zac::RunAtStartup</name>
     <message>
         <source>The registry store could not be changed: %1</source>
-        <translation>Le registre n&apos;a pas pu être modifié : %1</translation>
+        <translation>Le registre n&apos;a pas pu être modifié&#xa0;: %1</translation>
     </message>
     <message>
         <source>The autostart entry %1 could not be written: %2</source>
-        <translation>L&apos;entrée de démarrage automatique %1 n&apos;a pas pu être écrite : %2</translation>
+        <translation>L&apos;entrée de démarrage automatique %1 n&apos;a pas pu être écrite&#xa0;: %2</translation>
     </message>
     <message>
         <source>The autostart entry %1 could not be removed: %2</source>
-        <translation>L&apos;entrée de démarrage automatique %1 n&apos;a pas pu être supprimée : %2</translation>
+        <translation>L&apos;entrée de démarrage automatique %1 n&apos;a pas pu être supprimée&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>zac::SettingsFile</name>
     <message>
         <source>the value &quot;%1&quot; cannot be written so that it reads back the same</source>
-        <translation>la valeur &quot;%1&quot; ne peut pas être écrite de façon à être relue à l&apos;identique</translation>
+        <translation>la valeur «&#xa0;%1&#xa0;» ne peut pas être écrite de façon à être relue à l&apos;identique</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1393,14 @@ Ils sont conservés tant que le programme tourne, et l&apos;enregistrement est r
     <name>zac::Snooze</name>
     <message>
         <source>Snoozed until %1</source>
-        <translation>Répété à %1</translation>
+        <translation>Sonnera de nouveau à %1</translation>
+    </message>
+</context>
+<context>
+    <name>zac::SocketCommands</name>
+    <message>
+        <source>The command is too long for the clock: at most %1 bytes</source>
+        <translation>La commande est trop longue pour l&apos;horloge&#xa0;: %1 octets au plus</translation>
     </message>
 </context>
 <context>
@@ -1512,21 +1517,6 @@ Ils sont conservés tant que le programme tourne, et l&apos;enregistrement est r
     <message>
         <source>Analog Clock</source>
         <translation>Horloge analogique</translation>
-    </message>
-</context>
-<context>
-    <name>zac::HelperWakeAlarm</name>
-    <message>
-        <source>No clock in this computer can wake it from sleep.</source>
-        <translation>Aucune horloge de cet ordinateur ne peut le réveiller.</translation>
-    </message>
-    <message>
-        <source>There is no system bus to reach the wake helper through.</source>
-        <translation>Aucun bus système pour joindre l&apos;aide au réveil.</translation>
-    </message>
-    <message>
-        <source>The wake helper (zac-wake) is not installed.</source>
-        <translation>L&apos;aide au réveil (zac-wake) n&apos;est pas installée.</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,8 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.zorvane.alarmclock.policy DESTINATIO
 
 # The Debian package. Library dependencies come from dpkg-shlibdeps; the rest are what the program
 # needs at run time but does not link: the sound backend's plugins for wav and mp3, the desktop's
-# opener for web pages, mail and the manual, and the font the skinned windows are laid out for.
+# opener for web pages, mail and the manual, the font the skinned windows are laid out for, and
+# Qt's own translations (the file chooser's words, the command line's help and errors).
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "zorvane-alarm-clock")
 set(CPACK_PACKAGE_VENDOR "Zorvane")
@@ -95,6 +96,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZAC_WEB_SITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, xdg-utils, fonts-liberation2 | fonts-liberation")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, xdg-utils, fonts-liberation2 | fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-bad")
 include(CPack)

@@ -6,7 +6,7 @@ scripts/setup.sh --test
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZAC_BUILD_BENCH=ON \
     -DZAC_ADVERTISEMENT_PAGE=http://127.0.0.1:9/advertisement.html >/dev/null
 cmake --build build-bench --target AlarmClock bench_startup bench_alarm_latency bench_reminders bench_registry \
-    bench_faces bench_skinswitch bench_announce bench_list
+    bench_faces bench_skinswitch bench_announce bench_list bench_stall
 export QT_QPA_PLATFORM=offscreen
 build-bench/bench/bench_startup
 build-bench/bench/bench_skinswitch
@@ -14,6 +14,8 @@ build-bench/bench/bench_alarm_latency "${ALARM_FIRINGS:-100}"
 build-bench/bench/bench_registry
 unset QT_QPA_PLATFORM
 tests/desktop-session.sh build-bench/bench/bench_reminders "${REMINDER_IDLE_SECONDS:-60}"
+tests/desktop-session.sh build-bench/bench/bench_stall "${BURST_CALLS:-1000}" "${START_REMINDERS:-100000}" \
+    "${CALENDAR_EVENTS:-60000}"
 tests/desktop-session.sh bench/idle-cost.sh build-bench/app/AlarmClock "${IDLE_SECONDS:-20}"
 tests/desktop-session.sh build-bench/bench/bench_faces "${FACE_SECONDS:-20}"
 tests/desktop-session.sh build-bench/bench/bench_announce "${ANNOUNCEMENTS:-4}"

@@ -10,12 +10,14 @@ set -euo pipefail
 # hands web addresses and documents to the desktop; Liberation Sans, the font the skinned
 # windows are laid out for (DejaVu, Debian's default, is wider and makes the captions collide);
 # libical, which reads and writes the iCalendar files reminders are imported from and exported to;
-# Qt's Linguist tools, with which the build makes the German and French translations; ccache,
+# Qt's Linguist tools, with which the build makes the German and French translations, and Qt's own
+# translations, so the file chooser, the command line's help and its errors speak the user's
+# language too; ccache,
 # the compiler cache that makes a second build quick, and lld, which links far faster than the
 # default linker (the build uses both where they are installed).
 build_pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgif-dev libsqlite3-dev
             gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils fonts-liberation2 libical-dev
-            qt6-tools-dev qt6-l10n-tools ccache lld)
+            qt6-tools-dev qt6-l10n-tools qt6-translations-l10n ccache lld)
 # X server, window manager, tray host, sound server with a null sink and a session bus, so the
 # tests can show real windows and play real sound on a machine without a desktop; the zone
 # files, which the daylight-saving tests need; clang-format for the format check; the validators

@@ -4,6 +4,8 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace zac {
 
 AlarmOccurrences alarmOccurrences(const QTime &alarmTime, const QString &frequency, const QDateTime &afterWall,
@@ -25,8 +27,9 @@ AlarmOccurrences alarmOccurrences(const QTime &alarmTime, const QString &frequen
         for (QDate day = firstDay; day <= beforeWall.date(); day = day.addDays(1)) {
             const qint64 at = QDateTime(day, time, QTimeZone::utc()).toSecsSinceEpoch();
             if (at > after && at < before && alarmRingsOnDay(frequency, day)) {
-                if (missed.first.size() < keep) {
-                    missed.first.append(wall(at));
+                missed.newest.append(wall(at));
+                if (missed.newest.size() > keep) {
+                    missed.newest.removeFirst();
                 }
                 ++missed.total;
             }
@@ -43,9 +46,10 @@ AlarmOccurrences alarmOccurrences(const QTime &alarmTime, const QString &frequen
         return missed;
     }
     const qint64 stepSeconds = qint64(step) * 60;
-    missed.total = int((before - 1 - first) / stepSeconds + 1);
-    for (qint64 at = first; at < before && missed.first.size() < keep; at += stepSeconds) {
-        missed.first.append(wall(at));
+    const qint64 count = (before - 1 - first) / stepSeconds + 1;
+    missed.total = int(count);
+    for (qint64 n = std::max<qint64>(0, count - keep); n < count; ++n) {
+        missed.newest.append(wall(first + n * stepSeconds));
     }
     return missed;
 }

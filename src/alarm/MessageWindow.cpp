@@ -15,7 +15,8 @@ NoteWindow::Look look()
                      .title = QStringLiteral("Zorvane Alarm Clock"),
                      .size = {4695, 2175},
                      .background = Qt::white,
-                     .appIcon = true},
+                     .appIcon = true,
+                     .role = QAccessible::AlertMessage},
         .iconName = "Image1",
         .iconPicture = "message-icon.gif",
         .caption = QCoreApplication::translate("zac::MessageWindow", "Message"),
@@ -41,6 +42,7 @@ void MessageWindow::setSnoozable(bool snoozable)
 {
     m_snooze.image->setVisible(snoozable);
     m_snooze.label->setVisible(snoozable);
+    arrangeCaption();
 }
 
 } // namespace zac

@@ -103,6 +103,8 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
 
     m_preferences = std::make_unique<Preferences>(m_registry);
     connect(m_preferences.get(), &Preferences::problem, this, &Application::report, Qt::QueuedConnection);
+    // A preference whose write failed (a full disk) is tried again once a minute, like the reminders.
+    connect(&m_ticker, &SecondTicker::ticked, m_preferences.get(), &Preferences::saveIfNeeded);
     m_snooze = std::make_unique<Snooze>(m_clock, m_ticker, *m_platform.sounds, *m_platform.mediaPlayer, *m_preferences);
     m_service->attachSnooze(*m_snooze);
     // Made after the alarm check, so it sees each second after the check has moved the alarm on.
@@ -251,10 +253,11 @@ void Application::createWindows()
         if (m_tray) {
             m_tray->removeIcon();
         }
-        // The last save point: settings and a reminder list whose earlier save failed are
-        // tried once more.
+        // The last save point: settings, a reminder list and preferences whose earlier save
+        // failed are tried once more.
         m_settings.saveAtExit();
         m_reminders->save();
+        m_preferences->save();
         QCoreApplication::exit(0);
     });
 }
@@ -317,8 +320,10 @@ OptionsWindow *Application::optionsWindow()
     } else {
         preferences->showWakeReason(tr("This system offers no way to wake the computer."));
     }
-    // Leaving the Options window (OK, Cancel, Close) is a save point of the reminder list.
+    // Leaving the Options window (OK, Cancel, Close) is a save point of the reminder list and of
+    // the preferences.
     connect(m_options, &OptionsWindow::left, m_reminders.get(), &Reminders::save);
+    connect(m_options, &OptionsWindow::left, m_preferences.get(), &Preferences::save);
     // And of the alarm: Cancel undoes nothing, so what the window leaves in effect is kept.
     connect(m_options, &OptionsWindow::left, this, [this] { m_alarms->commit(*m_alarm); });
     followTime(m_options, [this](const QDateTime &now) {
@@ -447,6 +452,8 @@ MessageWindow *Application::missedWindow()
         m_missedWindow = new MessageWindow(m_artwork);
         m_missedWindow->setObjectName(QStringLiteral("frmMissed"));
         m_missedWindow->setSnoozable(false);
+        // The report is read whole, its last line included.
+        m_missedWindow->setGrowsWithText(true);
         m_skins.registerWindow(m_missedWindow);
         connect(m_missedWindow, &MessageWindow::confirmed, this, [this] {
             m_missed->confirm();
@@ -481,7 +488,6 @@ void Application::connectService()
     connect(m_service.get(), &ClockService::showRequested, this, &Application::bringForward);
     connect(m_service.get(), &ClockService::hideRequested, m_mainWindow, &MainWindow::minimize);
     connect(m_service.get(), &ClockService::quitRequested, m_mainWindow, &MainWindow::exitProgram);
-    connect(m_service.get(), &ClockService::reminderAdded, m_reminders.get(), &Reminders::save);
 }
 
 void Application::publish()

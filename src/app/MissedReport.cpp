@@ -14,10 +14,10 @@ void MissedReport::addAlarms(const AlarmOccurrences &alarms, const QString &mess
 {
     const QString what = message.isEmpty() ? QCoreApplication::translate("MissedReport", "Alarm")
                                            : QCoreApplication::translate("MissedReport", "Alarm: %1").arg(message);
-    for (const QDateTime &wall : alarms.first) {
+    for (const QDateTime &wall : alarms.newest) {
         m_items.append({wall, what});
     }
-    m_moreAlarms += alarms.total - int(alarms.first.size());
+    m_earlierAlarms += alarms.total - int(alarms.newest.size());
 }
 
 void MissedReport::addReminder(const QDateTime &wall, const QString &note)
@@ -33,14 +33,16 @@ QString MissedReport::text(Cause cause) const
     lines << (cause == Cause::Asleep
                   ? QCoreApplication::translate("MissedReport", "Missed while the computer was asleep:")
                   : QCoreApplication::translate("MissedReport", "Missed while the clock was not running:"));
+    // The times not listed are the oldest: counted above the list, which ends with the newest.
+    if (m_earlierAlarms > 0) {
+        lines << QCoreApplication::translate("MissedReport", "Earlier times of the alarm, not listed: %n", nullptr,
+                                             m_earlierAlarms);
+    }
     const QLocale locale;
     for (const Item &item : items) {
         lines << QStringLiteral("%1 %2  %3")
                      .arg(locale.toString(item.wall.date(), QLocale::ShortFormat), ShownTime::text(item.wall.time()),
                           item.what);
-    }
-    if (m_moreAlarms > 0) {
-        lines << QCoreApplication::translate("MissedReport", "... and %1 more times of the alarm.").arg(m_moreAlarms);
     }
     lines << QCoreApplication::translate("MissedReport", "Nothing was run late: no program, web page or shutdown.");
     return lines.join(QLatin1Char('\n'));

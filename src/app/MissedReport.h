@@ -9,7 +9,8 @@ namespace zac {
 struct AlarmOccurrences;
 
 // The text of the window that lists what rang while the program was not watching: one line per
-// alarm time and reminder, oldest first, so the newest is last.
+// alarm time and reminder, oldest first, so the newest is last; alarm times beyond those listed
+// are the oldest and only counted.
 class MissedReport
 {
 public:
@@ -18,7 +19,7 @@ public:
     void addAlarms(const AlarmOccurrences &alarms, const QString &message);
     void addReminder(const QDateTime &wall, const QString &note);
 
-    bool isEmpty() const { return m_items.isEmpty() && m_moreAlarms == 0; }
+    bool isEmpty() const { return m_items.isEmpty() && m_earlierAlarms == 0; }
     QString text(Cause cause) const;
 
 private:
@@ -29,7 +30,7 @@ private:
     };
 
     QList<Item> m_items;
-    int m_moreAlarms = 0;
+    int m_earlierAlarms = 0; // alarm times too old to be listed
 };
 
 } // namespace zac

@@ -133,10 +133,9 @@ void MissedWatcher::report(const QDateTime &afterWall, const QDateTime &beforeWa
 void MissedWatcher::confirm()
 {
     for (const Reminder &reminder : std::as_const(m_pending)) {
-        const QList<Reminder> all = m_reminders.reminders();
-        const qsizetype position = all.indexOf(reminder);
+        const int position = m_reminders.indexOf(reminder);
         if (position >= 0) {
-            m_reminders.removeAt(int(position));
+            m_reminders.removeAt(position);
         }
     }
     m_pending.clear();

@@ -173,7 +173,7 @@ void importCalendar(icalcomponent *calendar, const QDateTime &now, const std::at
             moment = next;
         } else if (moment <= now) {
             skip(SkipReason::Past, tr("it started in the past (%1 %2)")
-                                       .arg(ReminderDates::dateText(moment.date()), timeText(moment.time())));
+                                       .arg(ReminderDates::shownText(moment.date()), timeText(moment.time())));
             continue;
         }
         result.reminders.append(Reminder{timeText(moment.time()), ReminderDates::dateText(moment.date()), summary});

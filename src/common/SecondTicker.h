@@ -80,6 +80,7 @@ public:
     QDateTime lastReported() const { return m_lastReported; }
 
     const WakeTimer &wakeTimer() const { return *m_timer; }
+    const Clock &clock() const { return m_clock; }
 
 signals:
     // second is a wall reading (its date() and time() are what the wall clock shows). Seconds

@@ -89,8 +89,8 @@ StopwatchFace::StopwatchFace(QWidget *parent, const Artwork &artwork)
     connect(this, &PictureBox::clicked, this, &StopwatchFace::menuCloseRequested);
 
     ClickLabel *display = addLabel(this, "lblRunStopWatch", QStringLiteral("00:00:00"), twips(240, 360, 2775, 975));
-    // A screen reader reads the display as a timer, its time as the value.
-    ControlRole::set(display, QAccessible::Clock, tr("Stop Watch"));
+    // A screen reader reads the display as a label named Stop Watch, its time as the value.
+    ControlRole::set(display, QAccessible::StaticText, tr("Stop Watch"));
     m_display = display;
     m_displayToFit = true;
     m_display->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -23,7 +23,8 @@ AboutWindow::AboutWindow(const Artwork &artwork, Launcher &launcher, QWidget *ow
                    .title = tr("About ZorVane Alarm Clock"),
                    .size = {4695, 3270},
                    .background = QColor(236, 240, 245),
-                   .dragSurface = true}
+                   .dragSurface = true,
+                   .role = QAccessible::Dialog}
         .applyTo(*this, artwork);
 
     connect(addCloseButton(this, artwork, "Image1"), &PictureBox::clicked, this, &QWidget::hide);

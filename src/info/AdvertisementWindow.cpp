@@ -6,6 +6,7 @@
 #include "info/AdvertisementView.h"
 #include "platform/Launcher.h"
 #include "skins/Artwork.h"
+#include "skins/ControlRole.h"
 
 #include <QLoggingCategory>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@ AdvertisementWindow::AdvertisementWindow(const Artwork &artwork, Launcher &launc
       m_launcher(launcher), m_loader(new AdvertisementLoader(this)), m_view(new AdvertisementView(this))
 {
     setObjectName(QStringLiteral("frmAdvertisement"));
+    ControlRole::set(this, QAccessible::Window);
     setWindowTitle(tr("Advertisement"));
     setWindowIcon(artwork.appIcon());
     setFixedSize(tw(4680), tw(3090));

@@ -6,11 +6,14 @@
 #include "options/PickComboBox.h"
 #include "platform/FileChooser.h"
 #include "platform/MediaPlayer.h"
+#include "skins/FieldCaption.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace zac {
 
@@ -44,8 +47,9 @@ ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChoos
     setObjectName(QStringLiteral("Picture1"));
     setProperty("index", 2);
 
-    OptionsStyle::addLabel(this, "Label1", tr("Action Type :"), QPoint(14, 22));
+    QLabel *typeCaption = OptionsStyle::addLabel(this, "Label1", tr("Action Type :"), QPoint(14, 22));
     m_type = new PickComboBox(this);
+    nameByCaption(typeCaption, m_type);
     m_type->setObjectName(QStringLiteral("Combo2"));
     m_type->setGeometry(100, 18, 190, 22);
     OptionsStyle::colourCombo(m_type);
@@ -73,6 +77,13 @@ ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChoos
     m_programBrowse = new QPushButton(tr("Browse..."), this);
     m_programBrowse->setObjectName(QStringLiteral("Command3"));
     m_programBrowse->setGeometry(215, 118, 75, 24);
+    // A longer caption in another language ("Durchsuchen...") widens the buttons to the left.
+    for (QPushButton *browse : {m_mediaBrowse, m_programBrowse}) {
+        const int width = std::max(75, browse->fontMetrics().horizontalAdvance(browse->text()) + 16);
+        browse->setGeometry(290 - width, 118, width, 24);
+    }
+    nameByCaption(m_fileCaption, m_file);
+    nameByCaption(m_urlCaption, m_url);
 
     auto *copyright =
         OptionsStyle::addLabel(this, "lblCopyRight", QStringLiteral("Copyright \u00a9 2026 Zorvane"), QPoint(14, 200));

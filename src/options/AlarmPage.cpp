@@ -5,6 +5,7 @@
 #include "common/TimeText.h"
 #include "options/OptionsStyle.h"
 #include "options/PickComboBox.h"
+#include "skins/FieldCaption.h"
 #include "skins/TimePicker.h"
 
 #include <QLabel>
@@ -17,20 +18,23 @@ AlarmPage::AlarmPage(AlarmSettings &alarm, QWidget *parent) : PictureBox(parent)
     setObjectName(QStringLiteral("Picture1"));
     setProperty("index", 1);
 
-    OptionsStyle::addLabel(this, "Label2", tr("Frequency :"), QPoint(14, 22));
+    QLabel *frequencyCaption = OptionsStyle::addLabel(this, "Label2", tr("Frequency :"), QPoint(14, 22));
     m_frequency = new PickComboBox(this);
+    nameByCaption(frequencyCaption, m_frequency);
     m_frequency->setObjectName(QStringLiteral("Combo1"));
     m_frequency->setGeometry(100, 18, 190, 22);
     OptionsStyle::colourCombo(m_frequency);
 
-    OptionsStyle::addLabel(this, "Label4", tr("Set Time :"), QPoint(14, 60));
+    QLabel *timeCaption = OptionsStyle::addLabel(this, "Label4", tr("Set Time :"), QPoint(14, 60));
     m_time = new TimePicker(this);
+    nameByCaption(timeCaption, m_time);
     m_time->setObjectName(QStringLiteral("text2"));
     m_time->setGeometry(100, 56, 100, 22);
     OptionsStyle::addLabel(this, "lblTimeGuide", tr("[ HH : MM : SS ]"), QPoint(206, 60));
 
-    OptionsStyle::addLabel(this, "Label5", tr("Message :"), QPoint(14, 98));
+    QLabel *messageCaption = OptionsStyle::addLabel(this, "Label5", tr("Message :"), QPoint(14, 98));
     m_message = new QLineEdit(this);
+    nameByCaption(messageCaption, m_message);
     m_message->setObjectName(QStringLiteral("Text1"));
     m_message->setGeometry(100, 94, 190, 22);
 

@@ -15,7 +15,10 @@
 #include "skins/ReadingOrder.h"
 #include "skins/WindowPreamble.h"
 
+#include <QApplication>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace zac {
 
@@ -30,12 +33,23 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
                              FileChooser &fileChooser, QWidget *owner, Preferences *preferences)
     : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_artwork(artwork), m_alarm(alarm)
 {
-    WindowPreamble{"Form6", tr("Options"), {4845, 4860}, QColor(236, 240, 245)}.applyTo(*this, artwork);
+    WindowPreamble{.objectName = "Form6",
+                   .title = tr("Options"),
+                   .size = {4845, 4860},
+                   .background = QColor(236, 240, 245),
+                   .role = QAccessible::Dialog}
+        .applyTo(*this, artwork);
 
-    connect(addCloseButton(this, m_artwork, "Image10"), &PictureBox::clicked, this, &OptionsWindow::cancel);
+    PictureBox *close = addCloseButton(this, m_artwork, "Image10");
+    connect(close, &PictureBox::clicked, this, &OptionsWindow::cancel);
     // Escape closes the window as its close button does.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &OptionsWindow::cancel);
+    // The toolkit keeps a window's shortcuts alive while a tool window it owns is active, so the
+    // Add Reminder window's Escape would meet this one and neither would act: this one steps
+    // aside while the focus is in another window.
+    connect(qApp, &QApplication::focusChanged, escape,
+            [this, escape](QWidget *, QWidget *now) { escape->setEnabled(!now || now->window() == this); });
 
     m_alarmPage = new AlarmPage(m_alarm, this);
     m_actionPage = new ActionPage(m_alarm, mediaPlayer, fileChooser, this);
@@ -70,6 +84,7 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
     // emblem and left of the close button.
     addTab(5, "ImgPrefs", "ImgPrefsOn", "lblPrefs", QT_TR_NOOP("Preferences"), QT_TR_NOOP("Preferences"),
            QT_TR_NOOP("Preferences"), 218, 8);
+    layoutTabs(close);
 
     addButton("Image4", "Label26", tr("&OK"), tr("OK"), 112, &OptionsWindow::ok);
     addButton("Image2", "Label25", tr("&Cancel"), tr("Cancel"), 216, &OptionsWindow::cancel);
@@ -106,6 +121,36 @@ void OptionsWindow::addTab(int index, const char *imageName, const char *underNa
     tab->setChecked([this, index] { return m_currentPage == index; });
     m_tabLabels[index - 1] = label;
     m_tabImages[index - 1] = image;
+    m_tabUnders[index - 1] = under;
+}
+
+// The tabs' places follow their captions: the four of the row share the window's width by the
+// length of their captions, so a long caption in another language pushes its neighbours on
+// instead of running under the next tab's picture, and the fifth ends left of the close button.
+void OptionsWindow::layoutTabs(const QWidget *closeButton)
+{
+    constexpr int rowTabs = 4;
+    constexpr int margin = 12;
+    constexpr int captionLeft = 18; // from the tab's picture to its caption
+    int taken = 0;
+    for (int i = 0; i < rowTabs; ++i) {
+        taken += captionLeft + m_tabLabels[i]->width();
+    }
+    const int gap = std::max(4, (width() - 2 * margin - taken) / (rowTabs - 1));
+    int left = margin;
+    for (int i = 0; i < rowTabs; ++i) {
+        placeTab(i, left, m_tabUnders[i]->y());
+        left += captionLeft + m_tabLabels[i]->width() + gap;
+    }
+    const int last = pageCount - 1;
+    placeTab(last, closeButton->x() - 6 - m_tabLabels[last]->width() - captionLeft, m_tabUnders[last]->y());
+}
+
+void OptionsWindow::placeTab(int index, int left, int top)
+{
+    m_tabUnders[index]->move(left, top);
+    m_tabImages[index]->move(left, top);
+    m_tabLabels[index]->move(left + 18, top - 1);
 }
 
 void OptionsWindow::addButton(const char *imageName, const char *labelName, const QString &caption, const QString &tip,

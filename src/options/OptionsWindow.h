@@ -58,6 +58,8 @@ private:
                 const char *imageTip, const char *labelTip, int left, int top = 30);
     void addButton(const char *imageName, const char *labelName, const QString &caption, const QString &tip, int left,
                    void (OptionsWindow::*action)());
+    void layoutTabs(const QWidget *closeButton);
+    void placeTab(int index, int left, int top);
 
     const Artwork &m_artwork;
     AlarmSettings &m_alarm;
@@ -66,6 +68,7 @@ private:
     PreferencesPage *m_preferencesPage;
     std::array<PictureBox *, pageCount> m_pages{};
     std::array<QWidget *, pageCount> m_tabImages{};
+    std::array<QWidget *, pageCount> m_tabUnders{}; // the inert pictures under the tab images
     std::array<QWidget *, pageCount> m_tabLabels{};
     int m_currentPage = 0;
     bool m_placed = false;

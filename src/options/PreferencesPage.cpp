@@ -1,7 +1,9 @@
 #include "options/PreferencesPage.h"
 
+#include "options/MinutesBox.h"
 #include "options/OptionsStyle.h"
 #include "registry/Preferences.h"
+#include "skins/FieldCaption.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,11 +16,9 @@ namespace {
 
 QSpinBox *addMinutes(QWidget *parent, const char *name, const QRect &geometry, int min, int max)
 {
-    auto *box = new QSpinBox(parent);
+    auto *box = new MinutesBox(parent, min, max);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
-    box->setRange(min, max);
-    box->setSuffix(QStringLiteral(" min"));
     return box;
 }
 
@@ -39,17 +39,20 @@ PreferencesPage::PreferencesPage(Preferences &preferences, QWidget *parent)
     setObjectName(QStringLiteral("Picture1"));
     setProperty("index", pageIndex);
 
-    OptionsStyle::addLabel(this, "lblSnooze", tr("Snooze for :"), QPoint(14, 22));
+    QLabel *snoozeCaption = OptionsStyle::addLabel(this, "lblSnooze", tr("Snooze for :"), QPoint(14, 22));
     m_snooze = addMinutes(this, "txtSnooze", QRect(130, 18, 80, 22), Preferences::minSnoozeMinutes,
                           Preferences::maxSnoozeMinutes);
+    nameByCaption(snoozeCaption, m_snooze);
 
     m_ring = addCheck(this, "chkRingUntilAnswered", tr("Repeat the sound until answered"), QPoint(12, 46));
-    OptionsStyle::addLabel(this, "lblRingLimit", tr("for at most :"), QPoint(32, 74));
+    QLabel *ringLimitCaption = OptionsStyle::addLabel(this, "lblRingLimit", tr("for at most :"), QPoint(32, 74));
     m_ringLimit = addMinutes(this, "txtRingLimit", QRect(130, 70, 80, 22), Preferences::minRingLimitMinutes,
                              Preferences::maxRingLimitMinutes);
+    nameByCaption(ringLimitCaption, m_ringLimit);
 
-    OptionsStyle::addLabel(this, "lblNotify", tr("Notifications :"), QPoint(14, 100));
+    QLabel *notifyCaption = OptionsStyle::addLabel(this, "lblNotify", tr("Notifications :"), QPoint(14, 100));
     m_notify = new QComboBox(this);
+    nameByCaption(notifyCaption, m_notify);
     m_notify->setObjectName(QStringLiteral("cboNotify"));
     m_notify->setGeometry(130, 96, 160, 22);
     OptionsStyle::colourCombo(m_notify);
@@ -58,8 +61,9 @@ PreferencesPage::PreferencesPage(Preferences &preferences, QWidget *parent)
 
     m_missed = addCheck(this, "chkMissedReport", tr("Tell me what rang while the computer slept"), QPoint(12, 122));
 
-    OptionsStyle::addLabel(this, "lblClockFormat", tr("Show times :"), QPoint(14, 150));
+    QLabel *clockFormatCaption = OptionsStyle::addLabel(this, "lblClockFormat", tr("Show times :"), QPoint(14, 150));
     m_clockFormat = new QComboBox(this);
+    nameByCaption(clockFormatCaption, m_clockFormat);
     m_clockFormat->setObjectName(QStringLiteral("cboClockFormat"));
     m_clockFormat->setGeometry(130, 146, 160, 22);
     OptionsStyle::colourCombo(m_clockFormat);

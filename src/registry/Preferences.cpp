@@ -42,7 +42,9 @@ void Preferences::load()
             try {
                 qint32 type = 0;
                 const RegistryValue value = registry.valueOf(name, type);
-                if (type != EasyRegistry::typeDword) {
+                // A value of another type or size (text "7" in a DWORD's place, by another program
+                // or a damaged store) is no number: it reads as missing, not as its bytes.
+                if (type != EasyRegistry::typeDword || value.bytes.size() != 4) {
                     return std::nullopt;
                 }
                 return static_cast<qint64>(value.number);
@@ -85,10 +87,37 @@ bool Preferences::write(const QString &name, quint32 value)
     if (!m_store) {
         return true;
     }
+    m_unsaved.insert(name, value);
+    return writeUnsaved();
+}
+
+bool Preferences::save()
+{
+    return m_unsaved.isEmpty() || writeUnsaved();
+}
+
+bool Preferences::saveIfNeeded()
+{
+    if (m_unsaved.isEmpty()) {
+        return true;
+    }
+    if (++m_ticksSinceFailure < retryTicks) {
+        return false; // a failing store is not hit every second
+    }
+    return writeUnsaved();
+}
+
+bool Preferences::writeUnsaved()
+{
+    m_ticksSinceFailure = 0;
     try {
         EasyRegistry registry(m_store);
         ProgramKey::enter(registry, true);
-        registry.setValueOf(name, EasyRegistry::typeDword, double(value));
+        while (!m_unsaved.isEmpty()) {
+            const auto first = m_unsaved.constBegin();
+            registry.setValueOf(first.key(), EasyRegistry::typeDword, double(first.value()));
+            m_unsaved.erase(first);
+        }
         m_reportedFailure = false;
         return true;
     } catch (const RegistryError &e) {

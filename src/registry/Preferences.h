@@ -3,6 +3,7 @@
 #include "common/ShownTime.h"
 #include "registry/RegistryBackend.h"
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -14,9 +15,11 @@ enum class NotifyWhen { WhenHidden = 0, Always = 1, Never = 2 };
 
 // The user's preferences for ringing, kept in the registry store under
 // \HKEY_CURRENT_USER\Software\Zorvane\Alarm Clock. load() reads them once; every change is written
-// at once, so nothing is lost at a crash. A value missing or out of range in the store reads as
-// its default; a store that cannot be read or written is reported through problem() and the
-// values in memory go on working.
+// at once, so nothing is lost at a crash. A value missing, out of range, or not a DWORD of four
+// bytes in the store reads as its default; a store that cannot be read or written is reported
+// through problem() (once while writes keep failing) and the values in memory go on working. A
+// change that could not be written is kept and written again with the next change, at every save
+// point (save()) and once every retryTicks calls of saveIfNeeded(), until it is written.
 class Preferences final : public QObject
 {
     Q_OBJECT
@@ -34,6 +37,13 @@ public:
     explicit Preferences(std::shared_ptr<RegistryBackend> store, QObject *parent = nullptr);
 
     void load();
+
+    // A save point: writes the changes a failed write left unsaved. False when some remain.
+    bool save();
+    // The once-a-second retry: as save(), every retryTicks calls while changes are unsaved.
+    bool saveIfNeeded();
+    bool isSaved() const { return m_unsaved.isEmpty(); }
+    static constexpr int retryTicks = 60;
 
     int snoozeMinutes() const { return m_snoozeMinutes; }
     void setSnoozeMinutes(int minutes);
@@ -68,8 +78,10 @@ signals:
     void problem(const QString &text);
 
 private:
-    // Writes one DWORD value; false (and a report) when the store refused.
+    // Writes one DWORD value and every one still unsaved; false (and a report) when the store
+    // refused.
     bool write(const QString &name, quint32 value);
+    bool writeUnsaved();
 
     std::shared_ptr<RegistryBackend> m_store;
     int m_snoozeMinutes = defaultSnoozeMinutes;
@@ -81,6 +93,8 @@ private:
     bool m_wakeForReminders = false;
     ClockFormat m_clockFormat = ClockFormat::Auto;
     bool m_reportedFailure = false;
+    QMap<QString, quint32> m_unsaved; // the values a failed write left, by name
+    int m_ticksSinceFailure = 0;
 };
 
 } // namespace zac

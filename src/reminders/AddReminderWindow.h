@@ -34,6 +34,9 @@ public:
     QString dateText() const;
 
 private:
+    // Hides the window and gives the focus back to the window it was opened from.
+    void putAway();
+
     ReminderList &m_list;
     TimePicker *m_time;
     QDateEdit *m_date;

@@ -10,11 +10,8 @@ QList<int> missedReminders(const ReminderList &list, const QDateTime &afterWall,
     QList<int> positions;
     const qint64 after = ReminderDates::wallKey(afterWall.date(), afterWall.time());
     const qint64 before = ReminderDates::wallKey(beforeWall.date(), beforeWall.time());
-    for (int i = 0; i < list.count(); ++i) {
-        const qint64 due = list.dueKey(i);
-        if (due != ReminderDates::never && due > after && due < before) {
-            positions.append(i);
-        }
+    for (int i = list.firstDueAfter(after), end = list.firstDueFrom(before); i < end; ++i) {
+        positions.append(i);
     }
     return positions;
 }

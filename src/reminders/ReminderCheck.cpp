@@ -5,8 +5,6 @@
 #include "reminders/ReminderList.h"
 #include "reminders/ReminderStore.h"
 
-#include <optional>
-
 namespace zac {
 
 ReminderCheck::ReminderCheck(ReminderList &list, ReminderStore &store, SecondTicker &ticker, Announce announce,
@@ -17,19 +15,9 @@ ReminderCheck::ReminderCheck(ReminderList &list, ReminderStore &store, SecondTic
     connect(&list, &ReminderList::changed, &ticker, &SecondTicker::nextSecondChanged);
     connect(&ticker, &SecondTicker::secondStarted, this, &ReminderCheck::checkSecond);
     connect(&ticker, &SecondTicker::ticked, this, [this] { m_store.saveIfChanged(); });
-    // A sleeping ticker may not wake for hours: a change is saved once the event loop is free.
-    connect(&list, &ReminderList::changed, this, [this] {
-        if (!m_savePending) {
-            m_savePending = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_savePending = false;
-                    m_store.saveIfChanged();
-                },
-                Qt::QueuedConnection);
-        }
-    });
+    // A sleeping ticker may not wake for hours: a change is saved once the event loop is free
+    // (at most once a second).
+    connect(&list, &ReminderList::changed, &store, &ReminderStore::saveSoon);
 }
 
 ReminderCheck::~ReminderCheck()
@@ -42,36 +30,27 @@ ReminderCheck::~ReminderCheck()
 QDateTime ReminderCheck::nextSecond(const QDateTime &after) const
 {
     const qint64 afterKey = ReminderDates::wallKey(after.date(), after.time());
-    std::optional<qint64> earliest;
-    for (int i = 0, n = m_list.count(); i < n; ++i) {
-        const qint64 due = m_list.dueKey(i);
-        if (due != ReminderDates::never && due > afterKey && (!earliest || due < *earliest)) {
-            earliest = due;
-        }
+    const int next = m_list.firstDueAfter(afterKey);
+    if (next == m_list.count()) {
+        return QDateTime();
     }
-    return earliest ? after.addSecs(*earliest - afterKey) : QDateTime();
+    return after.addSecs(m_list.dueKey(next) - afterKey);
 }
 
 void ReminderCheck::checkSecond(const QDateTime &second)
 {
     const qint64 key = ReminderDates::wallKey(second.date(), second.time());
-    QList<int> positions;
-    for (int i = 0, n = m_list.count(); i < n; ++i) {
-        if (m_list.dueKey(i) == key) {
-            positions.append(i);
-        }
-    }
-    if (positions.isEmpty()) {
+    const int first = m_list.firstDueFrom(key);
+    const int end = m_list.firstDueAfter(key);
+    if (first == end) {
         return;
     }
     QList<Reminder> due;
-    due.reserve(positions.size());
-    for (int position : positions) {
+    due.reserve(end - first);
+    for (int position = first; position < end; ++position) {
         due.append(m_list.at(position));
     }
-    for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
-        m_list.removeAt(*it);
-    }
+    m_list.removeRange(first, end - 1);
     if (m_announce) {
         m_announce(due);
     }

@@ -14,8 +14,9 @@ class ReminderList;
 class ReminderStore;
 class SecondTicker;
 
-// Announces reminders as they fall due. For each second the ticker reports it looks at every
-// reminder; those due in that second leave the list and are announced together, in list order.
+// Announces reminders as they fall due. For each second the ticker reports it looks up the
+// reminders due in that second in the list's order (not the whole list); they leave the list and
+// are announced together, in the order they were added.
 // At the end of each wake-up, and once the event loop is free after a change, the list is saved
 // if it changed.
 //
@@ -45,7 +46,6 @@ private:
     ReminderStore &m_store;
     QPointer<SecondTicker> m_ticker;
     Announce m_announce;
-    bool m_savePending = false;
 };
 
 } // namespace zac

@@ -51,6 +51,8 @@ struct Numbers
 {
     std::array<int, 3> value{};
     std::array<int, 3> digits{};
+    std::array<bool, 3> leadingZero{};
+    bool slashes = false; // a "/" stands between the numbers
 };
 
 std::optional<Numbers> splitNumbers(const QString &text)
@@ -66,6 +68,7 @@ std::optional<Numbers> splitNumbers(const QString &text)
                     return std::nullopt;
                 }
                 inNumber = true;
+                numbers.leadingZero[n] = digit == 0;
             }
             if (++numbers.digits[n] > 4) {
                 return std::nullopt;
@@ -74,6 +77,9 @@ std::optional<Numbers> splitNumbers(const QString &text)
         } else {
             if (c.isLetter()) {
                 return std::nullopt;
+            }
+            if (c == QLatin1Char('/') && n >= 0) {
+                numbers.slashes = true;
             }
             inNumber = false;
         }
@@ -108,9 +114,88 @@ QDate build(const Numbers &numbers, const std::array<Field, 3> &order)
     return QDate(year, month, day);
 }
 
+std::optional<QDate> buildValid(const Numbers &numbers, const std::array<Field, 3> &order)
+{
+    const QDate date = build(numbers, order);
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+// A slash date the fixed form cannot have written: a leading zero in the day or the month.
+bool paddedSlashDate(const Numbers &numbers)
+{
+    return numbers.slashes && numbers.digits[0] <= 2 &&
+           ((numbers.digits[0] == 2 && numbers.leadingZero[0]) || (numbers.digits[1] == 2 && numbers.leadingZero[1]));
+}
+
+// Month names, in the user's language or in English: only for texts no numeric form reads.
+std::optional<QDate> parseWords(const QString &trimmed, const QString &format)
+{
+    for (const QLocale &locale : {QLocale(), QLocale::c()}) {
+        for (const QString &f :
+             {format, locale.dateFormat(QLocale::ShortFormat), locale.dateFormat(QLocale::LongFormat)}) {
+            const QDate date = locale.toDate(trimmed, f);
+            if (date.isValid()) {
+                return date;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-QString dateFormat()
+QString storedFormat()
+{
+    return QStringLiteral("M/d/yyyy");
+}
+
+QString dateText(const QDate &date)
+{
+    // By hand: QLocale::toString would give other digits in some languages.
+    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+SlashOrder slashOrderOf(const QStringList &dateTexts)
+{
+    for (const QString &text : dateTexts) {
+        const auto numbers = splitNumbers(text.trimmed());
+        if (!numbers || !numbers->slashes || numbers->digits[0] > 2) {
+            continue;
+        }
+        if (paddedSlashDate(*numbers) ||
+            (!buildValid(*numbers, {Month, Day, Year}) && buildValid(*numbers, {Day, Month, Year}))) {
+            return SlashOrder::DayFirst;
+        }
+    }
+    return SlashOrder::MonthFirst;
+}
+
+std::optional<QDate> parseDate(const QString &text)
+{
+    return parseDate(text, SlashOrder::MonthFirst);
+}
+
+std::optional<QDate> parseDate(const QString &text, SlashOrder order)
+{
+    const QString trimmed = text.trimmed();
+    const auto numbers = splitNumbers(trimmed);
+    if (!numbers) {
+        return parseWords(trimmed, storedFormat());
+    }
+    // A first number of more than two digits can only be a year: ISO and the East Asian forms.
+    if (numbers->digits[0] > 2) {
+        return buildValid(*numbers, {Year, Month, Day});
+    }
+    const bool monthFirst = numbers->slashes && order == SlashOrder::MonthFirst && !paddedSlashDate(*numbers);
+    const std::array<Field, 3> first = monthFirst ? std::array{Month, Day, Year} : std::array{Day, Month, Year};
+    const std::array<Field, 3> second = monthFirst ? std::array{Day, Month, Year} : std::array{Month, Day, Year};
+    if (const auto date = buildValid(*numbers, first)) {
+        return date;
+    }
+    return buildValid(*numbers, second);
+}
+
+QString shownFormat()
 {
     const QLocale locale;
     if (locale.language() == QLocale::C) {
@@ -126,7 +211,7 @@ QString dateFormat()
 
 QString dateGuide()
 {
-    QString guide = dateFormat().toUpper();
+    QString guide = shownFormat().toUpper();
     // One-letter fields still take two digits at most; show them as two.
     QString out;
     for (int i = 0; i < guide.size(); ++i) {
@@ -152,48 +237,41 @@ QString dateGuide()
     return QStringLiteral("[ %1 ]").arg(out);
 }
 
-QString dateText(const QDate &date)
+QString shownText(const QDate &date)
 {
-    return QLocale().toString(date, dateFormat());
+    return QLocale().toString(date, shownFormat());
 }
 
-std::optional<QDate> parseDate(const QString &text)
+QString shownTextOf(const QString &stored)
+{
+    const auto date = parseDate(stored);
+    return date ? shownText(*date) : stored;
+}
+
+std::optional<QDate> parseShownDate(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    const QString format = dateFormat();
+    const QString format = shownFormat();
     if (const auto numbers = splitNumbers(trimmed)) {
         // A four-digit first number can only be a year: ISO and the East Asian forms.
         if (numbers->digits[0] > 2) {
-            const QDate date = build(*numbers, {Year, Month, Day});
-            return date.isValid() ? std::optional(date) : std::nullopt;
+            return buildValid(*numbers, {Year, Month, Day});
         }
         // The user's own order first, then the other orders a locale may use.
-        std::array<std::array<Field, 3>, 3> orders = {{{Day, Month, Year}, {Month, Day, Year}, {Year, Month, Day}}};
         if (const auto own = fieldOrder(format)) {
-            const QDate date = build(*numbers, *own);
-            if (date.isValid()) {
+            if (const auto date = buildValid(*numbers, *own)) {
                 return date;
             }
         }
-        for (const auto &order : orders) {
-            const QDate date = build(*numbers, order);
-            if (date.isValid()) {
+        for (const auto &order :
+             {std::array{Day, Month, Year}, std::array{Month, Day, Year}, std::array{Year, Month, Day}}) {
+            if (const auto date = buildValid(*numbers, order)) {
                 return date;
             }
         }
         return std::nullopt;
     }
-    // Month names: the user's language, then English.
-    for (const QLocale &locale : {QLocale(), QLocale::c()}) {
-        for (const QString &f :
-             {format, locale.dateFormat(QLocale::ShortFormat), locale.dateFormat(QLocale::LongFormat)}) {
-            const QDate date = locale.toDate(trimmed, f);
-            if (date.isValid()) {
-                return date;
-            }
-        }
-    }
-    return std::nullopt;
+    return parseWords(trimmed, format);
 }
 
 std::optional<QTime> parseTime(const QString &text)

@@ -25,6 +25,8 @@ ReminderPage::ReminderPage(const Artwork &artwork, ReminderList &list, ReminderT
     // A table of rows (time, date, note), laid out as a list: a screen reader reads it as a table.
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("ListView1"));
+    // The page's tab is its caption.
+    m_view->setAccessibleName(tr("Reminders"));
     m_view->setGeometry(13, 12, tw(4215), tw(2595));
     m_view->setModel(&model);
     m_view->setShowGrid(false);

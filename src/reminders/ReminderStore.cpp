@@ -1,20 +1,52 @@
 #include "reminders/ReminderStore.h"
 
+#include "common/Clock.h"
 #include "common/TextFile.h"
+#include "reminders/ReminderDates.h"
 #include "reminders/ReminderFile.h"
 #include "reminders/ReminderList.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <utility>
 
 namespace zac {
 
-ReminderStore::ReminderStore(ReminderList &list, QString path, QObject *parent)
-    : QObject(parent), m_list(list), m_path(std::move(path))
+ReminderStore::ReminderStore(ReminderList &list, QString path, const Clock *clock, QObject *parent)
+    : QObject(parent), m_list(list), m_path(std::move(path)), m_clock(clock)
 {
     m_savedRevision = m_list.revision();
+    m_systemTime.start();
+    m_soon.setSingleShot(true);
+    connect(&m_soon, &QTimer::timeout, this, [this] {
+        if (isSaved()) {
+            return;
+        }
+        if (const qint64 left = gapLeftMs(); left > 0) {
+            m_soon.start(int(left));
+            return;
+        }
+        write();
+    });
+}
+
+qint64 ReminderStore::monotonicMs() const
+{
+    return m_clock ? m_clock->monotonicMs() : m_systemTime.elapsed();
+}
+
+qint64 ReminderStore::gapLeftMs() const
+{
+    return m_lastWriteMs ? std::max<qint64>(0, *m_lastWriteMs + minWriteGapMs - monotonicMs()) : 0;
+}
+
+void ReminderStore::saveSoon()
+{
+    if (!isSaved() && !m_soon.isActive()) {
+        m_soon.start(int(gapLeftMs()));
+    }
 }
 
 void ReminderStore::load()
@@ -37,7 +69,14 @@ void ReminderStore::load()
             }
         }
         if (error.isEmpty()) {
-            m_list.append(ReminderFile::parse(TextFile::decode(bytes)));
+            const QList<Reminder> reminders = ReminderFile::parse(TextFile::decode(bytes));
+            QStringList dates;
+            dates.reserve(reminders.size());
+            for (const Reminder &reminder : reminders) {
+                dates.append(reminder.remindDate);
+            }
+            // The dates are kept in the fixed form from here on; the file gets it at the next save.
+            m_list.append(reminders, ReminderDates::slashOrderOf(dates));
         } else {
             m_unreadable = true;
             qWarning("Reminders could not be read from %s (%s); the file is kept as it is", qPrintable(m_path),
@@ -70,12 +109,18 @@ bool ReminderStore::saveIfChanged()
     if (m_failing && revision == m_failedRevision && ++m_ticksSinceFailure < retryTicks) {
         return false; // tried already: a failing disk is not hit every second
     }
+    if (gapLeftMs() > 0) {
+        saveSoon();
+        return false;
+    }
     return write();
 }
 
 bool ReminderStore::write()
 {
     const quint64 revision = m_list.revision();
+    m_soon.stop();
+    m_lastWriteMs = monotonicMs();
     QString error;
     if (m_unreadable && !setAside(&error)) {
         saveFailed(tr("the unreadable file could not be renamed: %1").arg(error));

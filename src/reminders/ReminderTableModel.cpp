@@ -16,8 +16,10 @@ ReminderTableModel::ReminderTableModel(ReminderList &list, QObject *parent)
             [this](int first, int last) { beginInsertRows({}, first, last); });
     connect(&m_list, &ReminderList::inserted, this, [this] { endInsertRows(); });
     connect(&m_list, &ReminderList::aboutToRemove, this,
-            [this](int position) { beginRemoveRows({}, position, position); });
+            [this](int first, int last) { beginRemoveRows({}, first, last); });
     connect(&m_list, &ReminderList::removed, this, [this] { endRemoveRows(); });
+    connect(&m_list, &ReminderList::aboutToReset, this, [this] { beginResetModel(); });
+    connect(&m_list, &ReminderList::reset, this, [this] { endResetModel(); });
 }
 
 int ReminderTableModel::rowCount(const QModelIndex &parent) const
@@ -43,7 +45,7 @@ QVariant ReminderTableModel::data(const QModelIndex &index, int role) const
         case 0:
             return ShownTime::fromStored(reminder.remindTime);
         case 1:
-            return reminder.remindDate;
+            return ReminderDates::shownTextOf(reminder.remindDate);
         default:
             return reminder.remindMessage;
         }
@@ -83,20 +85,16 @@ void ReminderTableModel::setNow(qint64 wallKey)
 {
     const qint64 before = m_now;
     m_now = wallKey;
-    const int n = m_list.count();
-    if (n == 0 || wallKey == before) {
+    if (m_list.count() == 0 || wallKey == before) {
         return;
     }
-    // Repaint only when a reminder went from coming to past or back: one that went by without
-    // ringing (a suspend, the clock set forward) or a clock set back.
-    const qint64 low = std::min(before, wallKey);
-    const qint64 high = std::max(before, wallKey);
-    for (int i = 0; i < n; ++i) {
-        const qint64 due = m_list.dueKey(i);
-        if (due >= low && due < high) {
-            emit dataChanged(index(0, 0), index(n - 1, 2), {Qt::ForegroundRole});
-            return;
-        }
+    // Repaint only the reminders that went from coming to past or back: one that rang leaves the
+    // list, so this is one that went by without ringing (a suspend, the clock set forward) or a
+    // clock set back. The list is in due order: they stand together.
+    const int first = m_list.firstDueFrom(std::min(before, wallKey));
+    const int end = m_list.firstDueFrom(std::max(before, wallKey));
+    if (first < end) {
+        emit dataChanged(index(first, 0), index(end - 1, 2), {Qt::ForegroundRole});
     }
 }
 

@@ -19,7 +19,7 @@ namespace zac {
 
 Reminders::Reminders(SecondTicker &ticker, Sounds &sounds, QString rmdPath, QString notifyPath)
     : m_sounds(sounds), m_notifyPath(std::move(notifyPath)), m_list(std::make_unique<ReminderList>()),
-      m_store(std::make_unique<ReminderStore>(*m_list, std::move(rmdPath))),
+      m_store(std::make_unique<ReminderStore>(*m_list, std::move(rmdPath), &ticker.clock())),
       m_model(std::make_unique<ReminderTableModel>(*m_list))
 {
     connect(m_store.get(), &ReminderStore::problem, this, &Reminders::problem);

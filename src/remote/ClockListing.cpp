@@ -149,7 +149,7 @@ QString shownMoment(const ReminderRow &row)
 
 QString textHead(const QVariantMap &alarm, int reminderCount)
 {
-    rowForm() = RowForm{QLocale(), ReminderDates::dateFormat(), ShownTime::twelveHour(), {}, {}};
+    rowForm() = RowForm{QLocale(), ReminderDates::shownFormat(), ShownTime::twelveHour(), {}, {}};
     QString out;
     const QString time = ShownTime::fromStored(alarm.value(QStringLiteral("timeText")).toString());
     const bool on = alarm.value(QStringLiteral("enabled")).toBool();

@@ -71,7 +71,7 @@ std::optional<QDateTime> dateAndTime(const QString &text)
     const QString simplified = text.simplified();
     for (qsizetype blank = simplified.indexOf(QLatin1Char(' ')); blank > 0;
          blank = simplified.indexOf(QLatin1Char(' '), blank + 1)) {
-        const auto date = ReminderDates::parseDate(simplified.left(blank));
+        const auto date = ReminderDates::parseShownDate(simplified.left(blank));
         const auto time = parseTime(simplified.mid(blank + 1));
         if (date && time) {
             return QDateTime(*date, *time);
@@ -124,7 +124,7 @@ Moment parseMoment(const QString &text, const QDateTime &now)
         return {{},
                 tr("\"%1\" is not a date and time: give, for example, \"%2 7:30 PM\", \"2026-12-24 19:30\" or "
                    "\"+10m\"")
-                    .arg(text, ReminderDates::dateText(now.date()))};
+                    .arg(text, ReminderDates::shownText(now.date()))};
     }
     if (*when <= now) {
         return {{}, tr("\"%1\" has already passed: a reminder must lie ahead").arg(text)};

@@ -1,8 +1,10 @@
 #include "skins/AccessibleControl.h"
 
+#include "skins/AccessibleChoice.h"
 #include "skins/ClickLabel.h"
 #include "skins/ControlRole.h"
 
+#include <QComboBox>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 
@@ -12,6 +14,9 @@ namespace {
 
 QAccessibleInterface *createForControl(const QString &, QObject *object)
 {
+    if (auto *box = qobject_cast<QComboBox *>(object)) {
+        return new AccessibleChoice(box);
+    }
     if (!object || !object->isWidgetType() || !ControlRole::of(object)) {
         return nullptr;
     }
@@ -38,10 +43,19 @@ ControlRole *AccessibleControl::controlRole() const
     return ControlRole::of(widget());
 }
 
+// A display that reads out a changing value under a fixed name (the stopwatch's time). Screen
+// readers know it as a label: the toolkit gives the clock role no name on the desktop's
+// accessibility bus, where it would arrive as an object of unknown kind.
+bool AccessibleControl::isReadout() const
+{
+    const ControlRole *role = controlRole();
+    return role && role->role() == QAccessible::StaticText;
+}
+
 bool AccessibleControl::isLeaf() const
 {
     const ControlRole *role = controlRole();
-    return role && (role->takesFocus() || role->role() == QAccessible::Clock);
+    return role && (role->takesFocus() || isReadout());
 }
 
 QAccessible::Role AccessibleControl::role() const
@@ -58,7 +72,7 @@ QAccessible::State AccessibleControl::state() const
             state.checkable = true;
             state.checked = role->isChecked();
         }
-        if (role->role() == QAccessible::Clock) {
+        if (isReadout()) {
             state.readOnly = true;
         }
     }
@@ -105,21 +119,21 @@ QString AccessibleControl::text(QAccessible::Text t) const
         if (control->isWindow()) {
             return control->windowTitle();
         }
-        const QString words = role && role->role() == QAccessible::Clock ? QString() : caption();
+        const QString words = isReadout() ? QString() : caption();
         return words.isEmpty() ? control->toolTip().trimmed() : words;
     }
     case QAccessible::Description: {
         if (!control->accessibleDescription().isEmpty()) {
             return control->accessibleDescription();
         }
+        if (isReadout()) {
+            return caption(); // what the desktop's bus passes on of the value
+        }
         const QString tip = control->toolTip().trimmed();
         return tip.compare(text(QAccessible::Name), Qt::CaseInsensitive) == 0 ? QString() : tip;
     }
     case QAccessible::Value:
-        if (role && role->role() == QAccessible::Clock) {
-            return caption();
-        }
-        return {};
+        return isReadout() ? caption() : QString();
     default:
         return QAccessibleWidget::text(t);
     }

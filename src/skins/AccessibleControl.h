@@ -7,7 +7,8 @@ namespace zac {
 class ControlRole;
 
 // How a screen reader sees a skinned control that has a ControlRole: a button, a check box with its
-// state, a menu item, a page tab, a timer, with the name its caption or tool tip gives. The pictures
+// state, a menu item, a page tab, a window, a readout (a label whose value changes under a fixed
+// name), with the name its caption or tool tip gives. The pictures
 // and labels it is made of stay out of the tree: the control is one object.
 class AccessibleControl final : public QAccessibleWidget
 {
@@ -34,6 +35,7 @@ public:
 
 private:
     ControlRole *controlRole() const;
+    bool isReadout() const;
     bool isLeaf() const;
     QString caption() const;
 };

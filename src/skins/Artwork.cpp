@@ -89,9 +89,13 @@ Artwork::Artwork(QString appFolder)
     : m_appFolder(std::move(appFolder)), m_images(m_appFolder + QStringLiteral("/images/"))
 {
     // The hot spot is given in the design picture's pixels; on a scaled screen the pointer is its
-    // twin drawn at twice the size, read at twice the density, so the same spot stays right.
+    // twin drawn at twice the size, read at twice the density. The X server takes the hot spot in
+    // the pixels of the picture it is given, the twin's, and the toolkit passes it on unscaled:
+    // there the spot is scaled with the picture, or clicks land beside the fingertip.
     const QPixmap hand(fileForScreens(m_images + QStringLiteral("hand.png")));
-    m_hand = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, handHotX, handHotY);
+    const qreal scale = QGuiApplication::platformName() == QLatin1String("xcb") ? hand.devicePixelRatio() : 1.0;
+    m_hand = hand.isNull() ? QCursor(Qt::PointingHandCursor)
+                           : QCursor(hand, qRound(handHotX * scale), qRound(handHotY * scale));
 }
 
 QPixmap Artwork::image(const QString &name) const

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <algorithm>
 #include <utility>
 
 namespace zac {
@@ -41,10 +42,12 @@ DropDown::DropDown(QWidget *owner, const Artwork &artwork, const Layout &layout)
     // For a screen reader a pop-up menu of menu items.
     ControlRole::set(this, QAccessible::PopupMenu);
 
+    QList<std::pair<EdgeLine *, Edge>> lines;
     for (const Edge &edge : layout.edges) {
         auto *line = new EdgeLine(this);
         line->setObjectName(QLatin1String(edge.name));
         line->setGeometry(edgeGeometry(edge, width(), height()));
+        lines.append({line, edge});
     }
     for (const Item &item : layout.items) {
         auto *label = new ClickLabel(QCoreApplication::translate(layout.context, item.caption), this);
@@ -59,6 +62,21 @@ DropDown::DropDown(QWidget *owner, const Artwork &artwork, const Layout &layout)
         label->installEventFilter(this);
         connect(label, &ClickLabel::clicked, this, [this, index = int(m_items.size())] { emit itemClicked(index); });
         m_items << label;
+    }
+    // A caption longer than the design's width (a longer wording in another language) widens the
+    // drop-down rather than being cut at its edges.
+    int needed = width();
+    for (ClickLabel *label : std::as_const(m_items)) {
+        needed = std::max(needed, label->sizeHint().width() + 12);
+    }
+    if (needed > width()) {
+        setFixedWidth(needed);
+        for (ClickLabel *label : std::as_const(m_items)) {
+            label->resize(width() - 1, label->height());
+        }
+        for (const auto &[line, edge] : std::as_const(lines)) {
+            line->setGeometry(edgeGeometry(edge, width(), height()));
+        }
     }
     highlight(nullptr);
 }

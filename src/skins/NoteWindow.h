@@ -4,6 +4,7 @@
 #include "skins/PictureBox.h"
 #include "skins/WindowPreamble.h"
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace zac {
@@ -11,7 +12,8 @@ namespace zac {
 class Artwork;
 
 // A window that puts a note before the user: the alarm's message, the reminders that fell due. A
-// read-only text over a row of buttons, with an icon and an underlined caption beside them. It
+// read-only text over a row of buttons, with an icon and an underlined caption beside them (or,
+// where the buttons leave the caption too little room, in the title band above the text). It
 // has no owner, so it appears also while every other window is hidden, and stays above other
 // windows so a waking user sees it; it shows in the middle of the screen the first time and
 // afterwards where the user left it.
@@ -42,11 +44,20 @@ public:
 
     // A button of the row, left of the ones there already, as wide as OK.
     ImageButton addButton(const char *imageName, const char *labelName, const QString &caption, const QString &tip);
+    // The window grows (up to about half the screen) so that a long text shows whole rather than
+    // behind the scroll bar: for a report that must be read in full. Off by default.
+    void setGrowsWithText(bool grows) { m_growsWithText = grows; }
+
+    // Puts the caption where it shows whole: beside the icon, or above the text when the buttons
+    // shown leave no room there. Call it after showing or hiding a button.
+    void arrangeCaption();
 
 signals:
     void confirmed();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
+
     // Puts the text in and shows the window, or keeps it shown with the new text; with
     // keepEndInView the last lines show rather than the first.
     void showText(const QString &text, bool keepEndInView);
@@ -55,11 +66,16 @@ protected:
 
 private:
     void place();
+    void fitHeightToText();
 
     const Artwork &m_artwork;
     QPlainTextEdit *m_text;
-    int m_rowLeft; // the left edge of the leftmost button
+    QLabel *m_caption = nullptr;
+    QList<QWidget *> m_buttons; // the button pictures of the row
+    int m_rowLeft;              // the left edge of the leftmost button
     bool m_placed = false;
+    bool m_growsWithText = false;
+    int m_designHeight; // the height the window has without grown text
 };
 
 } // namespace zac

@@ -21,8 +21,12 @@ namespace zac {
 SkinChooser::SkinChooser(const Artwork &artwork, QWidget *owner)
     : PictureBox(owner, Qt::Window | Qt::FramelessWindowHint)
 {
-    WindowPreamble{
-        .objectName = "frmSkin", .title = tr("Skins"), .size = {5115, 4035}, .background = Qt::white, .appIcon = true}
+    WindowPreamble{.objectName = "frmSkin",
+                   .title = tr("Skins"),
+                   .size = {5115, 4035},
+                   .background = Qt::white,
+                   .appIcon = true,
+                   .role = QAccessible::Dialog}
         .applyTo(*this, artwork);
 
     // The skin's own panel shows through the picture box that holds the choices.

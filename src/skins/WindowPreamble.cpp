@@ -3,6 +3,7 @@
 #include "common/Twips.h"
 #include "platform/SurfaceDrag.h"
 #include "skins/Artwork.h"
+#include "skins/ControlRole.h"
 #include "skins/PictureBox.h"
 
 namespace zac {
@@ -22,6 +23,7 @@ void WindowPreamble::applyTo(PictureBox &window, const Artwork &artwork) const
     if (dragSurface) {
         SurfaceDrag::mark(&window);
     }
+    ControlRole::set(&window, role);
 }
 
 } // namespace zac

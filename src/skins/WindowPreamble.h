@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QSize>
 #include <QString>
@@ -11,7 +12,9 @@ class PictureBox;
 
 // What every skinned window without a title bar sets first: the object name the skin table knows
 // it by, the program's font, the title the task bar and the window list show, its fixed size, its
-// background colour, the program's icon for a window of its own and whether it drags.
+// background colour, the program's icon for a window of its own, whether it drags, and what a
+// screen reader calls it: a frame (a window of its own), a dialog (a window that asks something of
+// the user for another) or an alert (a note that wants the user's attention now).
 struct WindowPreamble
 {
     const char *objectName;
@@ -20,6 +23,7 @@ struct WindowPreamble
     QColor background;
     bool appIcon = false;
     bool dragSurface = false;
+    QAccessible::Role role = QAccessible::Window;
 
     void applyTo(PictureBox &window, const Artwork &artwork) const;
 };

@@ -2,6 +2,7 @@ list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SkinTable.cpp
 )
 list(APPEND ZAC_GUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AccessibleChoice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AccessibleControl.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Artwork.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlRole.cpp
@@ -13,6 +14,7 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CloseButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DropDown.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EdgeLine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FieldCaption.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ImageButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NoteWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RequestControls.cpp

@@ -7,6 +7,8 @@
 #include "skins/PictureBox.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -79,6 +81,58 @@ private slots:
         // The border stays above the buttons.
         const QImage shot = window.grab().toImage();
         QCOMPARE(shot.pixelColor(snooze->x() + 5, shot.height() - 1), QColor(90, 90, 90));
+    }
+
+    // The caption shows whole: beside the icon while only OK is in the row, in the title band
+    // above the text when Snooze leaves it no room there; never under a button.
+    void captionClearOfTheButtons()
+    {
+        MessageWindow window(m_artwork);
+        auto *caption = window.findChild<QLabel *>(QStringLiteral("Label1"));
+        auto *text = window.findChild<QWidget *>(QStringLiteral("txtMessage"));
+        QVERIFY(caption && text);
+        for (const bool snoozable : {true, false, true}) {
+            window.setSnoozable(snoozable);
+            for (const char *name : {"Image4", "ImgSnooze"}) {
+                auto *button = window.findChild<PictureBox *>(QLatin1String(name));
+                if (!button->isHidden()) {
+                    QVERIFY2(!caption->geometry().intersects(button->geometry()), name);
+                }
+            }
+            QVERIFY(window.rect().contains(caption->geometry()));
+            QVERIFY(!caption->geometry().intersects(text->geometry()));
+            QCOMPARE(caption->y() < text->y(), snoozable);
+        }
+    }
+
+    // A window that grows with its text shows a long text whole, its row of buttons below it; one
+    // that does not keeps its size and scrolls.
+    void growsToShowTheWholeText()
+    {
+        QStringList lines;
+        for (int i = 1; i <= 16; ++i) {
+            lines << QStringLiteral("Line %1 of a long report").arg(i);
+        }
+        MessageWindow fixed(m_artwork);
+        const QSize design = fixed.size();
+        fixed.showMessage(lines.join(QLatin1Char('\n')));
+        QCOMPARE(fixed.size(), design);
+        auto *fixedText = fixed.findChild<QPlainTextEdit *>(QStringLiteral("txtMessage"));
+        QVERIFY(fixedText->verticalScrollBar()->maximum() > 0);
+
+        MessageWindow grown(m_artwork);
+        grown.setGrowsWithText(true);
+        grown.showMessage(lines.join(QLatin1Char('\n')));
+        auto *text = grown.findChild<QPlainTextEdit *>(QStringLiteral("txtMessage"));
+        QVERIFY(grown.height() > design.height());
+        QCOMPARE(grown.width(), design.width());
+        QCOMPARE(text->verticalScrollBar()->maximum(), 0);
+        auto *ok = grown.findChild<PictureBox *>(QStringLiteral("Image4"));
+        QVERIFY(ok->y() > text->geometry().bottom());
+        QVERIFY(grown.rect().contains(ok->geometry()));
+        // A short text afterwards gives the window its own size back.
+        grown.showMessage(QStringLiteral("Wake up"));
+        QCOMPARE(grown.size(), design);
     }
 };
 

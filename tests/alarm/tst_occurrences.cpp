@@ -25,6 +25,7 @@ private slots:
     void occurrencesInAGap_data();
     void occurrencesInAGap();
     void manyAreCountedNotListed();
+    void manyDaysKeepTheNewest();
 };
 
 void AlarmOccurrencesTest::occurrencesInAGap_data()
@@ -77,7 +78,7 @@ void AlarmOccurrencesTest::occurrencesInAGap()
     QFETCH(QList<QDateTime>, expected);
     const AlarmOccurrences missed =
         alarmOccurrences(parseTimeText(alarmTime).value_or(QTime()), frequency, after, before, 50);
-    QCOMPARE(missed.first, expected);
+    QCOMPARE(missed.newest, expected);
     QCOMPARE(missed.total, expected.size());
 }
 
@@ -87,8 +88,17 @@ void AlarmOccurrencesTest::manyAreCountedNotListed()
     const AlarmOccurrences missed =
         alarmOccurrences(QTime(9, 0), "Every Minute", wall(5, QTime(8, 0)), wall(6, QTime(8, 0)), 3);
     QCOMPARE(missed.total, 23 * 60);
-    QCOMPARE(missed.first.size(), 3);
-    QCOMPARE(missed.first.last(), wall(5, QTime(9, 2)));
+    // The newest are listed: the last ones before the user came back are what matters.
+    QCOMPARE(missed.newest, (QList<QDateTime>{wall(6, QTime(7, 57)), wall(6, QTime(7, 58)), wall(6, QTime(7, 59))}));
+}
+
+void AlarmOccurrencesTest::manyDaysKeepTheNewest()
+{
+    // A fortnight away with a daily alarm: the last three days are listed.
+    const AlarmOccurrences missed =
+        alarmOccurrences(QTime(7, 0), "Once", wall(1, QTime(8, 0)), wall(15, QTime(9, 0)), 3);
+    QCOMPARE(missed.total, 14);
+    QCOMPARE(missed.newest, (QList<QDateTime>{wall(13, QTime(7, 0)), wall(14, QTime(7, 0)), wall(15, QTime(7, 0))}));
 }
 
 QTEST_GUILESS_MAIN(AlarmOccurrencesTest)

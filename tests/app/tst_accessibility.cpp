@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,16 +143,99 @@ private slots:
                 if (!acts && !node->state().focusable) {
                     continue;
                 }
-                QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty() ||
-                             node->role() == QAccessible::EditableText || node->role() == QAccessible::SpinBox ||
-                             node->role() == QAccessible::ComboBox || node->role() == QAccessible::Table ||
-                             node->role() == QAccessible::ScrollBar,
+                QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty() || node->role() == QAccessible::ScrollBar,
                          qPrintable(QStringLiteral("%1 in %2").arg(describe(node), name)));
                 QVERIFY2(node->role() != QAccessible::Client && node->role() != QAccessible::Graphic &&
                              node->role() != QAccessible::StaticText,
                          qPrintable(QStringLiteral("%1 in %2").arg(describe(node), name)));
             }
             window->hide();
+        }
+    }
+
+    // Each window is announced for what it is: the main window a frame, a window that asks
+    // something of the user a dialog, a note that wants attention now an alert.
+    void windowRoles_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("role");
+        QTest::newRow("main") << "Form1" << int(QAccessible::Window);
+        QTest::newRow("Options") << "Form6" << int(QAccessible::Dialog);
+        QTest::newRow("Add Reminder") << "Form8" << int(QAccessible::Dialog);
+        QTest::newRow("About") << "Form2" << int(QAccessible::Dialog);
+        QTest::newRow("skin chooser") << "frmSkin" << int(QAccessible::Dialog);
+        QTest::newRow("message") << "frmMessage" << int(QAccessible::AlertMessage);
+        QTest::newRow("reminder") << "frmReminder" << int(QAccessible::AlertMessage);
+        QTest::newRow("missed") << "frmMissed" << int(QAccessible::AlertMessage);
+    }
+    void windowRoles()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, role);
+        Rig rig;
+        rig.makeEveryWindow();
+        QWidget *w = topLevel(qPrintable(window));
+        QVERIFY2(w, qPrintable(window));
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(w);
+        QCOMPARE(int(node->role()), role);
+        QCOMPARE(node->text(QAccessible::Name), w->windowTitle());
+        QVERIFY(!w->windowTitle().isEmpty());
+    }
+
+    // Every field is named by the caption before it (its words without the colon); a list of
+    // choices gives its current choice as the value, not as its name.
+    void fieldsNamedByTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("frequency") << "Form6"
+                                   << "Combo1" << int(QAccessible::ComboBox) << "Frequency";
+        QTest::newRow("alarm time") << "Form6"
+                                    << "text2" << int(QAccessible::SpinBox) << "Set Time";
+        QTest::newRow("message") << "Form6"
+                                 << "Text1" << int(QAccessible::EditableText) << "Message";
+        QTest::newRow("action type") << "Form6"
+                                     << "Combo2" << int(QAccessible::ComboBox) << "Action Type";
+        QTest::newRow("file") << "Form6"
+                              << "Text5" << int(QAccessible::EditableText) << "File";
+        QTest::newRow("web address") << "Form6"
+                                     << "Text4" << int(QAccessible::EditableText) << "Destination Url";
+        QTest::newRow("snooze minutes") << "Form6"
+                                        << "txtSnooze" << int(QAccessible::SpinBox) << "Snooze for";
+        QTest::newRow("ring limit") << "Form6"
+                                    << "txtRingLimit" << int(QAccessible::SpinBox) << "for at most";
+        QTest::newRow("notifications") << "Form6"
+                                       << "cboNotify" << int(QAccessible::ComboBox) << "Notifications";
+        QTest::newRow("clock format") << "Form6"
+                                      << "cboClockFormat" << int(QAccessible::ComboBox) << "Show times";
+        QTest::newRow("reminder table") << "Form6"
+                                        << "ListView1" << int(QAccessible::Table) << "Reminders";
+        QTest::newRow("reminder time") << "Form8"
+                                       << "text2" << int(QAccessible::SpinBox) << "Set Time";
+        QTest::newRow("reminder date") << "Form8"
+                                       << "dtpReminder" << int(QAccessible::SpinBox) << "Set Date";
+        QTest::newRow("reminder note") << "Form8"
+                                       << "Text1" << int(QAccessible::EditableText) << "Reminder Note";
+    }
+    void fieldsNamedByTheirCaptions()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        Rig rig;
+        rig.makeEveryWindow();
+        QWidget *w = zac::test::child(topLevel(qPrintable(window)), qPrintable(field));
+        QVERIFY2(w, qPrintable(field));
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(w);
+        QCOMPARE(int(node->role()), role);
+        QCOMPARE(node->text(QAccessible::Name), name);
+        if (auto *box = qobject_cast<QComboBox *>(w)) {
+            QCOMPARE(node->text(QAccessible::Value), box->currentText());
+            QVERIFY(node->actionInterface());
+            QVERIFY(node->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
         }
     }
 
@@ -208,7 +292,8 @@ private slots:
         QWidget *display = rig.main()->findChild<QWidget *>("lblRunStopWatch");
         QVERIFY(display);
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(display);
-        QCOMPARE(node->role(), QAccessible::Clock);
+        // A label, not a clock: the desktop's accessibility bus knows no clock and would call it unknown.
+        QCOMPARE(node->role(), QAccessible::StaticText);
         QCOMPARE(node->text(QAccessible::Name), QString("Stop Watch"));
         QCOMPARE(node->text(QAccessible::Value), QString("00:00:00"));
     }

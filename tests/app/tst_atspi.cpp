@@ -1,7 +1,7 @@
 // The real program as a screen reader on the desktop meets it: through AT-SPI, on the accessibility
 // bus of the test session (at-spi2-core's bus launcher, started by the session bus on request), the
-// main window and the Options window are read object by object, and a button is pressed the way a
-// screen reader presses it.
+// main window and the Options window are read object by object (their kinds, their controls and
+// fields by name), and a button is pressed the way a screen reader presses it.
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -181,6 +182,7 @@ private slots:
                              QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
         Reference application;
         QList<Node> mainWindow;
+        QString mainRole;
         QDeadlineTimer deadline(20000);
         while (!deadline.hasExpired() &&
                !find(mainWindow, QStringLiteral("push button"), QStringLiteral("Set Alarm"))) {
@@ -191,14 +193,23 @@ private slots:
                 application = app;
                 for (const Reference &window : reader.children(app)) {
                     const Node node = reader.read(window);
-                    if (node.name == QLatin1String("Zorvane Alarm Clock") && node.has(StateShowing))
+                    if (node.name == QLatin1String("Zorvane Alarm Clock") && node.has(StateShowing)) {
                         mainWindow = reader.walk(window);
+                        mainRole = node.role;
+                    }
                 }
             }
         }
         QVERIFY2(!application.service.isEmpty(), "the program is not on the accessibility bus");
 
         const QString mainText = listing(mainWindow);
+        // A window of its own is a frame, not a filler a screen reader passes over.
+        QCOMPARE(mainRole, QStringLiteral("frame"));
+        // The stopwatch's display is read as a label, not as an object of unknown kind.
+        const auto stopwatch = std::find_if(mainWindow.cbegin(), mainWindow.cend(),
+                                            [](const Node &node) { return node.name == QLatin1String("Stop Watch"); });
+        QVERIFY2(stopwatch != mainWindow.cend(), qPrintable(mainText));
+        QCOMPARE(stopwatch->role, QStringLiteral("label"));
         for (const char *button : {"Set Alarm", "Open File", "Save Setting", "Help", "Minimize", "Exit"}) {
             const Node *node = find(mainWindow, QStringLiteral("push button"), QLatin1String(button));
             QVERIFY2(node, qPrintable(QStringLiteral("no button %1 in %2").arg(button, mainText)));
@@ -217,13 +228,16 @@ private slots:
         QVERIFY2(press.type() == QDBusMessage::ReplyMessage, qPrintable(press.errorMessage()));
 
         QList<Node> options;
+        QString optionsRole;
         deadline.setRemainingTime(10000);
         while (!deadline.hasExpired() && !find(options, QStringLiteral("page tab"), QStringLiteral("Alarm"))) {
             QTest::qWait(250);
             for (const Reference &window : reader.children(application)) {
                 const Node node = reader.read(window);
-                if (node.name == QLatin1String("Options") && node.has(StateShowing))
+                if (node.name == QLatin1String("Options") && node.has(StateShowing)) {
                     options = reader.walk(window);
+                    optionsRole = node.role;
+                }
             }
         }
         const QString optionsText = listing(options);
@@ -233,6 +247,14 @@ private slots:
                  "the Alarm page shows first");
         for (const char *button : {"OK", "Cancel"})
             QVERIFY2(find(options, QStringLiteral("push button"), QLatin1String(button)), qPrintable(optionsText));
+        QCOMPARE(optionsRole, QStringLiteral("dialog"));
+        // The fields are named by their captions; a list of choices not by its current choice.
+        QVERIFY2(find(options, QStringLiteral("combo box"), QStringLiteral("Frequency")), qPrintable(optionsText));
+        QVERIFY2(find(options, QStringLiteral("spin box"), QStringLiteral("Set Time")), qPrintable(optionsText));
+        QVERIFY2(find(options, QStringLiteral("text"), QStringLiteral("Message")), qPrintable(optionsText));
+        QVERIFY2(find(options, QStringLiteral("combo box"), QStringLiteral("Notifications")), qPrintable(optionsText));
+        QVERIFY2(find(options, QStringLiteral("spin box"), QStringLiteral("Snooze for")), qPrintable(optionsText));
+        QVERIFY2(find(options, QStringLiteral("table"), QStringLiteral("Reminders")), qPrintable(optionsText));
     }
 };
 

@@ -8,7 +8,9 @@
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "common/TimeText.h"
+#include "options/OptionsWindow.h"
 #include "registry/EasyRegistry.h"
+#include "registry/Preferences.h"
 #include "registry/RunAtStartup.h"
 #include "registry/SettingsFile.h"
 #include "registry/SqliteRegistryStore.h"
@@ -18,10 +20,12 @@
 #include "support/FakePlatform.h"
 #include "support/Windows.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -209,6 +213,23 @@ struct Rig
         // The run-at-log-in record, written just after the main window is up, makes the store.
         QTest::qWait(50);
     }
+    static QWidget *findVisible(const char *name)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName() == QLatin1String(name)) {
+                return w;
+            }
+        }
+        return nullptr;
+    }
+    // The snooze minutes as the next start would read them from the store.
+    int storedSnoozeMinutes() const
+    {
+        Preferences next(std::make_shared<SqliteRegistryStore>(storePath()));
+        next.load();
+        return next.snoozeMinutes();
+    }
+
     QString settingsPath() const { return config.filePath(QStringLiteral("settings.ini")); }
     QString reminderPath() const { return config.filePath(QStringLiteral("rmd.ini")); }
     QString storePath() const { return config.filePath(QStringLiteral("registry.sqlite")); }
@@ -237,9 +258,21 @@ struct Rig
         return texts;
     }
 
-    // Exit from the File drop-down, with the program's own event loop running as it would.
-    bool exitProgram()
+    // Exit from the File drop-down, with the program's own event loop running as it would. While
+    // the program asks what to do with changes it could not save, `answer` is called with the
+    // question (once per question; it may make room and press a button).
+    bool exitProgram(const std::function<void(QMessageBox *)> &answer = {})
     {
+        QTimer watch;
+        QPointer<QMessageBox> answered;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(findVisible("unsavedAtExit"));
+            if (box && box != answered && answer) {
+                answered = box;
+                answer(box);
+            }
+        });
+        watch.start(20);
         bool stuck = false;
         QTimer guard;
         guard.setSingleShot(true);
@@ -315,17 +348,22 @@ private slots:
             QVERIFY(rig.disk->fill());
         }
 
-        // Two skin choices and a reminder that rings: each kind of save is reported once, however
-        // often it is tried, and leaves its file as it was.
+        // Two skin choices, a reminder that rings and two preferences: each kind of save is reported
+        // once, however often it is tried, and leaves its file as it was.
         rig.app->selectSkin(QStringLiteral("1"));
         rig.tick(1);
         rig.app->selectSkin(QStringLiteral("2"));
+        rig.app->preferences().setSnoozeMinutes(7);
         rig.tick(10);
+        rig.app->preferences().setRingLimitMinutes(3);
         const QStringList reports = rig.takeReports();
         QCOMPARE(reports.filter(QStringLiteral("settings")).size(), 1);
         QCOMPARE(reports.filter(QStringLiteral("reminders")).size(), 1);
-        QCOMPARE(reports.size(), 2);
-        rig.tick(30);
+        // The store, open since start-up, still writes through a read-only bind mount: nothing of
+        // the preferences is lost there. On the full disk their save fails like the others.
+        QCOMPARE(reports.filter(QStringLiteral("preferences")).size(), readOnly ? 0 : 1);
+        QCOMPARE(reports.size(), readOnly ? 2 : 3);
+        rig.tick(70); // the once-a-minute retries fail too, without a word
         QCOMPARE(rig.takeReports(), QStringList());
         QCOMPARE(bytesOf(rig.settingsPath()), settingsBefore);
         QCOMPARE(bytesOf(rig.reminderPath()), remindersBefore);
@@ -347,7 +385,40 @@ private slots:
         QCOMPARE(settings.skinSetting(), QStringLiteral("2"));
         QCOMPARE(ReminderFile::parse(QString::fromUtf8(bytesOf(rig.reminderPath()))), rig.reminders.mid(1));
         QCOMPARE(integrityOf(rig.storePath()), QStringLiteral("ok"));
+        QCOMPARE(rig.storedSnoozeMinutes(), 7);
+        Preferences next(std::make_shared<SqliteRegistryStore>(rig.storePath()));
+        next.load();
+        QCOMPARE(next.ringLimitMinutes(), 3);
         rig.expectRunAtStartupConsistent();
+        QCOMPARE(rig.takeReports(), QStringList());
+    }
+
+    // Room comes back while the program runs: a preference whose save failed is saved at the next
+    // save point without a new change (leaving the Options window), or within a minute.
+    void preferencesAreRetried_data()
+    {
+        QTest::addColumn<bool>("savePoint");
+        QTest::newRow("leaving the Options window") << true;
+        QTest::newRow("within a minute") << false;
+    }
+    void preferencesAreRetried()
+    {
+        QFETCH(bool, savePoint);
+        Rig rig;
+        QVERIFY2(rig.disk->isMounted(), "cannot mount a tmpfs over the config folder");
+        QVERIFY(rig.disk->fill());
+        rig.app->preferences().setSnoozeMinutes(7);
+        QCOMPARE(rig.takeReports().filter(QStringLiteral("preferences")).size(), 1);
+        rig.disk->makeRoom();
+        QCOMPARE(rig.storedSnoozeMinutes(), 10);
+        if (savePoint) {
+            OptionsWindow *options = rig.app->optionsWindow();
+            options->showOptions();
+            options->cancel();
+        } else {
+            rig.tick(Preferences::retryTicks + 1);
+        }
+        QCOMPARE(rig.storedSnoozeMinutes(), 7);
         QCOMPARE(rig.takeReports(), QStringList());
     }
 };

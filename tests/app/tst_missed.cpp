@@ -72,6 +72,7 @@ private slots:
     void init();
     void sleepAcrossAnAlarmAndTwoReminders();
     void startAfterADaySwitchedOff();
+    void longSleepListsTheNewest();
     void startAfterACrashReportsNothing();
     void switchedOffInThePreferences();
 
@@ -149,6 +150,24 @@ void MissedTest::startAfterADaySwitchedOff()
                                            line(5, QTime(20, 0), QStringLiteral("Reminder: Dinner")),
                                            line(6, QTime(7, 0), QStringLiteral("Alarm: Wake up"))}));
     QVERIFY(!LastRunRecord(store()).read()); // running now: a crash would leave no time
+}
+
+void MissedTest::longSleepListsTheNewest()
+{
+    // Two weeks away with the daily alarm: the last twelve mornings are listed, newest last, and
+    // the two oldest are counted above them.
+    Run run(at(1, QTime(22, 0)), store(), nullptr);
+    QSignalSpy missed(run.watcher.get(), &MissedWatcher::missed);
+    run.ticker.process();
+    run.clock.suspend(14 * 86400);
+    run.ticker.process();
+    QCOMPARE(missed.size(), 1);
+    const QStringList lines = missed.at(0).at(0).toString().split(u'\n');
+    QCOMPARE(lines.size(), 1 + 1 + 12 + 1);
+    QCOMPARE(lines.at(1), QStringLiteral("Earlier times of the alarm, not listed: 2"));
+    QCOMPARE(lines.at(2), line(4, QTime(7, 0), QStringLiteral("Alarm: Wake up")));
+    QCOMPARE(lines.at(13), line(15, QTime(7, 0), QStringLiteral("Alarm: Wake up")));
+    QCOMPARE(lines.last(), QStringLiteral("Nothing was run late: no program, web page or shutdown."));
 }
 
 void MissedTest::startAfterACrashReportsNothing()

@@ -12,6 +12,8 @@
 #include "remote/ClockService.h"
 #include "remote/ServiceReply.h"
 #include "skins/Artwork.h"
+#include "skins/ControlRole.h"
+#include "skins/PictureBox.h"
 #include "support/AppRig.h"
 #include "support/FakeClock.h"
 #include "support/FakePlatform.h"
@@ -20,11 +22,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -159,14 +163,22 @@ QString misfit(QWidget *w)
                : QString();
 }
 
+// Whether a control is hidden for good (a caption of another action), rather than only not shown
+// yet because its window or page is not.
+bool hiddenForGood(QWidget *w)
+{
+    return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
 // Why a caption lies outside its parent or over another control beside it, or nothing. Controls
-// that hold the caption entirely (a frame behind a time) are its background, not a neighbour.
-// Pages not shown at the moment count: only what is hidden for good (a caption of another
-// action) is left out.
+// that hold the caption entirely (a frame behind a time, a button's picture) are its background,
+// not a neighbour; pictures one clicks that only partly lie under it (the next tab, a button
+// beside it, the close button) are neighbours that would hide part of it. Pages and windows not shown at the
+// moment count: only what is hidden for good is left out.
 QString crowding(QWidget *w)
 {
     QWidget *parent = w->parentWidget();
-    if (!parent || w->isHidden()) {
+    if (!parent || hiddenForGood(w)) {
         return {};
     }
     if (!parent->rect().contains(w->geometry())) {
@@ -175,8 +187,9 @@ QString crowding(QWidget *w)
     for (QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const bool neighbour = qobject_cast<QLabel *>(other) || qobject_cast<QAbstractButton *>(other) ||
                                qobject_cast<QComboBox *>(other) || qobject_cast<QLineEdit *>(other) ||
-                               other->inherits("QAbstractSpinBox");
-        if (other == w || !neighbour || other->isWindow() || other->isHidden() ||
+                               other->inherits("QAbstractSpinBox") ||
+                               (qobject_cast<PictureBox *>(other) && ControlRole::of(other));
+        if (other == w || !neighbour || other->isWindow() || hiddenForGood(other) ||
             other->geometry().contains(w->geometry()) || w->geometry().contains(other->geometry())) {
             continue;
         }
@@ -236,10 +249,10 @@ private slots:
         QTest::addColumn<QString>("snooze");
         QTest::addColumn<QString>("setAlarm");
         QTest::newRow("German") << "de_DE"
-                                << "Schlummern :"
+                                << "Schlummerzeit:"
                                 << "Alarm stellen";
         QTest::newRow("French") << "fr_FR"
-                                << "Répéter après :"
+                                << "Répéter après\u00a0:"
                                 << "Régler l'alarme";
         QTest::newRow("English") << "en_US"
                                  << "Snooze for :"
@@ -405,6 +418,35 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // Pictures of every window in every language and skin, for a person to look at (build folder,
+    // screenshots/languages/): the Options window's five pages, the note windows with their
+    // buttons, the Add Reminder window, the drop-downs and the skin chooser.
+    void windowPictures_data() { everyCaptionFits_data(); }
+    void windowPictures()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, skin);
+        Language shown(language);
+        QVERIFY2(shown.loaded, "the translation is missing");
+        Rig rig;
+        rig.makeEveryWindow();
+        rig.app->selectSkin(skin);
+        rig.app->openSkinChooser();
+        const QString folder = QStringLiteral(ZAC_BINARY_DIR "/screenshots/languages");
+        QVERIFY(QDir().mkpath(folder));
+        const QString prefix = folder + QStringLiteral("/%1-skin%2-").arg(language.left(2), skin);
+        auto *options = rig.app->optionsWindow();
+        for (int page = 1; page <= OptionsWindow::pageCount; ++page) {
+            options->showPage(page);
+            QVERIFY(options->grab().save(prefix + QStringLiteral("Form6-%1.png").arg(page)));
+        }
+        for (QWidget *window : windowsToCheck()) {
+            if (window->objectName() != QLatin1String("Form6")) {
+                QVERIFY(window->grab().save(prefix + window->objectName() + QStringLiteral(".png")));
+            }
+        }
+    }
+
     // No English is left in the windows of a translated language, but for the words that the
     // language writes the same way.
     void everyTextTranslated_data()
@@ -453,6 +495,80 @@ private slots:
             }
         }
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    }
+
+    // The punctuation of each language: German sets no blank before a colon; French sets a
+    // non-breaking space before a colon, semicolon, question or exclamation mark (so the mark never
+    // starts a line), and its quotation marks are guillemets.
+    void punctuationOfTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("wrong");
+        QTest::newRow("German") << "de_DE" << QStringLiteral(" :|\"");
+        QTest::newRow("French") << "fr_FR" << QStringLiteral("(^|[^\u00a0])[:;?!](\\s|$)|\"");
+    }
+    void punctuationOfTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, wrong);
+        Language shown(language);
+        QVERIFY2(shown.loaded, "the translation is missing");
+        Rig rig;
+        rig.makeEveryWindow();
+        rig.app->openSkinChooser();
+        const QRegularExpression mistake(wrong);
+        // The time guides ("[ HH : MM : SS ]") are pictures of a field, not sentences.
+        static const QRegularExpression guide(QStringLiteral("^\\[ ?HH"));
+        QStringList found;
+        const QMap<QString, QString> texts = textsOfWindows();
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+            if (it.value().contains(mistake) && !it.value().contains(guide)) {
+                found << it.key() + QStringLiteral(": ") + it.value();
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        // The messages outside the windows keep the rules too.
+        const QString snoozed = QCoreApplication::translate("zac::Snooze", "Snoozed until %1");
+        QVERIFY2(!snoozed.contains(mistake), qPrintable(snoozed));
+        const QString missed = QCoreApplication::translate("MissedReport", "Missed while the computer was asleep:");
+        QVERIFY2(!missed.contains(mistake), qPrintable(missed));
+    }
+
+    // Qt's own texts follow the language too: the program loads Qt's translations beside its own,
+    // so the headings of --help and the command line's errors are not left in English.
+    void qtTextsInLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("usage");
+        QTest::addColumn<QString>("unknown");
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << "Aufruf:"
+                                << "Unbekannte Option";
+        QTest::newRow("French") << "fr_FR.UTF-8"
+                                << "Utilisation"
+                                << "Option inconnue";
+    }
+    void qtTextsInLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, usage);
+        QFETCH(QString, unknown);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LANG"), language);
+        env.remove(QStringLiteral("LANGUAGE"));
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        const auto run = [&](const QStringList &arguments) {
+            QProcess program;
+            program.setProcessEnvironment(env);
+            program.start(appDir + QStringLiteral("/AlarmClock"), arguments);
+            program.waitForFinished(30000);
+            return QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+        };
+        const QString help = run({QStringLiteral("--help")});
+        QVERIFY2(help.contains(usage), qPrintable(help));
+        const QString error = run({QStringLiteral("--no-such-option")});
+        QVERIFY2(error.contains(unknown), qPrintable(error));
     }
 
     // Messages made outside the windows find their translations too (each under the context its

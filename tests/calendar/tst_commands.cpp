@@ -126,7 +126,7 @@ private slots:
         const QDateTime dentist = QDateTime(QDate(2026, 12, 1), QTime(9, 0), QTimeZone::utc()).toLocalTime();
         QCOMPARE(text, "3 reminder(s) imported.\n2 event(s) skipped:\n  1 started in the past\n  1 cancelled\n"
                        "- Dentist: it started in the past (" +
-                           ReminderDates::dateText(dentist.date()) + " " + timeText(dentist.time()) +
+                           ReminderDates::shownText(dentist.date()) + " " + timeText(dentist.time()) +
                            ")\n- Called off: it is cancelled");
         CalendarReportWindow *window = commands.reportWindow();
         QVERIFY(window && window->isVisible());

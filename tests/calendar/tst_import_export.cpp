@@ -3,6 +3,7 @@
 // recurring events), and a round trip.
 
 #include "calendar/ReminderCalendar.h"
+#include "reminders/ReminderDates.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,7 +34,9 @@ QStringList rows(const QList<Reminder> &reminders)
 {
     QStringList list;
     for (const Reminder &r : reminders) {
-        list << r.remindDate + QLatin1Char(' ') + r.remindTime + QLatin1Char(' ') + r.remindMessage;
+        // The date as the user reads it (the C locale's day first); the file keeps its fixed form.
+        list << ReminderDates::shownTextOf(r.remindDate) + QLatin1Char(' ') + r.remindTime + QLatin1Char(' ') +
+                    r.remindMessage;
     }
     return list;
 }
@@ -219,10 +222,10 @@ private slots:
     void roundTrip()
     {
         const QList<Reminder> reminders{
-            {"7:30:00 PM", "24/12/2026", "Presents, wrapping; ribbon"},
-            {"12:00:00 AM", "01/01/2027", ""},
-            {"3:15:09 AM", "28/03/2027", "After the clocks go forward"},
-            {"11:59:59 PM", "31/10/2027", QString(200, QLatin1Char('x'))},
+            {"7:30:00 PM", "12/24/2026", "Presents, wrapping; ribbon"},
+            {"12:00:00 AM", "1/1/2027", ""},
+            {"3:15:09 AM", "3/28/2027", "After the clocks go forward"},
+            {"11:59:59 PM", "10/31/2027", QString(200, QLatin1Char('x'))},
         };
         QStringList left;
         const QByteArray ics = ReminderCalendar::exportReminders(reminders, now(), &left);

@@ -8,9 +8,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 using namespace zac;
 
@@ -87,6 +89,52 @@ private slots:
         QCOMPARE(kept.ringLimitMinutes(), 2);
         QCOMPARE(kept.notifyWhen(), NotifyWhen::Always);
         QCOMPARE(kept.missedReport(), false);
+    }
+
+    // Typed minutes count once the field is left or Return is pressed, not digit by digit; a number
+    // past the limits is brought to the nearest one and a note at the field says so.
+    void typedMinutes_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("snooze 61") << "txtSnooze"
+                                   << "61" << 60 << true;
+        QTest::newRow("snooze 45") << "txtSnooze"
+                                   << "45" << 45 << false;
+        QTest::newRow("snooze 0") << "txtSnooze"
+                                  << "0" << 1 << true;
+        QTest::newRow("snooze 250") << "txtSnooze"
+                                    << "250" << 60 << true;
+        QTest::newRow("ring limit 99") << "txtRingLimit"
+                                       << "99" << Preferences::maxRingLimitMinutes << true;
+    }
+    void typedMinutes()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, kept);
+        QFETCH(bool, noted);
+        if (field == "txtRingLimit") {
+            control<QCheckBox>("chkRingUntilAnswered")->setChecked(true);
+        }
+        auto *box = control<QSpinBox>(qPrintable(field));
+        QSignalSpy changes(m_preferences.get(), &Preferences::changed);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QCOMPARE(changes.size(), 0); // nothing taken while typing
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->value(), kept);
+        QCOMPARE(box->text(), QStringLiteral("%1 min").arg(kept));
+        const int stored = field == "txtSnooze" ? m_preferences->snoozeMinutes() : m_preferences->ringLimitMinutes();
+        QCOMPARE(stored, kept);
+        QCOMPARE(QToolTip::isVisible(), noted);
+        if (noted) {
+            QVERIFY2(QToolTip::text().contains(QString::number(kept)), qPrintable(QToolTip::text()));
+        }
+        QToolTip::hideText();
     }
 
     void followsTheModel()

@@ -2,11 +2,13 @@
 #include "registry/LastRunRecord.h"
 #include "registry/Preferences.h"
 #include "registry/SqliteRegistryStore.h"
+#include "support/FileSizeLimit.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <sqlite3.h>
 
 using namespace zac;
 
@@ -22,6 +24,9 @@ private slots:
     void changesAreKeptForTheNextStart();
     void valuesOutOfRangeReadAsDefaults_data();
     void valuesOutOfRangeReadAsDefaults();
+    void dwordOfAnotherSqlTypeReadsAsMissing_data();
+    void dwordOfAnotherSqlTypeReadsAsMissing();
+    void failedWritesAreKeptAndRetried();
     void settersClampToTheirRange();
     void lastRunRoundTrip();
     void lastRunMissingOrDamaged();
@@ -124,6 +129,72 @@ void PreferencesTest::valuesOutOfRangeReadAsDefaults()
     QCOMPARE(prefs.notifyWhen(), NotifyWhen::WhenHidden);
     QCOMPARE(prefs.missedReport(), true);
     QCOMPARE(prefs.clockFormat(), ClockFormat::Auto);
+}
+
+// A DWORD whose data another program stored with another SQL type or size (the text '7', which
+// is one byte, 55) is no number: it reads as missing.
+void PreferencesTest::dwordOfAnotherSqlTypeReadsAsMissing_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::newRow("text '7'") << "'7'";
+    QTest::newRow("integer 7") << "7";
+    QTest::newRow("two bytes") << "x'0700'";
+    QTest::newRow("eight bytes") << "x'0700000000000000'";
+}
+
+void PreferencesTest::dwordOfAnotherSqlTypeReadsAsMissing()
+{
+    QFETCH(QString, data);
+    writeRaw(QStringLiteral("SnoozeMinutes"), EasyRegistry::typeDword, 7.0);
+    writeRaw(QStringLiteral("RingLimitMinutes"), EasyRegistry::typeDword, 3.0);
+    {
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(m_dir->filePath(QStringLiteral("registry.sqlite")).toUtf8().constData(), &db), SQLITE_OK);
+        const QByteArray sql = "UPDATE reg_values SET data = " + data.toUtf8() + " WHERE name = 'SnoozeMinutes'";
+        const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+        QCOMPARE(sqlite3_changes(db), 1);
+        sqlite3_close(db);
+        QCOMPARE(rc, SQLITE_OK);
+    }
+    Preferences prefs(store());
+    prefs.load();
+    QCOMPARE(prefs.snoozeMinutes(), 10);
+    QCOMPARE(prefs.ringLimitMinutes(), 3); // the sound value beside it still reads
+}
+
+// A change the store refused stays in memory and unsaved; it is written by the next change, by a
+// save point, and by the once-a-minute retry, and reported once while writes keep failing.
+void PreferencesTest::failedWritesAreKeptAndRetried()
+{
+    writeRaw(QStringLiteral("SnoozeMinutes"), EasyRegistry::typeDword, 10.0);
+    Preferences prefs(store());
+    prefs.load();
+    QSignalSpy problems(&prefs, &Preferences::problem);
+    {
+        // As on a full disk: the store's journal cannot be written.
+        const test::FileSizeLimit limit(64);
+        QVERIFY(limit.applied());
+        prefs.setSnoozeMinutes(7);
+        prefs.setRingLimitMinutes(3);
+        QVERIFY(!prefs.isSaved());
+        QVERIFY(!prefs.save());
+        for (int i = 0; i < Preferences::retryTicks * 2; ++i) {
+            QVERIFY(!prefs.saveIfNeeded());
+        }
+    }
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(prefs.snoozeMinutes(), 7);
+
+    for (int i = 1; i < Preferences::retryTicks; ++i) {
+        QVERIFY(!prefs.saveIfNeeded()); // not every second
+    }
+    QVERIFY(prefs.saveIfNeeded());
+    QVERIFY(prefs.isSaved());
+    Preferences next(store());
+    next.load();
+    QCOMPARE(next.snoozeMinutes(), 7);
+    QCOMPARE(next.ringLimitMinutes(), 3);
+    QCOMPARE(problems.size(), 1);
 }
 
 void PreferencesTest::settersClampToTheirRange()

@@ -67,7 +67,7 @@ struct ReminderRig
     FakeWakeTimer *timer = new FakeWakeTimer;
     SecondTicker ticker{clock, std::unique_ptr<WakeTimer>(timer)};
     ReminderList list;
-    ReminderStore store{list, path};
+    ReminderStore store{list, path, &clock};
     QList<QList<Reminder>> announced;
     QList<QDateTime> announcedAt;
     ReminderCheck check{list, store, ticker, [this](const QList<Reminder> &due) {

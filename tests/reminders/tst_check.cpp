@@ -45,17 +45,18 @@ private slots:
         rig.tickSeconds(2);
         QVERIFY(rig.announced.isEmpty());
         QCOMPARE(rig.fileBytes(),
-                 QByteArray("\"7:00:00 PM|24/12/2026|Presents\"\r\n\"8:00:00 PM|24/12/2026|Later\"\r\n"));
+                 QByteArray("\"7:00:00 PM|12/24/2026|Presents\"\r\n\"8:00:00 PM|12/24/2026|Later\"\r\n"));
 
         rig.tickSeconds(1);
         QCOMPARE(rig.announced.size(), 1);
         QCOMPARE(notes(rig.announced.first()), QStringList{"Presents"});
         QCOMPARE(rig.announcedAt.first(), utc(today, QTime(19, 0, 0)));
         QCOMPARE(rig.list.count(), 1);
-        QCOMPARE(rig.fileBytes(), QByteArray("\"8:00:00 PM|24/12/2026|Later\"\r\n"));
+        QCOMPARE(rig.fileBytes(), QByteArray("\"8:00:00 PM|12/24/2026|Later\"\r\n"));
     }
 
-    // Reminders due in the same second ring together, in list order, wherever they stand.
+    // Reminders due in the same second ring together, in the order they were added, whatever
+    // else the list holds.
     void severalDueTogetherRingTogether()
     {
         ReminderRig rig(utc(today, QTime(8, 59, 59)));
@@ -74,7 +75,7 @@ private slots:
         QCOMPARE(rig.list.count(), 150);
     }
 
-    // A reminder due at position 101 rings: every reminder is examined.
+    // A reminder added after a hundred later ones rings: the list keeps the order they fall due.
     void position101Rings()
     {
         ReminderRig rig(utc(today, QTime(8, 59, 59)));
@@ -200,7 +201,7 @@ private slots:
         ReminderRig rig(utc(today, QTime(8, 0, 0)));
         QCOMPARE(rig.fileBytes(), QByteArray("<none>"));
         rig.list.append(ReminderRig::at(today, QTime(10, 0, 0), QStringLiteral("new")));
-        QTRY_COMPARE(rig.fileBytes(), QByteArray("\"10:00:00 AM|24/12/2026|new\"\r\n"));
+        QTRY_COMPARE(rig.fileBytes(), QByteArray("\"10:00:00 AM|12/24/2026|new\"\r\n"));
     }
 };
 

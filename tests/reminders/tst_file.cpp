@@ -154,8 +154,9 @@ private slots:
         QCOMPARE(ReminderFile::parse(TextFile::decode(bytes)), reminders);
     }
 
-    // The form dates are written in, and the dates read from texts made under other locales.
-    void dates_data()
+    // Dates as the user types them (the command line's "12/24/2026 7:30 PM"): the user's own order
+    // first, then ISO and the other orders.
+    void shownDates_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
@@ -168,7 +169,7 @@ private slots:
                                             << "12/24/26" << christmas;
         QTest::newRow("US, ISO") << "en_US"
                                  << "2026-12-24" << christmas;
-        QTest::newRow("US reads a day-first file") << "en_US"
+        QTest::newRow("US reads a day-first date") << "en_US"
                                                    << "24/12/2026" << christmas;
         QTest::newRow("US, leading zeros") << "en_US"
                                            << "03/04/2027" << QDate(2027, 3, 4);
@@ -193,20 +194,90 @@ private slots:
         QTest::newRow("empty") << "en_US"
                                << "" << QDate();
     }
-    void dates()
+    void shownDates()
     {
         QFETCH(QString, locale);
         QFETCH(QString, text);
         QFETCH(QDate, date);
         QLocale::setDefault(QLocale(locale));
-        QCOMPARE(ReminderDates::parseDate(text).value_or(QDate()), date);
+        QCOMPARE(ReminderDates::parseShownDate(text).value_or(QDate()), date);
     }
 
-    // What is written reads back as the same day, with a four-digit year, in any locale.
+    // A stored date means the same day under every language: the fixed form first, then the
+    // forms that read only one way, and the padded slash dates of earlier builds day first.
+    void storedDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+
+        const QDate christmas(2026, 12, 24);
+        QTest::newRow("fixed form") << "12/24/2026" << christmas;
+        QTest::newRow("fixed form, month first") << "3/12/2027" << QDate(2027, 3, 12);
+        QTest::newRow("fixed form, both under 10") << "3/7/2027" << QDate(2027, 3, 7);
+        QTest::newRow("two-digit year") << "12/24/26" << christmas;
+        QTest::newRow("blanks around") << " 12/24/2026 " << christmas;
+        QTest::newRow("slashes, only day first") << "24/12/2026" << christmas;
+        QTest::newRow("slashes padded, an earlier build's day first") << "03/12/2027" << QDate(2027, 12, 3);
+        QTest::newRow("slashes, month padded") << "3/04/2027" << QDate(2027, 4, 3);
+        QTest::newRow("dots, day first") << "7.3.2027" << QDate(2027, 3, 7);
+        QTest::newRow("dots padded") << "24.12.2026" << christmas;
+        QTest::newRow("dots, only month first") << "12.24.2026" << christmas;
+        QTest::newRow("dashes, day first") << "07-03-2027" << QDate(2027, 3, 7);
+        QTest::newRow("ISO") << "2026-12-24" << christmas;
+        QTest::newRow("year first with slashes") << "2027/3/12" << QDate(2027, 3, 12);
+        QTest::newRow("year first with dots and blanks") << "2026. 12. 24." << christmas;
+        QTest::newRow("right-to-left marks") << "24\u200f/12\u200f/2026" << christmas;
+        QTest::newRow("month in words") << "24 Dec 2026" << christmas;
+        QTest::newRow("not a date") << "soon" << QDate();
+        QTest::newRow("no such day") << "2/30/2027" << QDate();
+        QTest::newRow("month 13 either way") << "13/13/2027" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+    }
+    void storedDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        for (const char *locale : {"en_US", "fr_FR", "de_DE", "en_GB", "ja_JP", "C"}) {
+            QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+            QCOMPARE(ReminderDates::parseDate(text).value_or(QDate()), date);
+        }
+    }
+
+    // A file of an earlier build held the user's own short form. Where some slash date of the
+    // file reads only day first, or has a leading zero the fixed form never writes, the file was
+    // written day first, and its slash dates that read both ways are read day first too.
+    void earlierFiles_data()
+    {
+        QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<QDate>("first");
+
+        QTest::newRow("this build, or US English")
+            << QStringList{"3/12/2027", "12/24/2026", "1/5/2027"} << QDate(2027, 3, 12);
+        QTest::newRow("Spanish: a day above 12") << QStringList{"3/12/2027", "24/12/2026"} << QDate(2027, 12, 3);
+        QTest::newRow("French: leading zeros") << QStringList{"12/11/2027", "03/01/2027"} << QDate(2027, 11, 12);
+        QTest::newRow("New Zealand: padded month") << QStringList{"3/12/2027", "5/04/2027"} << QDate(2027, 12, 3);
+        QTest::newRow("German dots say nothing of slashes")
+            << QStringList{"3/12/2027", "24.12.2026"} << QDate(2027, 3, 12);
+        QTest::newRow("year first says nothing") << QStringList{"3/12/2027", "2026/12/24"} << QDate(2027, 3, 12);
+        QTest::newRow("only month first reads") << QStringList{"12/24/2026", "03/01/2027"} << QDate(2026, 12, 24);
+    }
+    void earlierFiles()
+    {
+        QFETCH(QStringList, dates);
+        QFETCH(QDate, first);
+        for (const char *locale : {"en_US", "fr_FR", "C"}) {
+            QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+            const auto order = ReminderDates::slashOrderOf(dates);
+            QCOMPARE(ReminderDates::parseDate(dates.first(), order).value_or(QDate()), first);
+        }
+    }
+
+    // What is written is the fixed form in every language and reads back as the same day; what
+    // is shown is the user's own short form with a four-digit year.
     void writtenDatesReadBack_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("guide");
         QTest::newRow("US") << "en_US"
                             << "12/24/2026"
@@ -214,6 +285,9 @@ private slots:
         QTest::newRow("German") << "de_DE"
                                 << "24.12.2026"
                                 << "[ DD.MM.YYYY ]";
+        QTest::newRow("French") << "fr_FR"
+                                << "24/12/2026"
+                                << "[ DD/MM/YYYY ]";
         QTest::newRow("UK") << "en_GB"
                             << "24/12/2026"
                             << "[ DD/MM/YYYY ]";
@@ -224,15 +298,20 @@ private slots:
     void writtenDatesReadBack()
     {
         QFETCH(QString, locale);
-        QFETCH(QString, text);
+        QFETCH(QString, shown);
         QFETCH(QString, guide);
         QLocale::setDefault(QLocale(locale));
         const QDate christmas(2026, 12, 24);
-        QCOMPARE(ReminderDates::dateText(christmas), text);
-        QCOMPARE(ReminderDates::parseDate(text).value_or(QDate()), christmas);
+        QCOMPARE(ReminderDates::dateText(christmas), QStringLiteral("12/24/2026"));
+        QCOMPARE(ReminderDates::dateText(QDate(2027, 3, 7)), QStringLiteral("3/7/2027"));
+        QCOMPARE(ReminderDates::shownText(christmas), shown);
+        QCOMPARE(ReminderDates::shownTextOf(QStringLiteral("12/24/2026")), shown);
+        QCOMPARE(ReminderDates::shownTextOf(QStringLiteral("soon")), QStringLiteral("soon"));
+        QCOMPARE(ReminderDates::parseShownDate(shown).value_or(QDate()), christmas);
         QCOMPARE(ReminderDates::dateGuide(), guide);
         for (QDate d(2027, 1, 1); d.year() == 2027; d = d.addDays(1)) {
             QCOMPARE(ReminderDates::parseDate(ReminderDates::dateText(d)).value_or(QDate()), d);
+            QCOMPARE(ReminderDates::parseShownDate(ReminderDates::shownText(d)).value_or(QDate()), d);
         }
     }
 

@@ -18,7 +18,7 @@ namespace {
 
 const QDateTime start(QDate(2026, 12, 24), QTime(8, 0, 0), QTimeZone::utc());
 
-const QByteArray twoReminders("\"9:00:00 AM|25/12/2026|one\"\r\n\"10:00:00 AM|26/12/2026|two\"\r\n");
+const QByteArray twoReminders("\"9:00:00 AM|12/25/2026|one\"\r\n\"10:00:00 AM|12/26/2026|two\"\r\n");
 
 } // namespace
 
@@ -44,12 +44,13 @@ private slots:
         QCOMPARE(rig.store.writeCount(), 1);
         rig.tickSeconds(60);
         QCOMPARE(rig.store.writeCount(), 1);
-        QCOMPARE(rig.fileBytes(), twoReminders + "\"11:00:00 AM|24/12/2026|three\"\r\n");
+        // In the order they fall due: the new one first.
+        QCOMPARE(rig.fileBytes(), "\"11:00:00 AM|12/24/2026|three\"\r\n" + twoReminders);
 
         // A file that was read as Windows-1252 stays as it is until the list changes.
-        ReminderRig old(start, QByteArray("\"9:00:00 AM|25/12/2026|Caf\xe9\"\r\n"));
+        ReminderRig old(start, QByteArray("\"9:00:00 AM|12/25/2026|Caf\xe9\"\r\n"));
         old.tickSeconds(5);
-        QCOMPARE(old.fileBytes(), QByteArray("\"9:00:00 AM|25/12/2026|Caf\xe9\"\r\n"));
+        QCOMPARE(old.fileBytes(), QByteArray("\"9:00:00 AM|12/25/2026|Caf\xe9\"\r\n"));
         QCOMPARE(old.list.at(0).remindMessage, QStringLiteral("Café"));
     }
 
@@ -95,7 +96,7 @@ private slots:
             QVERIFY(kept.open(QIODevice::ReadOnly));
             QCOMPARE(kept.readAll(), binary);
         }
-        QCOMPARE(rig.fileBytes(), QByteArray("\"11:00:00 AM|24/12/2026|new\"\r\n"));
+        QCOMPARE(rig.fileBytes(), QByteArray("\"11:00:00 AM|12/24/2026|new\"\r\n"));
         QCOMPARE(problems.size(), 1);
     }
 
@@ -133,7 +134,7 @@ private slots:
         test::FakeClock clock(start);
         SecondTicker ticker(clock);
         ReminderList list;
-        ReminderStore store(list, path);
+        ReminderStore store(list, path, &clock);
         ReminderCheck check(list, store, ticker, {});
         QSignalSpy problems(&store, &ReminderStore::problem);
         store.load();
@@ -162,7 +163,7 @@ private slots:
         QVERIFY(store.isSaved());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("\"11:00:00 AM|24/12/2026|one\"\r\n\"12:00:00 PM|24/12/2026|two\"\r\n"));
+        QCOMPARE(file.readAll(), QByteArray("\"11:00:00 AM|12/24/2026|one\"\r\n\"12:00:00 PM|12/24/2026|two\"\r\n"));
         QCOMPARE(problems.size(), 1);
     }
 
@@ -199,7 +200,7 @@ private slots:
             rig.tickSeconds(1);
         }
         QVERIFY(rig.store.isSaved());
-        QCOMPARE(rig.fileBytes(), twoReminders + "\"11:00:00 AM|24/12/2026|more\"\r\n");
+        QCOMPARE(rig.fileBytes(), "\"11:00:00 AM|12/24/2026|more\"\r\n" + twoReminders);
         QCOMPARE(problems.size(), 1);
     }
 
@@ -226,6 +227,87 @@ private slots:
         QVERIFY(rig.store.isSaved());
         QCOMPARE(rig.fileBytes().count('\n'), 6);
         QCOMPARE(problems.size(), 1);
+    }
+
+    // The file means the same day under every language: a reminder written under French reads
+    // back on its day under US English, and shows in each language's own form.
+    void languageChangeKeepsTheDay()
+    {
+        const QDate day(2027, 3, 12);
+        QByteArray bytes;
+        {
+            QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+            ReminderRig rig(start);
+            rig.list.append(ReminderRig::at(day, QTime(8, 30, 0), QStringLiteral("x")));
+            QVERIFY(rig.store.save());
+            bytes = rig.fileBytes();
+            QCOMPARE(bytes, QByteArray("\"8:30:00 AM|3/12/2027|x\"\r\n"));
+            QCOMPARE(ReminderDates::shownTextOf(rig.list.at(0).remindDate), QStringLiteral("12/03/2027"));
+        }
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        ReminderRig rig(start, bytes);
+        QCOMPARE(rig.list.count(), 1);
+        QCOMPARE(rig.list.dueKey(0), ReminderDates::wallKey(day, QTime(8, 30, 0)));
+        QCOMPARE(ReminderDates::shownTextOf(rig.list.at(0).remindDate), QStringLiteral("3/12/2027"));
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // A file of an earlier build, written in a day-first language, is read as it was meant and
+    // written in the fixed form at the next change (not before: a waiting clock writes nothing).
+    void earlierFileIsRewrittenAtTheNextChange()
+    {
+        const QByteArray spanish("\"9:00:00 AM|3/1/2027|Reyes\"\r\n\"10:00:00 AM|25/12/2026|Navidad\"\r\n");
+        ReminderRig rig(start, spanish);
+        QCOMPARE(rig.list.at(1).remindDate, QStringLiteral("1/3/2027"));
+        QCOMPARE(rig.list.dueKey(1), ReminderDates::wallKey(QDate(2027, 1, 3), QTime(9, 0, 0)));
+        rig.tickSeconds(5);
+        QCOMPARE(rig.fileBytes(), spanish);
+        rig.list.append(ReminderRig::at(start.date(), QTime(11, 0, 0), QStringLiteral("new")));
+        rig.tickSeconds(1);
+        QCOMPARE(rig.fileBytes(), QByteArray("\"11:00:00 AM|12/24/2026|new\"\r\n"
+                                             "\"10:00:00 AM|12/25/2026|Navidad\"\r\n"
+                                             "\"9:00:00 AM|1/3/2027|Reyes\"\r\n"));
+    }
+
+    // A burst of changes (a program adding a thousand reminders) writes the file at most once a
+    // second; a save point writes at once; what is written is always the whole list.
+    void burstIsWrittenOnceASecond_data()
+    {
+        QTest::addColumn<bool>("ticking"); // the ticker's next second writes, or the store's own timer
+        QTest::newRow("at the next tick") << true;
+        QTest::newRow("ticker asleep") << false;
+    }
+    void burstIsWrittenOnceASecond()
+    {
+        QFETCH(bool, ticking);
+        ReminderRig rig(start);
+        for (int i = 0; i < 1000; ++i) {
+            rig.list.append(ReminderRig::at(start.date().addDays(1), QTime(9, 0, 0), QString::number(i)));
+            QCoreApplication::processEvents();
+            if (i % 250 == 249) {
+                rig.clock.advanceMs(300);
+            }
+        }
+        // The first change was written at once, the rest wait for the second to be over.
+        QCOMPARE(rig.store.writeCount(), 1);
+        QCOMPARE(rig.fileBytes().count('\n'), 1);
+        QVERIFY(!rig.store.isSaved());
+        if (ticking) {
+            rig.ticker.process();
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(rig.store.writeCount(), 2, 5000);
+        }
+        QCOMPARE(rig.store.writeCount(), 2);
+        QVERIFY(rig.store.isSaved());
+        QCOMPARE(rig.fileBytes().count('\n'), 1000);
+
+        // Within the second after it a change waits; a save point does not.
+        rig.list.removeAt(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.store.writeCount(), 2);
+        QVERIFY(rig.store.save());
+        QCOMPARE(rig.store.writeCount(), 3);
+        QCOMPARE(rig.fileBytes().count('\n'), 999);
     }
 };
 

@@ -134,10 +134,11 @@ private slots:
         rig.add(QStringLiteral("later"), QTime(10, 0, 0));
         rig.add(QStringLiteral("earlier"), QTime(8, 0, 0));
         rig.tickSeconds(1);
+        // In the order they fall due; the one already past greyed.
         QCOMPARE(view->model()->rowCount(), 2);
-        QCOMPARE(view->model()->index(1, 2).data().toString(), QStringLiteral("earlier"));
-        QVERIFY(!view->model()->index(0, 0).data(Qt::ForegroundRole).isValid());
-        QCOMPARE(view->model()->index(1, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
+        QCOMPARE(view->model()->index(0, 2).data().toString(), QStringLiteral("earlier"));
+        QCOMPARE(view->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
+        QVERIFY(!view->model()->index(1, 0).data(Qt::ForegroundRole).isValid());
     }
 
     // Opening, Add, Cancel and Close of the Add Reminder window.
@@ -188,7 +189,7 @@ private slots:
         QCOMPARE(rig.messages(), messages);
         if (!messages.isEmpty()) {
             QCOMPARE(rig.reminders->list().at(0).remindTime, QStringLiteral("6:30:15 PM"));
-            QCOMPARE(rig.reminders->list().at(0).remindDate, QStringLiteral("26/12/2026"));
+            QCOMPARE(rig.reminders->list().at(0).remindDate, QStringLiteral("12/26/2026"));
         }
 
         // The next opening empties the note; the pickers keep their values.
@@ -203,7 +204,8 @@ private slots:
     // The time field takes typed A and P as the Options window's does, and the reminder gets the
     // half of the day typed.
     // The date field and its calendar follow the user's locale: its date form, and a week that
-    // starts on the locale's first day.
+    // starts on the locale's first day. The list shows the reminder's date in that form too; the
+    // file keeps the fixed form.
     void addReminderCalendarFollowsTheLocale_data()
     {
         QTest::addColumn<QString>("locale");
@@ -226,6 +228,12 @@ private slots:
         QCOMPARE(date->text(), shown);
         QVERIFY(date->calendarWidget());
         QCOMPARE(int(date->calendarWidget()->firstDayOfWeek()), firstDay);
+
+        rig.reminders->list().append(Reminder{QStringLiteral("7:30:00 PM"), QStringLiteral("12/24/2026"), "x"});
+        const QAbstractItemModel &table = rig.reminders->model();
+        QCOMPARE(table.index(0, 1).data().toString(), shown);
+        QVERIFY(rig.reminders->save());
+        QCOMPARE(rig.fileBytes(), QByteArray("\"7:30:00 PM|12/24/2026|x\"\r\n"));
     }
 
     void addReminderTimeTakesAAndP()
@@ -291,7 +299,7 @@ private slots:
         rig.tickSeconds(1);
         const QByteArray bytes = rig.fileBytes();
         QCOMPARE(bytes.count('\n'), 1);
-        QVERIFY2(bytes.endsWith("|25/12/2026|" + note.toUtf8() + "\"\r\n"), bytes.constData());
+        QVERIFY2(bytes.endsWith("|12/25/2026|" + note.toUtf8() + "\"\r\n"), bytes.constData());
     }
 
     // Remove deletes the current reminder, highlights the new current one, focuses the list.
@@ -358,7 +366,7 @@ private slots:
         // The sound was readied as the reminder came near.
         QCOMPARE(rig.fakes.log, (QStringList{"prepare", "playFile " + notifyPath}));
         QCOMPARE(rig.messages(), QStringList{"Later"});
-        QCOMPARE(rig.fileBytes(), QByteArray("\"11:00:00 AM|24/12/2026|Later\"\r\n"));
+        QCOMPARE(rig.fileBytes(), QByteArray("\"11:00:00 AM|12/24/2026|Later\"\r\n"));
 
         click(child(window, "Label26"));
         QVERIFY(!window->isVisible());
@@ -416,7 +424,7 @@ private slots:
         click(child(form8, "ImgOk"));
         QCOMPARE(rig.fileBytes(), QByteArray("<none>"));
         rig.tickSeconds(1);
-        QCOMPARE(rig.fileBytes(), QByteArray("\"9:00:00 AM|24/12/2026|open\"\r\n"));
+        QCOMPARE(rig.fileBytes(), QByteArray("\"9:00:00 AM|12/24/2026|open\"\r\n"));
         QVERIFY(rig.options->isVisible());
 
         click(child(rig.options, "ImgAdd"));
@@ -424,7 +432,7 @@ private slots:
         click(child(form8, "Label1"));
         rig.options->cancel();
         QCOMPARE(rig.fileBytes(),
-                 QByteArray("\"9:00:00 AM|24/12/2026|open\"\r\n\"9:00:00 AM|24/12/2026|then cancel\"\r\n"));
+                 QByteArray("\"9:00:00 AM|12/24/2026|open\"\r\n\"9:00:00 AM|12/24/2026|then cancel\"\r\n"));
         const int writes = rig.reminders->store().writeCount();
         rig.options->showOptions();
         rig.options->ok();

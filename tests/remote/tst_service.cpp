@@ -176,12 +176,12 @@ private slots:
         QVERIFY(rig.service.addReminder("+10m", "Tea\nis ready").ok());
         QVERIFY(rig.service.addReminder("2026-12-24T19:30:00", "Presents|wrapped").ok());
         QCOMPARE(added.size(), 2);
-        QCOMPARE(rig.reminders.reminders(), (QList<Reminder>{{"10:10:00 AM", "13/12/2026", "Tea is ready"},
-                                                             {"7:30:00 PM", "24/12/2026", "Presents|wrapped"}}));
+        QCOMPARE(rig.reminders.reminders(), (QList<Reminder>{{"10:10:00 AM", "12/13/2026", "Tea is ready"},
+                                                             {"7:30:00 PM", "12/24/2026", "Presents|wrapped"}}));
 
         // A note on one line, control characters as blanks; one past the limit is refused.
         QVERIFY(rig.service.addReminder("+20m", "Bell\x1b]0;title\x07 rings").ok());
-        QCOMPARE(rig.reminders.at(2).remindMessage, QStringLiteral("Bell ]0;title  rings"));
+        QCOMPARE(rig.reminders.at(1).remindMessage, QStringLiteral("Bell ]0;title  rings")); // in due order
         QVERIFY(rig.service.addReminder("+30m", QString(ClockService::maxTextLength, 'n')).ok());
         const auto tooLong = rig.service.addReminder("+40m", QString(ClockService::maxTextLength + 1, 'n'));
         QCOMPARE(tooLong.status, ServiceReply::Status::Refused);
@@ -189,8 +189,8 @@ private slots:
         QCOMPARE(rig.service.addReminder(QString(ClockService::maxTimeLength + 1, '+'), "x").status,
                  ServiceReply::Status::Refused);
         QCOMPARE(rig.reminders.count(), 4);
-        rig.reminders.removeAt(3);
-        rig.reminders.removeAt(2);
+        rig.reminders.removeAt(2); // in due order: the two added last, before the one at Christmas
+        rig.reminders.removeAt(1);
 
         const auto past = rig.service.addReminder("2026-12-01T09:00", "Old");
         QCOMPARE(past.status, ServiceReply::Status::Refused);
