@@ -418,20 +418,32 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <source>%1 could not be imported. %2</source>
         <translation>%1 konnte nicht importiert werden. %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n reminder(s) imported.</source>
-        <translation>
-            <numerusform>%n Erinnerung importiert.</numerusform>
-            <numerusform>%n Erinnerungen importiert.</numerusform>
-        </translation>
+    <message>
+        <source>Calendar files cannot be exported or imported: the calendar part of the program cannot be loaded (%1).</source>
+        <translation>Kalenderdateien können nicht exportiert oder importiert werden: Der Kalenderteil des Programms kann nicht geladen werden (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>zac::CalendarReportWindow</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
     </message>
     <message>
-        <source>Skipped:</source>
-        <translation>Übersprungen:</translation>
+        <source>&amp;Details</source>
+        <translation>&amp;Einzelheiten</translation>
     </message>
     <message>
-        <source>(an event without a summary)</source>
-        <translation>(ein Termin ohne Titel)</translation>
+        <source>Every event the import skipped</source>
+        <translation>Jeder Termin, den der Import übersprungen hat</translation>
+    </message>
+    <message>
+        <source>&amp;Summary</source>
+        <translation>&amp;Übersicht</translation>
+    </message>
+    <message>
+        <source>What the import did, in short</source>
+        <translation>Was der Import getan hat, in Kürze</translation>
     </message>
 </context>
 <context>
@@ -778,6 +790,95 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     </message>
 </context>
 <context>
+    <name>zac::ImportReport</name>
+    <message numerus="yes">
+        <source>%n started in the past</source>
+        <translation>
+            <numerusform>%n begann in der Vergangenheit</numerusform>
+            <numerusform>%n begannen in der Vergangenheit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated for the last time in the past</source>
+        <translation>
+            <numerusform>%n wiederholte sich zuletzt in der Vergangenheit</numerusform>
+            <numerusform>%n wiederholten sich zuletzt in der Vergangenheit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cancelled</source>
+        <translation>
+            <numerusform>%n abgesagt</numerusform>
+            <numerusform>%n abgesagt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a time zone that is unknown</source>
+        <translation>
+            <numerusform>%n in einer unbekannten Zeitzone</numerusform>
+            <numerusform>%n in einer unbekannten Zeitzone</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a start that can be read</source>
+        <translation>
+            <numerusform>%n ohne lesbaren Anfang</numerusform>
+            <numerusform>%n ohne lesbaren Anfang</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating from too long ago</source>
+        <translation>
+            <numerusform>%n wiederholt sich seit zu langer Zeit</numerusform>
+            <numerusform>%n wiederholen sich seit zu langer Zeit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cut off where the file ends</source>
+        <translation>
+            <numerusform>%n am Ende der Datei abgeschnitten</numerusform>
+            <numerusform>%n am Ende der Datei abgeschnitten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(an event without a summary)</source>
+        <translation>(ein Termin ohne Titel)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminder(s) imported.</source>
+        <translation>
+            <numerusform>%n Erinnerung importiert.</numerusform>
+            <numerusform>%n Erinnerungen importiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file ends before its calendar does (it may have been cut short): what it holds whole was read, what followed is missing.</source>
+        <translation>Die Datei endet vor ihrem Kalender (sie wurde vielleicht abgeschnitten): Was sie vollständig enthält, wurde gelesen; was danach kam, fehlt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) skipped:</source>
+        <translation>
+            <numerusform>%n Termin übersprungen:</numerusform>
+            <numerusform>%n Termine übersprungen:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %n:</source>
+        <translation>
+            <numerusform>Der erste:</numerusform>
+            <numerusform>Die ersten %n:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Details lists all of them.</source>
+        <translation>Einzelheiten zeigt sie alle.</translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <translation>Übersprungen:</translation>
+    </message>
+</context>
+<context>
     <name>zac::MainWindow</name>
     <message>
         <source>File</source>
@@ -1063,6 +1164,18 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>too many of its occurrences lie before today to find the next one</source>
         <translation>vor heute liegen zu viele seiner Termine, um den nächsten zu finden</translation>
+    </message>
+    <message>
+        <source>the file ends before this event does</source>
+        <translation>die Datei endet vor dem Ende dieses Termins</translation>
+    </message>
+    <message>
+        <source>its time zone &quot;%1&quot; is unknown</source>
+        <translation>seine Zeitzone „%1“ ist unbekannt</translation>
+    </message>
+    <message>
+        <source>its start (%1) is no date and time that exists</source>
+        <translation>sein Anfang (%1) ist kein Datum und keine Uhrzeit, die es gibt</translation>
     </message>
 </context>
 <context>

@@ -418,20 +418,32 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
         <source>%1 could not be imported. %2</source>
         <translation>%1 n&apos;a pas pu être importé. %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%n reminder(s) imported.</source>
-        <translation>
-            <numerusform>%n rappel importé.</numerusform>
-            <numerusform>%n rappels importés.</numerusform>
-        </translation>
+    <message>
+        <source>Calendar files cannot be exported or imported: the calendar part of the program cannot be loaded (%1).</source>
+        <translation>Les fichiers de calendrier ne peuvent être ni exportés ni importés&#xa0;: la partie calendrier du programme ne peut pas être chargée (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>zac::CalendarReportWindow</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
     </message>
     <message>
-        <source>Skipped:</source>
-        <translation>Ignorés :</translation>
+        <source>&amp;Details</source>
+        <translation>&amp;Détails</translation>
     </message>
     <message>
-        <source>(an event without a summary)</source>
-        <translation>(un événement sans titre)</translation>
+        <source>Every event the import skipped</source>
+        <translation>Chaque événement que l&apos;importation a ignoré</translation>
+    </message>
+    <message>
+        <source>&amp;Summary</source>
+        <translation>&amp;Résumé</translation>
+    </message>
+    <message>
+        <source>What the import did, in short</source>
+        <translation>Ce que l&apos;importation a fait, en bref</translation>
     </message>
 </context>
 <context>
@@ -778,6 +790,95 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     </message>
 </context>
 <context>
+    <name>zac::ImportReport</name>
+    <message numerus="yes">
+        <source>%n started in the past</source>
+        <translation>
+            <numerusform>%n a commencé dans le passé</numerusform>
+            <numerusform>%n ont commencé dans le passé</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeated for the last time in the past</source>
+        <translation>
+            <numerusform>%n s&apos;est répété pour la dernière fois dans le passé</numerusform>
+            <numerusform>%n se sont répétés pour la dernière fois dans le passé</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cancelled</source>
+        <translation>
+            <numerusform>%n annulé</numerusform>
+            <numerusform>%n annulés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a time zone that is unknown</source>
+        <translation>
+            <numerusform>%n dans un fuseau horaire inconnu</numerusform>
+            <numerusform>%n dans un fuseau horaire inconnu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a start that can be read</source>
+        <translation>
+            <numerusform>%n sans début lisible</numerusform>
+            <numerusform>%n sans début lisible</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n repeating from too long ago</source>
+        <translation>
+            <numerusform>%n se répète depuis trop longtemps</numerusform>
+            <numerusform>%n se répètent depuis trop longtemps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cut off where the file ends</source>
+        <translation>
+            <numerusform>%n coupé par la fin du fichier</numerusform>
+            <numerusform>%n coupés par la fin du fichier</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(an event without a summary)</source>
+        <translation>(un événement sans titre)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminder(s) imported.</source>
+        <translation>
+            <numerusform>%n rappel importé.</numerusform>
+            <numerusform>%n rappels importés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file ends before its calendar does (it may have been cut short): what it holds whole was read, what followed is missing.</source>
+        <translation>Le fichier se termine avant son calendrier (il a peut-être été tronqué)&#xa0;: ce qu&apos;il contient en entier a été lu, ce qui suivait manque.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) skipped:</source>
+        <translation>
+            <numerusform>%n événement ignoré&#xa0;:</numerusform>
+            <numerusform>%n événements ignorés&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %n:</source>
+        <translation>
+            <numerusform>Le premier&#xa0;:</numerusform>
+            <numerusform>Les %n premiers&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Details lists all of them.</source>
+        <translation>Détails les montre tous.</translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <translation>Ignorés&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>zac::MainWindow</name>
     <message>
         <source>File</source>
@@ -1063,6 +1164,18 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <message>
         <source>too many of its occurrences lie before today to find the next one</source>
         <translation>trop de ses occurrences précèdent aujourd’hui pour trouver la prochaine</translation>
+    </message>
+    <message>
+        <source>the file ends before this event does</source>
+        <translation>le fichier se termine avant la fin de cet événement</translation>
+    </message>
+    <message>
+        <source>its time zone &quot;%1&quot; is unknown</source>
+        <translation>son fuseau horaire «&#xa0;%1&#xa0;» est inconnu</translation>
+    </message>
+    <message>
+        <source>its start (%1) is no date and time that exists</source>
+        <translation>son début (%1) n&apos;est ni une date ni une heure qui existe</translation>
     </message>
 </context>
 <context>

@@ -39,9 +39,11 @@ install(FILES ${ZAC_TRANSLATIONS} DESTINATION ${ZAC_ASSET_DIR}/translations)
 install(DIRECTORY ${ZAC_APP_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${ZAC_PACKAGING_DIR}/${ZAC_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The command line: its manual page, its bash completion (bash-completion loads it by the command's
-# name) and the session bus interface's description, for programs that talk to the clock.
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/AlarmClock.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/AlarmClock.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+# name) and the session bus interface's description, for programs that talk to the clock. The first
+# two are filled with the command line's own lists at build time (tools/commanddocs).
+add_subdirectory(${CMAKE_SOURCE_DIR}/tools/commanddocs ${CMAKE_BINARY_DIR}/tools/commanddocs)
+install(FILES ${ZAC_PACKAGING_DIR}/AlarmClock.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${ZAC_PACKAGING_DIR}/AlarmClock.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME AlarmClock)
 install(FILES ${CMAKE_SOURCE_DIR}/src/remote/org.zorvane.AlarmClock1.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/interfaces)

@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/ProductInfo.h"
 #include "remote/ClockCommandLine.h"
+#include "remote/SocketCommands.h"
 #include "skins/Artwork.h"
 
 #include <QApplication>
@@ -110,6 +111,8 @@ int main(int argc, char *argv[])
     zac::Application app(clock, ticker, zac::Platform::createNative(paths.asset(QStringLiteral("beep.wav"))), paths);
     QObject::connect(&instance, &zac::SingleInstance::activationRequested, &app, &zac::Application::bringForward);
     instance.setCommandHandler([&app](const QByteArray &command) { return app.answerCommand(command); });
+    instance.setOverlongAnswer(
+        zac::SocketCommands::encodeReply(zac::SocketCommands::tooLong(zac::SingleInstance::maxCommandBytes)));
     app.setPublishing(true);
     app.start(inTray ? zac::Application::StartMode::InTray : zac::Application::StartMode::Shown);
     return QApplication::exec();

@@ -404,7 +404,9 @@ void Application::connectSkinsAndFiles()
     connect(m_mainWindow, &MainWindow::saveFileRequested, m_alarmFiles.get(), &AlarmFileCommands::saveAlarmFile);
 
     m_calendar = std::make_unique<CalendarCommands>(m_reminders->list(), m_clock, *m_platform.fileChooser, m_mainWindow,
-                                                    m_paths.partFile(QLatin1String(calendarModuleName)));
+                                                    m_artwork, m_paths.partFile(QLatin1String(calendarModuleName)));
+    connect(m_calendar.get(), &CalendarCommands::windowMade, this,
+            [this](QWidget *window) { m_skins.registerWindow(window); });
     connect(m_calendar.get(), &CalendarCommands::imported, m_reminders.get(), &Reminders::save);
     connect(m_mainWindow, &MainWindow::exportRemindersRequested, m_calendar.get(), &CalendarCommands::exportReminders);
     connect(m_mainWindow, &MainWindow::importRemindersRequested, m_calendar.get(), &CalendarCommands::importReminders);
@@ -422,6 +424,8 @@ void Application::connectService()
 void Application::publish()
 {
     m_busObject = new ClockBusObject(*m_service, *m_alarm, m_reminders->list(), this);
+    // The clock format is a property too.
+    connect(m_preferences.get(), &Preferences::changed, m_busObject, &ClockBusObject::scheduleAnnouncement);
     QString error;
     if (!m_busObject->registerOn(QDBusConnection::sessionBus(), &error)) {
         // The local socket still carries the commands.

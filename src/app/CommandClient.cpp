@@ -1,10 +1,12 @@
 #include "app/CommandClient.h"
 
 #include "app/SingleInstance.h"
+#include "common/ShownTime.h"
 #include "platform/ProcessProbe.h"
 #include "remote/ClockBusObject.h"
 #include "remote/ClockCommandLine.h"
 #include "remote/ClockListing.h"
+#include "remote/ReminderRowBus.h"
 #include "remote/SocketCommands.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
@@ -54,6 +57,8 @@ CommandClient::CommandClient(QString programPath, QString configFolder, QTextStr
     : m_programPath(std::move(programPath)), m_configFolder(std::move(configFolder)), m_out(out), m_err(err)
 {
     qDBusRegisterMetaType<QList<QVariantMap>>();
+    qDBusRegisterMetaType<ReminderRow>();
+    qDBusRegisterMetaType<QList<ReminderRow>>();
 }
 
 int CommandClient::run(const ClockRequest &request)
@@ -115,21 +120,8 @@ int CommandClient::run(const ClockRequest &request)
     if (request.hide && (status = step(QStringLiteral("Hide"))) != 0) {
         return status;
     }
-    if (request.list) {
-        const ServiceReply alarm = call(QStringLiteral("GetAlarm"));
-        if (!alarm.ok()) {
-            return fail(alarm);
-        }
-        const ServiceReply reminders = call(QStringLiteral("GetReminders"));
-        if (!reminders.ok()) {
-            return fail(reminders);
-        }
-        if (request.json) {
-            m_out << QString::fromUtf8(ClockListing::json(alarm.value.toMap(), reminders.value.toList()));
-        } else {
-            m_out << ClockListing::text(alarm.value.toMap(), reminders.value.toList());
-        }
-        m_out.flush();
+    if (request.list && (status = list(request.json)) != 0) {
+        return status;
     }
     if (request.quit && (status = step(QStringLiteral("Quit"))) != 0) {
         return status;
@@ -191,8 +183,11 @@ bool CommandClient::startClock()
 ServiceReply CommandClient::call(const QString &method, const QVariantList &arguments)
 {
     if (!m_useBus) {
-        const auto answer =
-            SingleInstance::sendCommand(m_configFolder, SocketCommands::encodeCall({method, arguments}), callTimeoutMs);
+        const QByteArray command = SocketCommands::encodeCall({method, arguments});
+        if (command.size() > SingleInstance::maxCommandBytes) {
+            return SocketCommands::tooLong(SingleInstance::maxCommandBytes);
+        }
+        const auto answer = SingleInstance::sendCommand(m_configFolder, command, callTimeoutMs);
         if (!answer) {
             return ServiceReply::failed(tr("No clock answers"));
         }
@@ -210,6 +205,119 @@ ServiceReply CommandClient::call(const QString &method, const QVariantList &argu
         return ServiceReply::failed(reply.errorMessage());
     }
     return ServiceReply::done(reply.arguments().isEmpty() ? QVariant() : plain(reply.arguments().constFirst()));
+}
+
+int CommandClient::list(bool json)
+{
+    const ServiceReply alarm = call(QStringLiteral("GetAlarm"));
+    if (!alarm.ok()) {
+        return fail(alarm);
+    }
+    // Times as the clock's windows show them: its Preferences' choice, in this terminal's language.
+    const QString formatName = property(QStringLiteral("ClockFormat")).toString();
+    ShownTime::setFormat(formatName == QLatin1String("12")   ? ClockFormat::TwelveHour
+                         : formatName == QLatin1String("24") ? ClockFormat::TwentyFourHour
+                                                             : ClockFormat::Auto);
+    // The reminders come in pages and are written as they come, into one buffer that goes out
+    // when the list is whole: pages of one revision of the list, read again from the start should
+    // the list change meanwhile (a reminder fell due or was added).
+    QByteArray out;
+    for (int attempt = 0;; ++attempt) {
+        out.clear();
+        std::optional<quint64> revision;
+        bool changed = false;
+        for (int first = 0;;) {
+            const std::optional<ReminderRows> page = reminderPage(first);
+            if (!page) {
+                return 1;
+            }
+            if (!revision) {
+                revision = page->revision;
+                out += json ? ClockListing::jsonHead(alarm.value.toMap())
+                            : ClockListing::textHead(alarm.value.toMap(), page->total).toUtf8();
+            } else if (*revision != page->revision) {
+                changed = true;
+                break;
+            }
+            const qsizetype before = out.size();
+            for (const ReminderRow &row : page->rows) {
+                out += json ? ClockListing::jsonRow(row, first == 0) : ClockListing::textRow(row).toUtf8();
+                ++first;
+            }
+            if (first == page->rows.size() && first > 0 && page->total > first) {
+                // The whole listing's size, guessed from its first page, is taken at once: a buffer
+                // that doubles as it grows would hold up to twice as much, and a copy besides.
+                out.reserve(out.size() + (out.size() - before) / first * (page->total - first) * 11 / 10);
+            }
+            if (page->rows.isEmpty() || first >= page->total) {
+                if (json) {
+                    out += ClockListing::jsonTail(first > 0);
+                }
+                break;
+            }
+        }
+        if (!changed || attempt == maxListAttempts) {
+            break;
+        }
+    }
+    m_out.flush();
+    if (QIODevice *device = m_out.device()) {
+        device->write(out);
+    } else {
+        m_out << QString::fromUtf8(out);
+    }
+    m_out.flush();
+    return 0;
+}
+
+QVariant CommandClient::property(const QString &name)
+{
+    const QVariantList arguments{QString::fromLatin1(ClockBusObject::interfaceName), name};
+    if (!m_useBus) {
+        return call(QStringLiteral("Get"), arguments).value;
+    }
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QString::fromLatin1(ClockBusObject::serviceName), QString::fromLatin1(ClockBusObject::objectPath),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    message.setArguments(arguments);
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(message, QDBus::Block, callTimeoutMs);
+    return reply.arguments().isEmpty() ? QVariant() : reply.arguments().constFirst().value<QDBusVariant>().variant();
+}
+
+std::optional<ReminderRows> CommandClient::reminderPage(int first)
+{
+    if (!m_useBus) {
+        const ServiceReply reply = call(QStringLiteral("GetReminderPage"), {first, listPageSize});
+        if (!reply.ok()) {
+            fail(reply);
+            return std::nullopt;
+        }
+        const QVariantMap value = reply.value.toMap();
+        ReminderRows page{value.value(QStringLiteral("revision")).toString().toULongLong(),
+                          value.value(QStringLiteral("total")).toInt(),
+                          {}};
+        const QVariantList rows = value.value(QStringLiteral("reminders")).toList();
+        page.rows.reserve(rows.size());
+        for (const QVariant &entry : rows) {
+            const QVariantList fields = entry.toList();
+            page.rows.append(ReminderRow{fields.value(0).toString(), fields.value(1).toString(),
+                                         fields.value(2).toString(), fields.value(3).toString(),
+                                         fields.value(4).toBool()});
+        }
+        return page;
+    }
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QString::fromLatin1(ClockBusObject::serviceName), QString::fromLatin1(ClockBusObject::objectPath),
+        QString::fromLatin1(ClockBusObject::interfaceName), QStringLiteral("GetReminderPage"));
+    message << uint(first) << uint(listPageSize);
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(message, QDBus::Block, callTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage || reply.arguments().size() != 3) {
+        fail(ServiceReply::failed(reply.errorMessage()));
+        return std::nullopt;
+    }
+    ReminderRows page{reply.arguments().at(0).toULongLong(), int(reply.arguments().at(1).toUInt()), {}};
+    reply.arguments().at(2).value<QDBusArgument>() >> page.rows;
+    return page;
 }
 
 int CommandClient::fail(const ServiceReply &reply)

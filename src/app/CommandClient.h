@@ -1,11 +1,14 @@
 #pragma once
 
 #include "remote/ClockRequest.h"
+#include "remote/ReminderRow.h"
 #include "remote/ServiceReply.h"
 
 #include <QString>
 #include <QTextStream>
 #include <QVariantList>
+
+#include <optional>
 
 namespace zac {
 
@@ -26,11 +29,21 @@ public:
 
     // How long a clock that was just started may take to answer (a sanitizer build is slow).
     static constexpr int startWaitMs = 60000;
+    // Reminders asked for in one call of --list, and how often a list that changed while it was
+    // read is read again.
+    static constexpr int listPageSize = 5000;
+    static constexpr int maxListAttempts = 3;
 
 private:
     bool reachable();
     bool startClock();
     ServiceReply call(const QString &method, const QVariantList &arguments = {});
+    // A property of the clock's bus object (over the socket too); invalid when it did not answer.
+    QVariant property(const QString &name);
+    // --list and --list --json; the exit status.
+    int list(bool json);
+    // Reminders from the first'th; no value (and the failure reported) when the clock did not answer.
+    std::optional<ReminderRows> reminderPage(int first);
     int fail(const ServiceReply &reply);
 
     QString m_programPath;

@@ -17,6 +17,7 @@ Q_LOGGING_CATEGORY(lcInstance, "zac.app.instance")
 
 constexpr char activateMessage[] = "activate";
 constexpr char commandPrefix[] = "command ";
+static_assert(sizeof commandPrefix - 1 == 8, "SingleInstance::maxCommandBytes counts the prefix");
 
 QString socketPath(const QString &configFolder)
 {
@@ -82,6 +83,10 @@ SingleInstance::Claim SingleInstance::claim(int waitMs, Greeting greeting)
 bool SingleInstance::listen()
 {
     m_server = new LocalSocketServer([this](const QByteArray &line) { return answer(line); }, this);
+    m_server->setOverlongHandler([this](const QByteArray &start) {
+        return start.startsWith(commandPrefix) && !m_overlongAnswer.isEmpty() ? m_overlongAnswer.toBase64() + '\n'
+                                                                              : QByteArray();
+    });
     // We hold the lock, so a socket file left behind belongs to a clock that crashed: listen()
     // replaces it.
     return m_server->listen(m_serverName);
@@ -108,7 +113,9 @@ std::optional<QByteArray> SingleInstance::sendCommand(const QString &configFolde
     }
     const QDeadlineTimer deadline(waitMs);
     if (!socket.write(commandPrefix + command.toBase64() + '\n', deadline)) {
-        return std::nullopt;
+        // The clock may have ended the connection with an answer (a command too long for it).
+        const std::optional<QByteArray> line = socket.readLine(QDeadlineTimer(qMin(waitMs, 1000)));
+        return line ? std::optional(QByteArray::fromBase64(line->trimmed())) : std::nullopt;
     }
     const std::optional<QByteArray> line = socket.readLine(deadline);
     if (!line) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LocalSocket.h"
+
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -9,8 +11,6 @@
 #include <optional>
 
 namespace zac {
-
-class LocalSocketServer;
 
 // One clock per user at a time. Two clocks would fire every alarm twice and overwrite each
 // other's files, and the usual way to get a second one is harmless: the autostart entry has
@@ -47,6 +47,11 @@ public:
     // answer: the clock is still starting.
     using CommandHandler = std::function<QByteArray(const QByteArray &command)>;
     void setCommandHandler(CommandHandler handler) { m_handler = std::move(handler); }
+    // The answer to a command too long for the socket (LocalSocketServer::maxLineBytes, the
+    // command in base64); without one such a command ends its connection unanswered.
+    void setOverlongAnswer(QByteArray answer) { m_overlongAnswer = std::move(answer); }
+    // The longest command the socket carries: its line is "command " and the command in base64.
+    static constexpr qsizetype maxCommandBytes = (LocalSocketServer::maxLineBytes - 8) / 4 * 3;
 
     // Sends one command to the clock that owns configFolder and returns its answer; no value when
     // no clock answered within waitMs.
@@ -69,6 +74,7 @@ private:
     QLockFile m_lock;
     LocalSocketServer *m_server = nullptr;
     CommandHandler m_handler;
+    QByteArray m_overlongAnswer;
 };
 
 } // namespace zac

@@ -10,13 +10,14 @@ namespace zac {
 // The calendar module: the iCalendar reader and writer and the library they use (libical) live in
 // a module of their own (zaccalendar), loaded at the first export or import, so that a clock
 // waiting in the tray does not carry them. These are the functions it offers, as in
-// ReminderCalendar.
+// ReminderCalendar; they run on the commands' worker thread, one at a time.
 using ExportCalendar = void(const QList<Reminder> &reminders, const QDateTime &now, QStringList *left,
                             QByteArray *calendar);
-using ImportCalendar = void(const QByteArray &calendar, const QDateTime &now, ReminderCalendar::Import *result);
+using ImportCalendar = void(const QByteArray &calendar, const QDateTime &now, const std::atomic_bool *stop,
+                            ReminderCalendar::Import *result);
 inline constexpr char calendarModuleName[] = "libzaccalendar.so";
 inline constexpr char exportCalendarSymbol[] = "zac_calendar_export_v1";
-inline constexpr char importCalendarSymbol[] = "zac_calendar_import_v1";
+inline constexpr char importCalendarSymbol[] = "zac_calendar_import_v2";
 
 // Loads the module once, when first asked, and keeps it loaded.
 class CalendarModule

@@ -7,8 +7,9 @@ extern "C" Q_DECL_EXPORT void zac_calendar_export_v1(const QList<zac::Reminder> 
     *calendar = zac::ReminderCalendar::exportReminders(reminders, now, left);
 }
 
-extern "C" Q_DECL_EXPORT void zac_calendar_import_v1(const QByteArray &calendar, const QDateTime &now,
+extern "C" Q_DECL_EXPORT void zac_calendar_import_v2(const QByteArray &calendar, const QDateTime &now,
+                                                     const std::atomic_bool *stop,
                                                      zac::ReminderCalendar::Import *result)
 {
-    *result = zac::ReminderCalendar::importReminders(calendar, now);
+    *result = zac::ReminderCalendar::importReminders(calendar, now, stop);
 }

@@ -1,5 +1,8 @@
 #include "calendar/ReminderCalendar.h"
 
+#include "calendar/EventTimes.h"
+#include "calendar/ParsedCalendar.h"
+
 #include "common/TimeText.h"
 #include "reminders/ReminderDates.h"
 
@@ -28,56 +31,15 @@ struct ComponentFree
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
-// The moment an iCalendar time stands for, in the local zone. A floating time (no zone) is the
-// local wall clock's; a date is the start of that day.
-QDateTime localMoment(icaltimetype time)
-{
-    if (icaltime_is_null_time(time) || !icaltime_is_valid_time(time)) {
-        return {};
-    }
-    if (time.is_date) {
-        return QDateTime(QDate(time.year, time.month, time.day), QTime(0, 0));
-    }
-    if (!time.zone && !icaltime_is_utc(time)) {
-        return QDateTime(QDate(time.year, time.month, time.day), QTime(time.hour, time.minute, time.second));
-    }
-    const icaltimezone *zone = time.zone ? time.zone : icaltimezone_get_utc_timezone();
-    return QDateTime::fromSecsSinceEpoch(icaltime_as_timet_with_zone(time, zone)).toLocalTime();
-}
-
-// Now, written as a time of the event's own kind (its zone, floating, or a date), for starting
-// the search for the next occurrence near now rather than at the first one.
-icaltimetype nowLike(const icaltimetype &start, const QDateTime &now)
-{
-    if (start.is_date || (!start.zone && !icaltime_is_utc(start))) {
-        const QDateTime local = now.toLocalTime();
-        icaltimetype time = icaltime_null_time();
-        time.year = local.date().year();
-        time.month = local.date().month();
-        time.day = local.date().day();
-        time.hour = start.is_date ? 0 : local.time().hour();
-        time.minute = start.is_date ? 0 : local.time().minute();
-        time.second = start.is_date ? 0 : local.time().second();
-        time.is_date = start.is_date;
-        return icaltime_add(time, icaldurationtype_from_int(-86400)); // a day early: zones differ
-    }
-    const icaltimezone *zone = start.zone ? start.zone : icaltimezone_get_utc_timezone();
-    return icaltime_from_timet_with_zone(time_t(now.toSecsSinceEpoch() - 86400), 0, zone);
-}
-
-// The keys of times that do not occur: EXDATEs and occurrences moved by another VEVENT.
-QSet<qint64> exceptions(icalcomponent *event, const QSet<qint64> &moved)
+// The keys of times that do not occur: EXDATEs, each in its own zone, and occurrences moved by
+// another VEVENT.
+QSet<qint64> exceptions(icalcomponent *event, EventTimes &times, const QSet<qint64> &moved)
 {
     QSet<qint64> keys = moved;
     for (icalproperty *exdate = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); exdate;
          exdate = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
-        icaltimetype time = icalproperty_get_exdate(exdate);
-        if (const char *tzid = icalproperty_get_parameter_as_string(exdate, "TZID")) {
-            if (!time.zone) {
-                time.zone = icalcomponent_get_timezone(icalcomponent_get_parent(event), tzid);
-            }
-        }
-        const QDateTime moment = localMoment(time);
+        const EventTimes::Time time = times.read(exdate);
+        const QDateTime moment = time.readable() ? EventTimes::localMoment(time.time) : QDateTime();
         if (moment.isValid()) {
             keys.insert(moment.toSecsSinceEpoch());
         }
@@ -85,10 +47,9 @@ QSet<qint64> exceptions(icalcomponent *event, const QSet<qint64> &moved)
     return keys;
 }
 
-// The first occurrence of a recurring event after now, or an invalid moment.
 // How many occurrences one import may step through in all. A rule whose occurrences are counted
 // from its start is walked from there: a weekly rule from the year 1013, or a rule every minute
-// since 1970, in each of the hundreds of events a file can hold, would otherwise hold the program up
+// since 1970, in each of the hundreds of events a file can hold, would otherwise hold the import up
 // for minutes. A calendar of this century stays far below it (a daily rule since 1990 is 13,000
 // steps).
 constexpr int occurrenceSteps = 50000;
@@ -107,7 +68,7 @@ QDateTime nextOccurrence(icalcomponent *event, icaltimetype start, const QDateTi
         return {};
     }
     if (recurrence.count == 0) {
-        icalrecur_iterator_set_start(iterator, nowLike(start, now));
+        icalrecur_iterator_set_start(iterator, EventTimes::nowLike(start, now));
     }
     QDateTime found;
     for (;;) {
@@ -123,7 +84,7 @@ QDateTime nextOccurrence(icalcomponent *event, icaltimetype start, const QDateTi
         if (!next.zone && !icaltime_is_utc(next)) {
             next.zone = start.zone;
         }
-        const QDateTime moment = localMoment(next);
+        const QDateTime moment = EventTimes::localMoment(next);
         if (moment.isValid() && moment > now && !skip.contains(moment.toSecsSinceEpoch())) {
             found = moment;
             break;
@@ -142,21 +103,10 @@ QString oneLine(const char *text)
     return QString::fromUtf8(text ? text : "").replace(breaks, QStringLiteral(" ")).trimmed();
 }
 
-QList<icalcomponent *> calendarsOf(icalcomponent *root)
+void importCalendar(icalcomponent *calendar, const QDateTime &now, const std::atomic_bool *stop, Import &result,
+                    int &steps)
 {
-    if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
-        return {root};
-    }
-    QList<icalcomponent *> calendars;
-    for (icalcomponent *calendar = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); calendar;
-         calendar = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT)) {
-        calendars.append(calendar);
-    }
-    return calendars;
-}
-
-void importCalendar(icalcomponent *calendar, const QDateTime &now, Import &result, int &steps)
-{
+    EventTimes times(calendar);
     QList<icalcomponent *> events;
     for (icalcomponent *event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
          event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
@@ -164,27 +114,45 @@ void importCalendar(icalcomponent *calendar, const QDateTime &now, Import &resul
     }
     // Occurrences moved elsewhere by a VEVENT with a RECURRENCE-ID, by the UID of their series.
     QHash<QString, QSet<qint64>> moved;
-    for (icalcomponent *event : events) {
-        if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
-            const QDateTime original = localMoment(icalcomponent_get_recurrenceid(event));
-            if (original.isValid()) {
-                moved[QString::fromUtf8(icalcomponent_get_uid(event))].insert(original.toSecsSinceEpoch());
+    for (icalcomponent *event : std::as_const(events)) {
+        if (icalproperty *recurrenceId = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
+            const EventTimes::Time original = times.read(recurrenceId);
+            const QDateTime moment = original.readable() ? EventTimes::localMoment(original.time) : QDateTime();
+            if (moment.isValid()) {
+                moved[QString::fromUtf8(icalcomponent_get_uid(event))].insert(moment.toSecsSinceEpoch());
             }
         }
     }
-    for (icalcomponent *event : events) {
+    for (icalcomponent *event : std::as_const(events)) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            return;
+        }
         const QString summary = oneLine(icalcomponent_get_summary(event));
-        const auto skip = [&](const QString &reason) { result.skipped.append({summary, reason}); };
-        if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
-            skip(tr("it is cancelled"));
+        const auto skip = [&](SkipReason kind, const QString &reason) {
+            result.skipped.append({summary, reason, kind});
+        };
+        if (ParsedCalendar::isCut(event)) {
+            skip(SkipReason::CutShort, tr("the file ends before this event does"));
             continue;
         }
-        const icaltimetype start = icalcomponent_get_dtstart(event);
-        QDateTime moment = localMoment(start);
-        // A calendar writes four-digit years; libical carries an overflowing month or day into a
-        // year past 9999, which no calendar file (and so no export of the reminder) can hold.
-        if (!moment.isValid() || moment.date().year() > 9999) {
-            skip(tr("it has no start time that can be read"));
+        if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
+            skip(SkipReason::Cancelled, tr("it is cancelled"));
+            continue;
+        }
+        icalproperty *startProperty = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+        const EventTimes::Time start = times.read(startProperty);
+        if (!start.unknownZone.isEmpty()) {
+            skip(SkipReason::UnknownZone, tr("its time zone \"%1\" is unknown").arg(start.unknownZone));
+            continue;
+        }
+        if (start.impossible) {
+            skip(SkipReason::NoStart, tr("its start (%1) is no date and time that exists")
+                                          .arg(QString::fromUtf8(icalproperty_get_value_as_string(startProperty))));
+            continue;
+        }
+        QDateTime moment = start.readable() ? EventTimes::localMoment(start.time) : QDateTime();
+        if (!moment.isValid()) {
+            skip(SkipReason::NoStart, tr("it has no start time that can be read"));
             continue;
         }
         const bool recurring = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) &&
@@ -193,19 +161,19 @@ void importCalendar(icalcomponent *calendar, const QDateTime &now, Import &resul
             const QString uid = QString::fromUtf8(icalcomponent_get_uid(event));
             bool stepsRanOut = false;
             const QDateTime next =
-                nextOccurrence(event, start, now, exceptions(event, moved.value(uid)), steps, stepsRanOut);
+                nextOccurrence(event, start.time, now, exceptions(event, times, moved.value(uid)), steps, stepsRanOut);
             if (stepsRanOut) {
-                skip(tr("too many of its occurrences lie before today to find the next one"));
+                skip(SkipReason::TooFarBack, tr("too many of its occurrences lie before today to find the next one"));
                 continue;
             }
             if (!next.isValid()) {
-                skip(tr("its last occurrence is past"));
+                skip(SkipReason::LastOccurrence, tr("its last occurrence is past"));
                 continue;
             }
             moment = next;
         } else if (moment <= now) {
-            skip(tr("it started in the past (%1 %2)")
-                     .arg(ReminderDates::dateText(moment.date()), timeText(moment.time())));
+            skip(SkipReason::Past, tr("it started in the past (%1 %2)")
+                                       .arg(ReminderDates::dateText(moment.date()), timeText(moment.time())));
             continue;
         }
         result.reminders.append(Reminder{timeText(moment.time()), ReminderDates::dateText(moment.date()), summary});
@@ -256,20 +224,24 @@ QByteArray exportReminders(const QList<Reminder> &reminders, const QDateTime &no
     return bytes;
 }
 
-Import importReminders(const QByteArray &calendar, const QDateTime &now)
+Import importReminders(const QByteArray &calendar, const QDateTime &now, const std::atomic_bool *stop)
 {
-    icalerror_set_errors_are_fatal(0);
     Import result;
-    Component root(icalparser_parse_string(calendar.constData()));
-    const QList<icalcomponent *> calendars = root ? calendarsOf(root.get()) : QList<icalcomponent *>();
-    if (calendars.isEmpty()) {
+    const ParsedCalendar parsed(calendar, stop);
+    if (parsed.stopped()) {
+        result.stopped = true;
+        return result;
+    }
+    if (parsed.calendars().isEmpty()) {
         result.error = tr("This is not an iCalendar file (it holds no VCALENDAR).");
         return result;
     }
+    result.cutShort = parsed.cutShort();
     int steps = occurrenceSteps;
-    for (icalcomponent *each : calendars) {
-        importCalendar(each, now, result, steps);
+    for (icalcomponent *each : parsed.calendars()) {
+        importCalendar(each, now, stop, result, steps);
     }
+    result.stopped = stop && stop->load();
     return result;
 }
 

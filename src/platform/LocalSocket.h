@@ -17,7 +17,10 @@ namespace zac {
 //
 // The server never waits for a peer: a peer that connects and says nothing, stops in the middle
 // of a line or does not read its answers costs a few bytes and a file descriptor, never the
-// event loop. A line longer than maxLineBytes ends that peer's connection.
+// event loop. A line longer than maxLineBytes ends that peer's connection: when the overlong
+// handler has an answer for it, that answer goes out first and what the peer still sends is read
+// and thrown away (up to maxDiscardBytes), so a peer that writes its whole line before it reads
+// still gets the answer.
 class LocalSocketServer final : public QObject
 {
     Q_OBJECT
@@ -26,6 +29,8 @@ public:
     static constexpr qsizetype maxLineBytes = 1024 * 1024;
     // Answers not yet read by their peer beyond this end its connection.
     static constexpr qsizetype maxPendingAnswerBytes = 16 * 1024 * 1024;
+    // What is thrown away of an overlong line after its answer before the connection ends.
+    static constexpr qsizetype maxDiscardBytes = 64 * 1024 * 1024;
 
     // Gets each line a peer sends, without its line end, and returns what goes back to that peer
     // (written as it is: the caller ends its lines); nothing goes back for an empty result.
@@ -33,6 +38,10 @@ public:
 
     explicit LocalSocketServer(LineHandler handler, QObject *parent = nullptr);
     ~LocalSocketServer() override;
+
+    // Gets the first maxLineBytes of a line that is longer than that and returns the answer for
+    // its peer, or nothing to end the connection without one.
+    void setOverlongHandler(LineHandler handler);
 
     // Listens at path, which only this user may connect to. A file already at path is removed
     // first: the caller knows that no one listens there any more. On failure, errorString() says

@@ -10,17 +10,21 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 
+#include <climits>
+
 namespace zac {
 
 ClockBusObject::ClockBusObject(ClockService &service, QObject &alarmModel, ReminderList &reminders, QObject *parent)
     : QObject(parent), m_service(service), m_bus(QString())
 {
     qDBusRegisterMetaType<QList<QVariantMap>>();
+    qDBusRegisterMetaType<ReminderRow>();
+    qDBusRegisterMetaType<QList<ReminderRow>>();
     new AlarmClock1Adaptor(this);
     // Panels that show the alarm follow it without asking every second: every change of the alarm
     // (whichever window or command made it) and of the reminder list leads to one announcement.
     const QMetaObject *model = alarmModel.metaObject();
-    const QMetaMethod schedule = metaObject()->method(metaObject()->indexOfSlot("scheduleAnnouncement()"));
+    const QMetaMethod schedule = metaObject()->method(metaObject()->indexOfMethod("scheduleAnnouncement()"));
     for (int i = model->methodOffset(); i < model->methodCount(); ++i) {
         if (model->method(i).methodType() == QMetaMethod::Signal) {
             connect(&alarmModel, model->method(i), this, schedule);
@@ -96,6 +100,11 @@ int ClockBusObject::reminderCount() const
     return m_service.reminderCount();
 }
 
+QString ClockBusObject::clockFormat() const
+{
+    return ClockService::clockFormat();
+}
+
 void ClockBusObject::Show()
 {
     m_service.show();
@@ -149,6 +158,15 @@ QList<QVariantMap> ClockBusObject::GetReminders()
         list.append(entry.toMap());
     }
     return list;
+}
+
+qulonglong ClockBusObject::GetReminderPage(uint first, uint count, uint &total, QList<ReminderRow> &reminders)
+{
+    const ReminderRows page =
+        m_service.reminderPage(int(qMin<uint>(first, INT_MAX)), int(qMin<uint>(count, ClockService::maxPageSize)));
+    total = uint(page.total);
+    reminders = page.rows;
+    return page.revision;
 }
 
 void ClockBusObject::answer(const ServiceReply &reply)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "remote/ReminderRowBus.h"
+
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QList>
@@ -26,6 +28,7 @@ class ClockBusObject final : public QObject, protected QDBusContext
     Q_PROPERTY(QString AlarmTarget READ alarmTarget)
     Q_PROPERTY(bool AlarmEnabled READ alarmEnabled)
     Q_PROPERTY(int ReminderCount READ reminderCount)
+    Q_PROPERTY(QString ClockFormat READ clockFormat)
 public:
     static constexpr char serviceName[] = "org.zorvane.AlarmClock";
     static constexpr char objectPath[] = "/org/zorvane/AlarmClock";
@@ -45,6 +48,11 @@ public:
     QString alarmTarget() const;
     bool alarmEnabled() const;
     int reminderCount() const;
+    QString clockFormat() const;
+
+    // Announces what changed of the properties, once the current event is done; the alarm's and
+    // the reminders' changes call it, and so must a change of the preferences (ClockFormat).
+    Q_INVOKABLE void scheduleAnnouncement();
 
 public slots:
     void Show();
@@ -57,14 +65,12 @@ public slots:
     void Stop();
     QVariantMap GetAlarm();
     QList<QVariantMap> GetReminders();
+    qulonglong GetReminderPage(uint first, uint count, uint &total, QList<zac::ReminderRow> &reminders);
 
 signals:
     void AlarmRang(const QString &message);
     void ReminderDue(const QString &note);
     void Snoozed(const QString &until);
-
-private slots:
-    void scheduleAnnouncement();
 
 private:
     void answer(const ServiceReply &reply);

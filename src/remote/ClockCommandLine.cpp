@@ -2,6 +2,8 @@
 
 #include "alarm/AlarmFrequency.h"
 #include "alarm/WebAddress.h"
+#include "reminders/ReminderFile.h"
+#include "remote/CommandNames.h"
 #include "remote/CommandTimes.h"
 
 #include <QCoreApplication>
@@ -28,17 +30,32 @@ const QStringList toolkitValueOptions{QStringLiteral("platform"),     QStringLit
 const QStringList toolkitFlagOptions{QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
                                      QStringLiteral("dograb"), QStringLiteral("sync")};
 
-// The action options, each with the name the clock knows the action by.
-struct ActionOption
+// What an action option does, for the help.
+QString actionHelp(AlarmAction action)
 {
-    const char *option;
-    const char *action;
-    bool takesTarget;
-};
-constexpr ActionOption actionOptions[] = {
-    {"beep", "beep", false}, {"media", "media", true},        {"program", "program", true},
-    {"web", "web", true},    {"shutdown", "shutdown", false},
-};
+    switch (action) {
+    case AlarmAction::Beep:
+        return tr("With --alarm: the alarm beeps.");
+    case AlarmAction::Media:
+        return tr("With --alarm: the alarm plays a media file.");
+    case AlarmAction::Program:
+        return tr("With --alarm: the alarm starts a program (never through a shell).");
+    case AlarmAction::Browser:
+        return tr("With --alarm: the alarm opens an http or https address.");
+    case AlarmAction::Shutdown:
+        return tr("With --alarm: the alarm shuts the computer down.");
+    case AlarmAction::None:
+        break;
+    }
+    return {};
+}
+
+// "a, b or c" in the user's language.
+QString listed(QStringList names)
+{
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : tr("%1 or %2").arg(names.join(QStringLiteral(", ")), last);
+}
 
 } // namespace
 
@@ -50,6 +67,7 @@ ClockCommandLine::ClockCommandLine()
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const auto add = [this](const QStringList &names, const QString &description, const QString &value = {}) {
         m_parser.addOption(QCommandLineOption(names, description, value));
+        m_optionNames << names.constLast();
     };
     add({QStringLiteral("h"), QStringLiteral("help")}, tr("Print this help and end."));
     add({QStringLiteral("v"), QStringLiteral("version")}, tr("Print the version and end."));
@@ -60,16 +78,19 @@ ClockCommandLine::ClockCommandLine()
     add({QStringLiteral("alarm")},
         tr("Set the alarm to TIME (7:30, 7:30 PM, 19:30, 19:30:15), as OK in the Options window would."),
         QStringLiteral("TIME"));
-    add({QStringLiteral("frequency")}, tr("With --alarm: how often it repeats (Once, Every Minute, ..., Every Hour)."),
+    QStringList frequencies;
+    for (const QString &frequency : alarmFrequencies) {
+        frequencies << shownFrequency(frequency);
+    }
+    add({QStringLiteral("frequency")},
+        tr("With --alarm: how often it repeats: %1 (any letter case); any other text rings once a day.")
+            .arg(listed(frequencies)),
         QStringLiteral("TEXT"));
     add({QStringLiteral("message")}, tr("With --alarm: the message shown when it rings."), QStringLiteral("TEXT"));
-    add({QStringLiteral("beep")}, tr("With --alarm: the alarm beeps."));
-    add({QStringLiteral("media")}, tr("With --alarm: the alarm plays a media file."), QStringLiteral("FILE"));
-    add({QStringLiteral("program")}, tr("With --alarm: the alarm starts a program (never through a shell)."),
-        QStringLiteral("COMMAND"));
-    add({QStringLiteral("web")}, tr("With --alarm: the alarm opens an http or https address."),
-        QStringLiteral("ADDRESS"));
-    add({QStringLiteral("shutdown")}, tr("With --alarm: the alarm shuts the computer down."));
+    for (const CommandNames::Action &action : CommandNames::actions) {
+        add({QLatin1String(action.name)}, actionHelp(action.action),
+            action.valueName ? QLatin1String(action.valueName) : QString());
+    }
     add({QStringLiteral("alarm-on")}, tr("Switch the alarm on."));
     add({QStringLiteral("alarm-off")}, tr("Switch the alarm off."));
     add({QStringLiteral("remind")},
@@ -165,14 +186,7 @@ bool ClockCommandLine::readAlarm()
     }
     QStringList detailsWithoutAlarm;
     if (m_parser.isSet(QStringLiteral("frequency"))) {
-        QString frequency = m_parser.value(QStringLiteral("frequency"));
-        // The eight choices in any letter case; any other text is kept as typed, as the Options
-        // window's box keeps it, and rings once a day.
-        for (const QString &choice : alarmFrequencies) {
-            if (choice.compare(frequency.trimmed(), Qt::CaseInsensitive) == 0) {
-                frequency = choice;
-            }
-        }
+        const QString frequency = CommandNames::frequencyNamed(m_parser.value(QStringLiteral("frequency")));
         if (alarm) {
             alarm->frequency = frequency;
         }
@@ -184,8 +198,8 @@ bool ClockCommandLine::readAlarm()
         }
         detailsWithoutAlarm << QStringLiteral("--message");
     }
-    for (const ActionOption &option : actionOptions) {
-        const QString name = QLatin1String(option.option);
+    for (const CommandNames::Action &option : CommandNames::actions) {
+        const QString name = QLatin1String(option.name);
         if (!m_parser.isSet(name)) {
             continue;
         }
@@ -194,11 +208,15 @@ bool ClockCommandLine::readAlarm()
             continue;
         }
         if (alarm->action) {
-            fail(tr("Give one action: --beep, --media, --program, --web or --shutdown"));
+            QStringList options;
+            for (const QString &other : CommandNames::actionNames()) {
+                options << QStringLiteral("--") + other;
+            }
+            fail(tr("Give one action: %1").arg(listed(options)));
             return false;
         }
-        alarm->action = QLatin1String(option.action);
-        if (option.takesTarget) {
+        alarm->action = name;
+        if (option.valueName) {
             alarm->target = m_parser.value(name);
         }
     }
@@ -277,8 +295,9 @@ bool ClockCommandLine::readReminder(const QDateTime &now)
         return false;
     }
     m_request.remindAt = moment.when;
-    // The words of the note, also when the shell split them; the reminder file holds one line.
-    m_request.remindNote = words.join(QLatin1Char(' ')).simplified();
+    // The words of the note, also when the shell split them, on one line: a line break or other
+    // control character becomes a blank, as in the Add Reminder window.
+    m_request.remindNote = ReminderFile::singleLine(words.join(QLatin1Char(' ')));
     return true;
 }
 

@@ -29,6 +29,8 @@ public:
     const QString &error() const { return m_error; }
     // Needs a QCoreApplication (the usage line names the program as it was called).
     QString helpText() const { return m_parser.helpText(); }
+    // The options the help lists, by their long names without the dashes, in its order.
+    const QStringList &optionNames() const { return m_optionNames; }
 
     // The exit status of bad input on the command line and of input the clock refused.
     static constexpr int badInputStatus = 2;
@@ -42,6 +44,7 @@ private:
     QCommandLineParser m_parser;
     ClockRequest m_request;
     QString m_error;
+    QStringList m_optionNames;
 };
 
 } // namespace zac

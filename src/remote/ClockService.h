@@ -1,11 +1,14 @@
 #pragma once
 
+#include "remote/ReminderRow.h"
 #include "remote/ServiceReply.h"
 
 #include <QObject>
 #include <QTime>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <vector>
 
 namespace zac {
 
@@ -27,17 +30,26 @@ class ClockService final : public QObject
 public:
     ClockService(AlarmSettings &alarm, ReminderList &reminders, const Clock &clock, QObject *parent = nullptr);
 
+    // The longest texts a command may carry, in characters; longer ones are refused. They keep a
+    // program that sends megabytes from filling the reminder file, the windows and the bus.
+    static constexpr qsizetype maxTimeLength = 100;    // an alarm time, a reminder's moment
+    static constexpr qsizetype maxTextLength = 1000;   // a message, a note, a frequency
+    static constexpr qsizetype maxTargetLength = 4096; // a media file's path, a command, a web address
+
     void show() { emit showRequested(); }
     void hide() { emit hideRequested(); }
     void quit() { emit quitRequested(); }
 
     // Sets the alarm as OK in the Options window does. time: as the command line takes it
     // (7:30, 7:30 PM, 19:30:15, 7:30:00 AM). changes may hold "frequency", "message", "action"
-    // (actionNames) and "target" (the media file, command or web address of that action);
-    // what is not given stays as it is.
+    // (CommandNames) and "target" (the media file, command or web address of that action), each
+    // a text (a value of another type is refused, never converted); what is not given stays as
+    // it is. Control characters in the frequency and the message become blanks, as the Options
+    // window's fields make them.
     ServiceReply setAlarm(const QString &time, const QVariantMap &changes);
     ServiceReply setAlarmEnabled(bool enabled);
-    // when: as CommandTimes::parseMoment reads it; the note is made one line.
+    // when: as CommandTimes::parseMoment reads it; the note is made one line (a line break or
+    // other control character becomes a blank, as in the Add Reminder window).
     ServiceReply addReminder(const QString &when, const QString &note);
 
     // The alarm's ring, answered as the message window's buttons answer it. Until it is attached
@@ -49,12 +61,23 @@ public:
     ServiceReply stop();
 
     // The alarm: "time" (24-hour "07:30:00", empty while none is set), "timeText" ("7:30:00 AM"),
-    // "frequency", "message", "action", "target", "enabled".
+    // "frequency", "message", "action", "target", "enabled", and "snoozedUntil" (ISO local
+    // "2026-12-13T07:40:00" while its ring is snoozed, else empty).
     QVariantMap alarm() const;
-    // One map per reminder, in list order: "due" (ISO local "2026-12-24T19:30:00", empty when its
-    // date cannot be read), "time", "date" and "note" as the list holds them, "past".
+    // One map per reminder, in the order they fall due: "due", "time", "date", "note", "past"
+    // (ReminderRow).
     QVariantList reminders() const;
+    // Up to count reminders from the first'th, in the order they fall due. Reading a long list in
+    // pages keeps every answer small.
+    ReminderRows reminderPage(int first, int count) const;
+    static constexpr int maxPageSize = 10000;
     int reminderCount() const;
+    // How the windows show times, as the Preferences choose it: "auto" (as the language has it),
+    // "12" or "24" hours.
+    static QString clockFormat();
+    // The properties of the bus object by name (AlarmTime, ..., ReminderCount, ClockFormat); an
+    // invalid value for an unknown name.
+    QVariant property(const QString &name) const;
 
     // A command by its bus method's name, with its arguments as JSON gives them: the local
     // socket's way in.
@@ -63,9 +86,6 @@ public:
     // What the bus announces: the alarm went off, a reminder fell due.
     void announceAlarm(const QString &message) { emit alarmRang(message); }
     void announceReminder(const QString &note) { emit reminderDue(note); }
-
-    // The action names the commands use, in AlarmAction's order.
-    static const QStringList &actionNames();
 
 signals:
     void showRequested();
@@ -83,6 +103,10 @@ private:
     ReminderList &m_reminders;
     const Clock &m_clock;
     Snooze *m_snooze = nullptr;
+    // The positions of the reminders in the order they fall due, for the list's revision.
+    mutable std::vector<int> m_order;
+    mutable quint64 m_orderRevision = 0;
+    mutable bool m_orderKnown = false;
 };
 
 } // namespace zac

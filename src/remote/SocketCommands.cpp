@@ -1,5 +1,6 @@
 #include "remote/SocketCommands.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,6 +35,13 @@ QByteArray encodeReply(const ServiceReply &reply)
     object.insert(QStringLiteral("message"), reply.message);
     object.insert(QStringLiteral("value"), QJsonValue::fromVariant(reply.value));
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+ServiceReply tooLong(qsizetype maxBytes)
+{
+    return ServiceReply::refused(
+        QCoreApplication::translate("zac::SocketCommands", "The command is too long for the clock: at most %1 bytes")
+            .arg(maxBytes));
 }
 
 ServiceReply decodeReply(const QByteArray &bytes)

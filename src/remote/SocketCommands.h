@@ -23,6 +23,8 @@ QByteArray encodeCall(const Call &call);
 Call decodeCall(const QByteArray &bytes);
 
 QByteArray encodeReply(const ServiceReply &reply);
+// The refusal of a command longer than the socket carries (maxBytes, the command as JSON).
+ServiceReply tooLong(qsizetype maxBytes);
 // An empty or unreadable answer is a failure (the clock is still starting, or is not ours).
 ServiceReply decodeReply(const QByteArray &bytes);
 

@@ -4,6 +4,7 @@ list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ClockCommandLine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClockListing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClockService.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommandNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandTimes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SocketCommands.cpp
 )

@@ -84,6 +84,11 @@ void NoteWindow::showText(const QString &text, bool keepEndInView)
     activateWindow();
 }
 
+void NoteWindow::appendText(const QString &lines)
+{
+    m_text->appendPlainText(lines);
+}
+
 void NoteWindow::place()
 {
     if (!m_placed) {

@@ -50,6 +50,8 @@ protected:
     // Puts the text in and shows the window, or keeps it shown with the new text; with
     // keepEndInView the last lines show rather than the first.
     void showText(const QString &text, bool keepEndInView);
+    // Adds lines to the end of the text, where the view stays.
+    void appendText(const QString &lines);
 
 private:
     void place();

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -168,8 +169,10 @@ private slots:
         click(child(main, "Label10"));
         QVERIFY(menu->isVisible());
         QCOMPARE(textOf(menu, qPrintable(item)), caption);
+        QSignalSpy done(app.calendarCommands(), &CalendarCommands::finished);
         click(child(menu, qPrintable(item)));
         QVERIFY(menu->isHidden());
+        QVERIFY(done.wait()); // the file is written or read on the calendar's worker
 
         QCOMPARE(chooser->requests().size(), 1);
         const auto &request = chooser->requests().constFirst();

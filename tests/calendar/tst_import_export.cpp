@@ -100,6 +100,43 @@ private slots:
                           "END:VCALENDAR\r\n")
             << QStringList{"14/12/2026 10:00:00 AM Pills", "01/01/2027 12:00:00 PM New year"}
             << QStringList{"Far back: too many of its occurrences lie before today to find the next one"};
+        // A moved occurrence named in its own zone replaces the occurrence it moves: today's
+        // stand-up at 9:00 in New York (15:00 here) moved to 11:00 (17:00 here), so the series
+        // goes on tomorrow. The zone comes from the file, or from the system where the file names
+        // an IANA zone without defining it.
+        QTest::newRow("moved occurrence in its zone")
+            << file("moved-new-york.ics")
+            << QStringList{"14/12/2026 3:00:00 PM Stand-up with New York",
+                           "13/12/2026 5:00:00 PM Stand-up with New York (moved)"}
+            << QStringList{};
+        QTest::newRow("moved occurrence in an IANA zone the file does not define")
+            << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+                          "BEGIN:VEVENT\r\nUID:s\r\nDTSTART;TZID=America/New_York:20261201T090000\r\n"
+                          "RRULE:FREQ=DAILY\r\nSUMMARY:Series\r\nEND:VEVENT\r\n"
+                          "BEGIN:VEVENT\r\nUID:s\r\nRECURRENCE-ID;TZID=America/New_York:20261213T090000\r\n"
+                          "DTSTART;TZID=America/New_York:20261213T110000\r\nSUMMARY:Moved\r\nEND:VEVENT\r\n"
+                          "END:VCALENDAR\r\n")
+            << QStringList{"14/12/2026 3:00:00 PM Series", "13/12/2026 5:00:00 PM Moved"} << QStringList{};
+        // Outlook's zone names without a VTIMEZONE: Berlin's, New York's (in summer) and Tokyo's
+        // times, a weekly rule with its left-out Monday in that zone; a zone nobody knows is
+        // skipped, never read as local time.
+        QTest::newRow("Windows zone names")
+            << file("windows-zones.ics")
+            << QStringList{"12/01/2027 9:00:00 AM Team meeting", "12/07/2027 3:00:00 PM Call New York",
+                           "12/01/2027 1:00:00 AM Call Tokyo", "21/12/2026 8:00:00 AM Weekly plan"}
+            << QStringList{"Call Mars: its time zone \"Olympus Mons Standard Time\" is unknown"};
+        // A date or time that does not exist is skipped, never carried into another date.
+        QTest::newRow("impossible dates")
+            << file("impossible-dates.ics") << QStringList{"31/12/2027 10:00:00 AM Last day of the year"}
+            << QStringList{"Month thirteen: its start (20271301T090000Z) is no date and time that exists",
+                           "Thirtieth of February: its start (20270230T090000) is no date and time that exists",
+                           "Thirty-second: its start (20271232) is no date and time that exists",
+                           "Hour twenty-five: its start (20270101T250000Z) is no date and time that exists",
+                           "Daily from nowhere: its start (20261340T090000) is no date and time that exists"};
+        // The whole events of a file cut short come in; the one the cut falls into does not.
+        QTest::newRow("cut short") << file("cut-short.ics")
+                                   << QStringList{"20/12/2026 10:00:00 AM Choir", "21/12/2026 10:00:00 AM Haircut"}
+                                   << QStringList{"Dinner at An: the file ends before this event does"};
     }
     void import()
     {
@@ -110,6 +147,57 @@ private slots:
         QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
         QCOMPARE(rows(result.reminders), reminders);
         QCOMPARE(::skipped(result), skipped);
+    }
+
+    // Whether the file ends before its calendar does, wherever the cut falls; a file whole but for
+    // its last line is whole enough.
+    void cutShort_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<int>("reminders");
+        const QByteArray whole = file("cut-short.ics") + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        QTest::newRow("whole") << whole << false << 3;
+        QTest::newRow("inside an event") << file("cut-short.ics") << true << 2;
+        QTest::newRow("inside an alarm") << whole.left(whole.indexOf("TRIGGER")) << true << 1;
+        QTest::newRow("between events") << whole.left(whole.lastIndexOf("BEGIN:VEVENT")) << true << 2;
+        QTest::newRow("in the last line") << whole.left(whole.size() - 5) << false << 3;
+        QTest::newRow("a second calendar cut") << whole + whole.left(whole.indexOf("BEGIN:VALARM")) << true << 4;
+    }
+    void cutShort()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, cut);
+        QFETCH(int, reminders);
+        const auto result = ReminderCalendar::importReminders(bytes, now());
+        QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+        QCOMPARE(result.cutShort, cut);
+        QCOMPARE(result.reminders.size(), reminders);
+    }
+
+    // Each skipped event carries its kind of reason, for the report's counts.
+    void skipReasons()
+    {
+        QByteArray all = file("kinds.ics") + file("windows-zones.ics") + file("impossible-dates.ics") +
+                         file("recurring.ics") + file("cut-short.ics");
+        const auto result = ReminderCalendar::importReminders(all, now());
+        QList<ReminderCalendar::SkipReason> kinds;
+        for (const auto &s : result.skipped) {
+            kinds << s.kind;
+        }
+        using R = ReminderCalendar::SkipReason;
+        QCOMPARE(kinds, (QList<R>{R::Past, R::Cancelled, R::UnknownZone, R::NoStart, R::NoStart, R::NoStart, R::NoStart,
+                                  R::NoStart, R::LastOccurrence, R::CutShort}));
+    }
+
+    // An import called off (the program is quitting) stops between lines and gives nothing.
+    void stopped()
+    {
+        const std::atomic_bool stop{true};
+        const auto result = ReminderCalendar::importReminders(file("kinds.ics"), now(), &stop);
+        QVERIFY(result.stopped);
+        QVERIFY(result.reminders.isEmpty());
+        QVERIFY(result.error.isEmpty());
     }
 
     void notACalendar_data()

@@ -208,6 +208,29 @@ private slots:
         QCOMPARE(activated.size(), 1);
     }
 
+    // A command too long for the socket gets the clock's answer for it, even from a peer that
+    // writes all of it before it reads; a line past the cap that is no command ends unanswered.
+    void overlongCommandIsAnswered()
+    {
+        QTemporaryDir config;
+        SingleInstance clock(config.path());
+        QCOMPARE(clock.claim(), SingleInstance::Claim::First);
+        int answered = 0;
+        clock.setCommandHandler([&answered](const QByteArray &) {
+            ++answered;
+            return QByteArray("done");
+        });
+        clock.setOverlongAnswer("too long");
+        const QByteArray longest(SingleInstance::maxCommandBytes, 'm');
+        QCOMPARE(commandFromAnotherThread(config.path(), longest, 10000), QByteArray("done"));
+        QCOMPARE(commandFromAnotherThread(config.path(), longest + 'm', 10000), QByteArray("too long"));
+        QCOMPARE(commandFromAnotherThread(config.path(), QByteArray(3 * 1024 * 1024, 'm'), 10000),
+                 QByteArray("too long"));
+        QCOMPARE(answered, 1);
+        // The clock goes on answering.
+        QCOMPARE(commandFromAnotherThread(config.path(), "ping", 3000), QByteArray("done"));
+    }
+
     // A clock out of file descriptors cannot take a peer that waits: it does not spin on it, and
     // answers it once descriptors are free again.
     void outOfDescriptorsDoesNotSpin()

@@ -4,16 +4,23 @@
 
 #include "support/DesktopWindows.h"
 
+#include "app/SingleInstance.h"
+#include "remote/SocketCommands.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -32,29 +39,104 @@ QDBusMessage callClock(const QString &method, const QVariantList &arguments = {}
 {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
-    return QDBusConnection::sessionBus().call(message, QDBus::Block, 20000);
+    // The wait keeps the test's event loop running.
+    return QDBusConnection::sessionBus().call(message, QDBus::BlockWithGui, 20000);
 }
 
 } // namespace
 
-// Records the clock's signals.
+// Records the clock's signals with the moment each arrived, on a bus connection and a thread of
+// its own: whatever the test's main thread waits for (a command line to end, a call's answer),
+// the listener reads each signal as it comes, so a late arrival is the clock's, never the test's.
 class Listener : public QObject
 {
     Q_OBJECT
 public:
-    QStringList rang;
-    QStringList due;
-    QStringList snoozed;
-    QList<QVariantMap> changed;
+    struct Change
+    {
+        QVariantMap properties;
+        qint64 atMs; // on the test's steady clock (Listener::nowMs)
+    };
+
+    Listener()
+    {
+        m_thread.setObjectName(QStringLiteral("bus listener"));
+        moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~Listener() override
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    // Subscribes on a connection made for the listener alone; its signals are delivered on the
+    // listener's thread.
+    bool subscribe()
+    {
+        m_bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("zac-test-listener"));
+        return m_bus.isConnected() &&
+               m_bus.connect(service, path, interface, QStringLiteral("AlarmRang"), this, SLOT(onAlarmRang(QString))) &&
+               m_bus.connect(service, path, interface, QStringLiteral("ReminderDue"), this,
+                             SLOT(onReminderDue(QString))) &&
+               m_bus.connect(service, path, interface, QStringLiteral("Snoozed"), this, SLOT(onSnoozed(QString))) &&
+               m_bus.connect(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                             QStringLiteral("PropertiesChanged"), this,
+                             SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
+    }
+    void unsubscribe() { QDBusConnection::disconnectFromBus(QStringLiteral("zac-test-listener")); }
+
+    static qint64 nowMs()
+    {
+        static const QElapsedTimer started = [] {
+            QElapsedTimer timer;
+            timer.start();
+            return timer;
+        }();
+        return started.elapsed();
+    }
+
+    QStringList rang() const { return locked(m_rang); }
+    QStringList due() const { return locked(m_due); }
+    QStringList snoozed() const { return locked(m_snoozed); }
+    QList<Change> changes() const { return locked(m_changes); }
+    void clear()
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_rang.clear();
+        m_due.clear();
+        m_snoozed.clear();
+        m_changes.clear();
+    }
 
 public slots:
-    void onAlarmRang(const QString &message) { rang << message; }
-    void onReminderDue(const QString &note) { due << note; }
-    void onSnoozed(const QString &until) { snoozed << until; }
+    void onAlarmRang(const QString &message) { record(m_rang, message); }
+    void onReminderDue(const QString &note) { record(m_due, note); }
+    void onSnoozed(const QString &until) { record(m_snoozed, until); }
     void onPropertiesChanged(const QString &, const QVariantMap &properties, const QStringList &)
     {
-        changed << properties;
+        record(m_changes, Change{properties, nowMs()});
     }
+
+private:
+    template <typename T> T locked(const T &value) const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return value;
+    }
+    template <typename T, typename V> void record(T &list, const V &value)
+    {
+        const QMutexLocker lock(&m_mutex);
+        list << value;
+    }
+
+    QThread m_thread;
+    QDBusConnection m_bus{QString()};
+    mutable QMutex m_mutex;
+    QStringList m_rang;
+    QStringList m_due;
+    QStringList m_snoozed;
+    QList<Change> m_changes;
 };
 
 class BusTest : public QObject
@@ -71,8 +153,9 @@ private:
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(ZAC_APP_DIR "/AlarmClock"), arguments);
         Result result;
-        // A clock started for the command may take long under the sanitizers.
-        if (!process.waitForFinished(90000)) {
+        // A clock started for the command may take long under the sanitizers. The wait keeps
+        // the test's event loop running.
+        if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 90000)) {
             process.kill();
             process.waitForFinished();
             return result;
@@ -124,19 +207,14 @@ private slots:
         m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
         m_env.remove(QStringLiteral("QT_QPA_PLATFORM"));
 
-        auto bus = QDBusConnection::sessionBus();
-        QVERIFY(bus.connect(service, path, interface, QStringLiteral("AlarmRang"), &m_listener,
-                            SLOT(onAlarmRang(QString))));
-        QVERIFY(bus.connect(service, path, interface, QStringLiteral("ReminderDue"), &m_listener,
-                            SLOT(onReminderDue(QString))));
-        QVERIFY(
-            bus.connect(service, path, interface, QStringLiteral("Snoozed"), &m_listener, SLOT(onSnoozed(QString))));
-        QVERIFY(bus.connect(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                            QStringLiteral("PropertiesChanged"), &m_listener,
-                            SLOT(onPropertiesChanged(QString, QVariantMap, QStringList))));
+        QVERIFY(m_listener.subscribe());
     }
 
-    void cleanupTestCase() { endClock(); }
+    void cleanupTestCase()
+    {
+        endClock();
+        m_listener.unsubscribe();
+    }
 
     // Help and version need no clock and no display.
     void helpWithoutDisplay()
@@ -201,8 +279,8 @@ private slots:
         QTest::newRow("json") << QStringList{"--list", "--json"} << 0 << "\"note\": \"Tea, then; biscuits\""
                               << "";
         QTest::newRow("listed") << QStringList{"--list"} << 0
-                                << "Alarm:     6:15:00 AM (off)\nRepeats:   Every Hour\nAction:    web "
-                                   "https://example.org/news\n"
+                                << "Alarm:     6:15:00 AM (off)\nRepeats:   Every Hour\nAction:    Launch Browser To A "
+                                   "Website: https://example.org/news\n"
                                 << "";
     }
     void commands()
@@ -255,45 +333,67 @@ private slots:
         const QDBusMessage refused = callClock(QStringLiteral("AddReminder"), {"whenever", "x"});
         QCOMPARE(refused.type(), QDBusMessage::ErrorMessage);
         QCOMPARE(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+
+        // A value of another type is refused, never converted: 42 is no message, no web address.
+        for (const QString &changes :
+             {QStringLiteral("{'message': <42>}"), QStringLiteral("{'action': <'web'>, 'target': <42>}")}) {
+            gdbus.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", service, "--object-path", path,
+                                                  "--method", interface + ".SetAlarm", "8:00", changes});
+            QVERIFY(gdbus.waitForFinished(20000));
+            QCOMPARE(gdbus.exitCode(), 1);
+            QVERIFY2(gdbus.readAllStandardError().contains("org.freedesktop.DBus.Error.InvalidArgs"),
+                     qPrintable(changes));
+        }
+        QCOMPARE(qdbus_cast<QVariantMap>(callClock(QStringLiteral("GetAlarm")).arguments().constFirst()),
+                 values); // nothing changed
+        // A note past the limit is refused; control characters in one that is taken never reach
+        // the terminal.
+        QCOMPARE(callClock(QStringLiteral("AddReminder"), {"+1d", QString(1001, QLatin1Char('n'))}).errorName(),
+                 QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+        QCOMPARE(callClock(QStringLiteral("AddReminder"), {"+1d", "Bell\x1b]0;title\x07\x1b[2J"}).type(),
+                 QDBusMessage::ReplyMessage);
+        const Result listed = cli({QStringLiteral("--list")});
+        QVERIFY2(listed.out.contains(QStringLiteral("Bell ]0;title  [2J")), qPrintable(listed.out));
+        QVERIFY(!listed.out.contains(QChar(0x1b)));
+        QVERIFY(introspection.contains(QStringLiteral("readonly s ClockFormat = 'auto';")));
     }
 
+    // Every change is announced within a second, and the signals of a ringing alarm and a falling
+    // reminder reach a listener.
     void signalsReachAListener()
     {
-        m_listener.changed.clear();
+        m_listener.clear();
         QCOMPARE(callClock(QStringLiteral("SetAlarmEnabled"), {true}).type(), QDBusMessage::ReplyMessage);
-        // Announcements of the calls before may still be on their way: the one wanted comes too. A
-        // clock under the sanitizers on a busy machine may take as long as for the ringing below.
-        const auto enabledAnnounced = [this] {
-            return std::any_of(m_listener.changed.cbegin(), m_listener.changed.cend(),
-                               [](const QVariantMap &c) { return c.value("AlarmEnabled") == QVariant(true); });
-        };
-        if (!QTest::qWaitFor(enabledAnnounced, 20000)) {
-            QStringList seen;
-            for (const QVariantMap &c : std::as_const(m_listener.changed)) {
-                seen << QStringList(c.keys()).join(QLatin1Char(','));
+        const qint64 answeredMs = Listener::nowMs();
+        // Announcements of the calls before may still be on their way: the one wanted comes too.
+        const auto enabledAt = [this]() -> std::optional<qint64> {
+            for (const Listener::Change &change : m_listener.changes()) {
+                if (change.properties.value("AlarmEnabled") == QVariant(true)) {
+                    return change.atMs;
+                }
             }
-            QDBusMessage get = QDBusMessage::createMethodCall(service, path, "org.freedesktop.DBus.Properties", "Get");
-            get << interface << QStringLiteral("AlarmEnabled");
-            const QDBusMessage now = QDBusConnection::sessionBus().call(get);
-            const QString value = now.arguments().isEmpty()
-                                      ? now.errorMessage()
-                                      : now.arguments().constFirst().value<QDBusVariant>().variant().toString();
-            const QString report = QStringLiteral("no announcement of AlarmEnabled=true in 20 s; the clock says %1; "
-                                                  "announced: [%2]")
-                                       .arg(value, seen.join(QStringLiteral("; ")));
-            // Under the sanitizers on a loaded machine the announcement has been seen to lag until
-            // the clock's next call (the property read above); it must come then at the latest.
-            QVERIFY2(QTest::qWaitFor(enabledAnnounced, 10000), qPrintable(report));
-            qWarning("Late: %s; it came after the next call", qPrintable(report));
+            return std::nullopt;
+        };
+        QTest::qWaitFor([&] { return enabledAt().has_value(); }, 1500);
+        const std::optional<qint64> at = enabledAt();
+        QStringList seen;
+        for (const Listener::Change &change : m_listener.changes()) {
+            seen << QStringLiteral("%1 at %2 ms")
+                        .arg(QStringList(change.properties.keys()).join(QLatin1Char(',')))
+                        .arg(change.atMs - answeredMs);
         }
+        QVERIFY2(at, qPrintable(QStringLiteral("No announcement of AlarmEnabled=true within 1.5 s; announced: [%1]")
+                                    .arg(seen.join(QStringLiteral("; ")))));
+        QVERIFY2(*at - answeredMs <= 1000, qPrintable(seen.join(QStringLiteral("; "))));
+        qInfo("AlarmEnabled announced %lld ms after the call's answer", *at - answeredMs);
 
         // The real clock rings on the real time: a reminder and the alarm a few seconds ahead.
         QCOMPARE(callClock(QStringLiteral("AddReminder"), {"+3s", "Kettle"}).type(), QDBusMessage::ReplyMessage);
         const QString soon = QTime::currentTime().addSecs(4).toString(QStringLiteral("HH:mm:ss"));
         QCOMPARE(callClock(QStringLiteral("SetAlarm"), {soon, QVariantMap{{"message", "Time's up"}}}).type(),
                  QDBusMessage::ReplyMessage);
-        QTRY_COMPARE_WITH_TIMEOUT(m_listener.due, QStringList{"Kettle"}, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_listener.rang, QStringList{"Time's up"}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_listener.due(), QStringList{"Kettle"}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_listener.rang(), QStringList{"Time's up"}, 20000);
     }
 
     // The ringing alarm answered from the terminal: snoozed, then stopped; with nothing ringing the
@@ -305,18 +405,25 @@ private slots:
         QCOMPARE(idle.status, 1);
         QVERIFY2(idle.err.contains(QStringLiteral("No alarm is ringing")), qPrintable(idle.err));
 
-        m_listener.rang.clear();
+        m_listener.clear();
         const QString soon = QTime::currentTime().addSecs(3).toString(QStringLiteral("HH:mm:ss"));
         QCOMPARE(
             cli({QStringLiteral("--alarm"), soon, QStringLiteral("--message"), QStringLiteral("Snooze me")}).status, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_listener.rang, QStringList{"Snooze me"}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_listener.rang(), QStringList{"Snooze me"}, 20000);
         const QDateTime asked = QDateTime::currentDateTime();
         const Result snoozed = cli({QStringLiteral("--snooze"), QStringLiteral("5")});
         QCOMPARE(snoozed.err, QString());
         QCOMPARE(snoozed.status, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_listener.snoozed.size(), 1, 10000);
-        const QDateTime until = QDateTime::fromString(m_listener.snoozed.first(), Qt::ISODate);
-        QVERIFY2(qAbs(asked.secsTo(until) - 300) < 30, qPrintable(m_listener.snoozed.first()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_listener.snoozed().size(), 1, 10000);
+        const QDateTime until = QDateTime::fromString(m_listener.snoozed().first(), Qt::ISODate);
+        QVERIFY2(qAbs(asked.secsTo(until) - 300) < 30, qPrintable(m_listener.snoozed().first()));
+
+        // --list shows the snooze as the main window does; the JSON holds its moment.
+        const Result list = cli({QStringLiteral("--list")});
+        QVERIFY2(list.out.contains(QStringLiteral("Snoozed:   until ")), qPrintable(list.out));
+        const Result json = cli({QStringLiteral("--list"), QStringLiteral("--json")});
+        QVERIFY2(json.out.contains(QStringLiteral("\"snoozedUntil\": \"") + m_listener.snoozed().first() + "\""),
+                 qPrintable(json.out));
 
         QCOMPARE(cli({QStringLiteral("--stop")}).status, 0);
         const Result again = cli({QStringLiteral("--stop")});
@@ -345,6 +452,16 @@ private slots:
         const Result json = cli({QStringLiteral("--list"), QStringLiteral("--json")}, noBus);
         QCOMPARE(json.status, 0);
         QVERIFY2(json.out.contains(QStringLiteral("\"note\": \"Socket\"")), qPrintable(json.out));
+        // A command too long for the socket is refused with the reason, not left unanswered.
+        const auto answer = zac::SingleInstance::sendCommand(
+            m_home.filePath(QStringLiteral("config/Zorvane/Zorvane Alarm Clock")),
+            zac::SocketCommands::encodeCall(
+                {QStringLiteral("AddReminder"), {QStringLiteral("+1d"), QString(2 * 1024 * 1024, QLatin1Char('n'))}}),
+            20000);
+        QVERIFY(answer);
+        const zac::ServiceReply refused = zac::SocketCommands::decodeReply(*answer);
+        QCOMPARE(refused.status, zac::ServiceReply::Status::Refused);
+        QVERIFY2(refused.message.contains(QStringLiteral("too long")), qPrintable(refused.message));
         QCOMPARE(cli({QStringLiteral("--quit")}, noBus).status, 0);
         // Ended: the next --quit finds no clock, and starts none.
         QTRY_COMPARE_WITH_TIMEOUT(cli({QStringLiteral("--quit")}, noBus).status, 0, 20000);

@@ -1,8 +1,13 @@
 // Reading the command line: the times and moments people type, and what a command line asks for
 // or why it is refused (before anything reaches the clock).
 
+#include "alarm/AlarmFrequency.h"
 #include "remote/ClockCommandLine.h"
+#include "remote/CommandNames.h"
 #include "remote/CommandTimes.h"
+
+#include <QFile>
+#include <QProcess>
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -178,6 +183,90 @@ private slots:
                  ClockCommandLine::Outcome::Run);
         QCOMPARE(commandLine.request().remindAt, std::optional<QDateTime>(now.addSecs(600)));
         QCOMPARE(commandLine.request().remindNote, QStringLiteral("Tea is ready"));
+        // Control characters of the note become blanks where it enters, as in the Add Reminder window.
+        QCOMPARE(commandLine.parse({"AlarmClock", "--remind", "+10m", "Tea\x1b[31m", "is\nready\a"}, now),
+                 ClockCommandLine::Outcome::Run);
+        QCOMPARE(commandLine.request().remindNote, QStringLiteral("Tea [31m is ready "));
+    }
+
+    // Every frequency is taken by its name in any letter case; the action options are the actions.
+    void frequenciesAndActions()
+    {
+        QCOMPARE(alarmFrequencies.size(), 10);
+        for (const QString &frequency : alarmFrequencies) {
+            ClockCommandLine commandLine;
+            QCOMPARE(commandLine.parse({"AlarmClock", "--alarm", "7:00", "--frequency", frequency.toUpper()}, now),
+                     ClockCommandLine::Outcome::Run);
+            QCOMPARE(commandLine.request().alarm->frequency, std::optional<QString>(frequency));
+        }
+        for (const CommandNames::Action &action : CommandNames::actions) {
+            ClockCommandLine commandLine;
+            QStringList arguments{"AlarmClock", "--alarm", "7:00", QStringLiteral("--") + QLatin1String(action.name)};
+            if (action.valueName) {
+                arguments << (action.action == AlarmAction::Media ? QStringLiteral(ZAC_SOURCE_DIR "/README.md")
+                                                                  : QStringLiteral("https://example.org/"));
+            }
+            QCOMPARE(commandLine.parse(arguments, now), ClockCommandLine::Outcome::Run);
+            QCOMPARE(commandLine.request().alarm->action, std::optional<QString>(QLatin1String(action.name)));
+            QCOMPARE(CommandNames::actionNamed(QLatin1String(action.name)), std::optional(action.action));
+        }
+    }
+
+    // --help, the manual page and the bash completion list what the program takes: the options,
+    // every frequency and every action (the last two are made from the same lists at build time).
+    void listsAgree()
+    {
+        ClockCommandLine commandLine;
+        const QString help = commandLine.helpText().simplified(); // the help wraps its lines
+        for (const QString &frequency : alarmFrequencies) {
+            QVERIFY2(help.contains(frequency), qPrintable(frequency));
+        }
+        for (const QString &name : commandLine.optionNames()) {
+            QVERIFY2(help.contains(QStringLiteral("--") + name), qPrintable(name));
+        }
+        for (const QString &name : CommandNames::actionNames()) {
+            QVERIFY(commandLine.optionNames().contains(name));
+        }
+
+        QFile man(QStringLiteral(ZAC_BINARY_DIR "/packaging/AlarmClock.1"));
+        QVERIFY(man.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(man.readAll());
+        QVERIFY(!page.contains(QLatin1Char('@')));
+        for (const QString &frequency : alarmFrequencies) {
+            QVERIFY2(page.contains(QStringLiteral(".BR \"%1\"").arg(frequency)), qPrintable(frequency));
+        }
+        for (const QString &name : commandLine.optionNames()) {
+            QVERIFY2(page.contains(QStringLiteral("\\-\\-") + QString(name).replace('-', "\\-")), qPrintable(name));
+        }
+        for (const QString &name : CommandNames::actionNames()) {
+            QVERIFY2(page.contains(QStringLiteral(".BR \"%1\"").arg(name)), qPrintable(name));
+        }
+
+        // What bash completes after --frequency and after a dash.
+        const auto complete = [](const QStringList &words) {
+            QProcess bash;
+            bash.start(QStringLiteral("bash"),
+                       QStringList{QStringLiteral("-c"),
+                                   QStringLiteral("source \"$0\" && COMP_WORDS=(\"$@\") && COMP_CWORD=$(($# - 1)) && "
+                                                  "_AlarmClock && printf '%s\\n' \"${COMPREPLY[@]}\""),
+                                   QStringLiteral(ZAC_BINARY_DIR "/packaging/AlarmClock.bash")} +
+                           words);
+            bash.waitForFinished(20000);
+            return QString::fromUtf8(bash.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        QStringList frequencies;
+        for (const QString &frequency : alarmFrequencies) {
+            frequencies << QString(frequency).replace(QLatin1Char(' '), QLatin1String("\\ "));
+        }
+        QCOMPARE(complete({"AlarmClock", "--frequency", ""}), frequencies);
+        QStringList options;
+        for (const QString &name : commandLine.optionNames()) {
+            options << QStringLiteral("--") + name;
+        }
+        QStringList completed = complete({"AlarmClock", "--"});
+        completed.sort();
+        options.sort();
+        QCOMPARE(completed, options);
     }
 
     void snoozeRequest()

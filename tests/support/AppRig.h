@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/MainWindow.h"
+#include "calendar/CalendarCommands.h"
 #include "common/AppPaths.h"
 #include "common/SecondTicker.h"
 #include "info/InfoWindows.h"
@@ -39,6 +40,7 @@ struct AppRig
         app->skinChooser();
         app->infoWindows()->aboutWindow();
         app->missedWindow();
+        app->calendarCommands()->reportWindow();
     }
 
     QTemporaryDir config;

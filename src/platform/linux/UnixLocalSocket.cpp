@@ -108,8 +108,10 @@ public:
     QSocketNotifier m_writer;
     QByteArray m_in;
     QByteArray m_out;
-    bool m_peerDone = false; // the peer wrote its last byte
-    bool m_busy = false;     // its lines are being answered (the handler may run an event loop)
+    bool m_peerDone = false;   // the peer wrote its last byte
+    bool m_busy = false;       // its lines are being answered (the handler may run an event loop)
+    bool m_discarding = false; // its overlong line was answered: the rest is thrown away
+    qsizetype m_discarded = 0;
 };
 
 class LocalSocketServer::Private
@@ -163,12 +165,20 @@ public:
         char chunk[readChunk];
         while (true) {
             const ssize_t got = ::recv(connection->fd(), chunk, sizeof chunk, MSG_DONTWAIT);
+            if (got > 0 && connection->m_discarding) {
+                connection->m_discarded += got;
+                if (connection->m_discarded > maxDiscardBytes) {
+                    drop(connection);
+                    return;
+                }
+                continue;
+            }
             if (got > 0) {
                 connection->m_in.append(chunk, got);
                 // A line longer than allowed ends the connection before more of it is kept.
                 const qsizetype end = connection->m_in.indexOf('\n');
                 if ((end < 0 ? connection->m_in.size() : end) > maxLineBytes) {
-                    drop(connection);
+                    refuseOverlong(connection);
                     return;
                 }
                 if (end >= 0) {
@@ -179,6 +189,12 @@ public:
             if (got == 0) {
                 connection->m_peerDone = true;
                 connection->m_reader.setEnabled(false);
+                if (connection->m_discarding) {
+                    if (connection->m_out.isEmpty()) {
+                        drop(connection);
+                    }
+                    return;
+                }
                 break;
             }
             if (errno == EINTR) {
@@ -190,7 +206,32 @@ public:
             }
             break;
         }
-        answer(connection);
+        if (!connection->m_discarding) {
+            answer(connection);
+        }
+    }
+
+    // The peer's line grew past maxLineBytes: it gets the overlong handler's answer, if any, and
+    // what it still sends is thrown away until it stops; without an answer it is ended at once.
+    void refuseOverlong(LocalConnection *connection)
+    {
+        QPointer<LocalConnection> alive(connection);
+        const QByteArray reply = overlongHandler ? overlongHandler(connection->m_in.left(maxLineBytes)) : QByteArray();
+        if (!alive || !alive->isOpen()) {
+            return;
+        }
+        if (reply.isEmpty()) {
+            drop(connection);
+            return;
+        }
+        connection->m_in.clear();
+        connection->m_in.squeeze();
+        connection->m_discarding = true;
+        if (!connection->m_peerDone) {
+            connection->m_reader.setEnabled(true); // to throw away what still comes
+        }
+        connection->m_out += reply;
+        flush(connection);
     }
 
     void answer(LocalConnection *connection)
@@ -218,7 +259,7 @@ public:
             return;
         }
         if (connection->m_in.size() > maxLineBytes) {
-            drop(connection);
+            refuseOverlong(connection);
         } else if (connection->m_peerDone) {
             if (connection->m_out.isEmpty()) {
                 drop(connection); // said all it had to say and has all its answers
@@ -284,6 +325,7 @@ public:
 
     LocalSocketServer *q;
     LineHandler handler;
+    LineHandler overlongHandler;
     int listener = -1;
     QString path;
     QSocketNotifier *notifier = nullptr;
@@ -298,6 +340,11 @@ LocalSocketServer::LocalSocketServer(LineHandler handler, QObject *parent)
 LocalSocketServer::~LocalSocketServer()
 {
     close();
+}
+
+void LocalSocketServer::setOverlongHandler(LineHandler handler)
+{
+    d->overlongHandler = std::move(handler);
 }
 
 bool LocalSocketServer::listen(const QString &path)
