@@ -23,10 +23,12 @@ public:
             m_error = QStringLiteral("Xvfb is missing: scripts/setup.sh --test installs it");
             return;
         }
+        // -noreset: without it the server resets when its last client leaves, and a program that
+        // connects during the reset (after a probe by xdotool, on a slow machine) is refused.
         m_server.start(QStringLiteral("Xvfb"),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                        QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         // The server writes its display number once it takes connections.
         QByteArray number;
         while (!number.contains('\n') && m_server.waitForReadyRead(10000)) {
