@@ -15,3 +15,29 @@ option(ZAC_LLD "Link with lld where it is installed" ON)
 if(ZAC_LLD AND ZAC_LLD_PROGRAM)
     add_link_options(-fuse-ld=lld)
 endif()
+
+# Precompiled headers: the Qt and standard headers nearly every file includes are parsed once per
+# library (and once for all the tests) instead of once per file, which was half of each file's
+# compile time. Only headers from outside the project are precompiled, so a change to the
+# program's own headers rebuilds no more than before. -DZAC_PCH=OFF turns it off.
+option(ZAC_PCH "Precompile the Qt and standard headers" ON)
+set(ZAC_PCH_CORE <algorithm> <functional> <memory> <optional> <utility> <QByteArray> <QDateTime> <QDir> <QFile>
+                 <QFileInfo> <QHash> <QList> <QLocale> <QObject> <QPointer> <QRegularExpression> <QString>
+                 <QStringList> <QTimeZone> <QTimer> <QVariant>)
+set(ZAC_PCH_GUI ${ZAC_PCH_CORE} <QApplication> <QComboBox> <QDBusConnection> <QDBusMessage> <QImage> <QKeyEvent>
+                <QLabel> <QLineEdit> <QMouseEvent> <QPainter> <QPixmap> <QScreen> <QWidget>)
+set(ZAC_PCH_TEST <QProcess> <QSignalSpy> <QTemporaryDir> <QTest>)
+if(ZAC_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$")
+    # ccache caches a compile that uses a precompiled header only when told these are safe: the
+    # header is force-included with -include and its macros come from the command line.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+                                    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+                                    ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+# zac_precompile(<target> <header list variable>): the target's own precompiled header.
+function(zac_precompile target headers)
+    if(ZAC_PCH)
+        target_precompile_headers(${target} PRIVATE ${${headers}})
+    endif()
+endfunction()
