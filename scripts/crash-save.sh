@@ -18,7 +18,7 @@ if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 if [[ ! -f build-test/CMakeCache.txt ]]; then
-    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAC_SANITIZE=ON \
+    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZAC_SANITIZE=ON \
         -DZAC_ADVERTISEMENT_PAGE=http://127.0.0.1:9/advertisement.html "${launcher[@]}" >/dev/null
 fi
 cmake --build build-test --target crash_save

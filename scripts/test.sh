@@ -12,7 +12,10 @@ started=$SECONDS
 # The compiler cache (ccache, which setup.sh installs and CMake picks up) makes a rebuild from a
 # fresh clone quick; the base folder lets clones side by side share it.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$PWD")}" CCACHE_NOHASHDIR=1
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAC_SANITIZE=ON \
+# Debug information is kept to line tables (-g1): the sanitizers' reports still name each frame's
+# file and line, and the build compiles about a fifth faster and links half the bytes. For a
+# debugger's view of variables, build your own folder with plain -g.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZAC_SANITIZE=ON \
     -DZAC_ADVERTISEMENT_PAGE=http://127.0.0.1:9/advertisement.html >/dev/null
 cmake --build build-test
 built=$SECONDS
