@@ -249,9 +249,9 @@ private slots:
         // Set well ahead, so it cannot ring before the command is through; then the clock runs ahead
         // to just before it.
         const QDateTime due = QDateTime::currentDateTime().addSecs(50);
-        QCOMPARE(command(env, {"--alarm", due.time().toString("H:mm:ss"), "--beep", "--message", "Wake up",
-                               "--alarm-on"}),
-                 0);
+        QCOMPARE(
+            command(env, {"--alarm", due.time().toString("H:mm:ss"), "--beep", "--message", "Wake up", "--alarm-on"}),
+            0);
         sink.forget();
         const qint64 ahead = aheadToJustBefore(due);
         QVERIFY(ahead > 0);
