@@ -127,7 +127,8 @@ private slots:
         const QList<qint64> players = running(childrenOf(pid), "zac-play");
 
         // Two reminders: the first is written at once, the second waits out the gap between writes.
-        const QString tomorrow = QDateTime::currentDateTime().addDays(1).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        const QString tomorrow =
+            QDateTime::currentDateTime().addDays(1).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
         QCOMPARE(commandLine({QStringLiteral("--remind"), tomorrow, QStringLiteral("First")}), 0);
         QTRY_VERIFY_WITH_TIMEOUT(contents(rmd).contains("|First\""), 5000);
         QVERIFY(call(folder, QStringLiteral("AddReminder"), {tomorrow, QStringLiteral("Second")}).ok());
