@@ -7,6 +7,7 @@
 #include "alarm/MessageWindow.h"
 #include "alarm/Snooze.h"
 #include "app/Announcer.h"
+#include "app/ExitSaves.h"
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
 #include "app/MissedWatcher.h"
@@ -41,6 +42,7 @@
 #include "registry/SqliteRegistryStore.h"
 #include "reminders/AddReminderWindow.h"
 #include "reminders/ReminderList.h"
+#include "reminders/ReminderStore.h"
 #include "reminders/Reminders.h"
 #include "remote/ClockBusObject.h"
 #include "remote/ClockService.h"
@@ -50,10 +52,14 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QTimer>
+
+#include <utility>
 
 namespace zac {
 
@@ -129,6 +135,8 @@ Application::~Application()
     m_messageWindow = nullptr;
     delete m_missedWindow;
     m_missedWindow = nullptr;
+    delete m_exitSaves; // and its question
+    m_exitSaves = nullptr;
     delete m_mainWindow; // and the windows it owns
     delete m_splash;
 }
@@ -234,21 +242,58 @@ void Application::createWindows()
     connectTray();
     connectSkinsAndFiles();
     connectService();
+    connectExit();
+}
 
+// The last save point: settings, a reminder list and preferences whose earlier save failed are
+// tried once more; what still cannot be saved is named before the program ends.
+void Application::connectExit()
+{
+    m_exitSaves = new ExitSaves(m_artwork, this);
+    m_exitSaves->add(tr("your reminders (%1)").arg(QDir::toNativeSeparators(m_reminders->store().path())),
+                     [this] { return m_reminders->save(); });
+    m_exitSaves->add(tr("your settings (%1)").arg(QDir::toNativeSeparators(m_settings.path())),
+                     [this] { return !m_settingsUnsaved || writeSettings(); });
+    m_exitSaves->add(tr("your preferences (%1)")
+                         .arg(QDir::toNativeSeparators(SqliteRegistryStore::defaultPath(m_paths.configFolder()))),
+                     [this] { return m_preferences->save(); });
+    connect(m_exitSaves, &ExitSaves::windowMade, this, [this](QWidget *window) { m_skins.registerWindow(window); });
+    connect(m_exitSaves, &ExitSaves::finished, this, [] { QCoreApplication::exit(0); });
     connect(m_mainWindow, &MainWindow::unloaded, this, [this] {
-        m_missed->recordExit();
-        if (m_tray) {
-            m_tray->removeIcon();
-        }
-        // The last save point: settings, a reminder list and preferences whose earlier save
-        // failed are tried once more.
-        if (m_settingsUnsaved) {
-            writeSettings();
-        }
-        m_reminders->save();
-        m_preferences->save();
-        QCoreApplication::exit(0);
+        leave();
+        m_exitSaves->exit();
     });
+    // The desktop's session ends (the user logs out): nobody is left to answer a question, so what
+    // cannot be saved goes to the log.
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(gui, &QGuiApplication::commitDataRequest, m_exitSaves, &ExitSaves::endSession, Qt::DirectConnection);
+    }
+}
+
+// What every way out does first: the missed-rings record learns when the program stopped
+// watching, and the tray icon goes.
+void Application::leave()
+{
+    m_missed->recordExit();
+    if (m_tray) {
+        m_tray->removeIcon();
+    }
+}
+
+void Application::endOnRequest()
+{
+    if (std::exchange(m_endRequested, true)) {
+        return;
+    }
+    // Still on the splash, nothing is loaded and nothing can be unsaved.
+    if (m_exitSaves) {
+        if (!m_exitSaves->isExiting()) {
+            leave(); // else done at Exit already
+        }
+        // Hides the question Exit may be showing: nobody may be there to answer it.
+        m_exitSaves->endSession();
+    }
+    QCoreApplication::exit(0);
 }
 
 // The icon in the notification area and its menu.
@@ -597,6 +642,9 @@ bool Application::writeSettings()
 
 void Application::report(const QString &text)
 {
+    if (m_exitSaves && m_exitSaves->isExiting()) {
+        return; // the question at Exit names what could not be saved
+    }
     auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Zorvane Alarm Clock"), text, QMessageBox::Ok,
                                 m_mainWindow);
     box->setAttribute(Qt::WA_DeleteOnClose);
