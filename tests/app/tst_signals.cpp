@@ -121,7 +121,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(call(folder, QStringLiteral("Ping")).ok(), 30000);
 
         // An alarm a few seconds ahead: the sound player is started and waits with the beep open.
-        const QTime ring = QTime::currentTime().addSecs(12);
+        const QTime ring = QTime::currentTime().addSecs(8);
         QCOMPARE(commandLine({QStringLiteral("--alarm"), ring.toString(QStringLiteral("HH:mm:ss"))}), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!running(childrenOf(pid), "zac-play").isEmpty(), 15000);
         const QList<qint64> players = running(childrenOf(pid), "zac-play");
