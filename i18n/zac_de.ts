@@ -401,6 +401,18 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
         <source>This system offers no way to wake the computer.</source>
         <translation>Dieses System kann den Computer nicht wecken lassen.</translation>
     </message>
+    <message>
+        <source>your reminders (%1)</source>
+        <translation>Ihre Erinnerungen (%1)</translation>
+    </message>
+    <message>
+        <source>your settings (%1)</source>
+        <translation>Ihre Programmeinstellungen (%1)</translation>
+    </message>
+    <message>
+        <source>your preferences (%1)</source>
+        <translation>Ihre Einstellungen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>zac::AutostartEntry</name>
@@ -1502,6 +1514,37 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     <message>
         <source>E&amp;xit</source>
         <translation>B&amp;eenden</translation>
+    </message>
+</context>
+<context>
+    <name>zac::UnsavedWindow</name>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Save again, then quit</source>
+        <translation>Erneut speichern, dann beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quit without these changes</source>
+        <translation>Ohne diese Änderungen beenden</translation>
+    </message>
+    <message>
+        <source>These changes could not be saved:%1
+
+The disk may be full or the folder read-only. Free some space and choose Try Again, or choose Quit to end the program without them.</source>
+        <translation>Diese Änderungen konnten nicht gespeichert werden:%1
+
+Der Datenträger ist vielleicht voll oder der Ordner schreibgeschützt. Schaffen Sie Platz und wählen Sie „Wiederholen“, oder wählen Sie „Beenden“, um das Programm ohne sie zu beenden.</translation>
     </message>
 </context>
 <context>

@@ -401,6 +401,18 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
         <source>This system offers no way to wake the computer.</source>
         <translation>Ce système ne permet pas de réveiller l&apos;ordinateur.</translation>
     </message>
+    <message>
+        <source>your reminders (%1)</source>
+        <translation>vos rappels (%1)</translation>
+    </message>
+    <message>
+        <source>your settings (%1)</source>
+        <translation>vos réglages (%1)</translation>
+    </message>
+    <message>
+        <source>your preferences (%1)</source>
+        <translation>vos préférences (%1)</translation>
+    </message>
 </context>
 <context>
     <name>zac::AutostartEntry</name>
@@ -1502,6 +1514,37 @@ Ils sont conservés tant que le programme tourne, et l&apos;enregistrement est r
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>zac::UnsavedWindow</name>
+    <message>
+        <source>Not saved</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>Save again, then quit</source>
+        <translation>Enregistrer de nouveau, puis quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Quit without these changes</source>
+        <translation>Quitter sans ces modifications</translation>
+    </message>
+    <message>
+        <source>These changes could not be saved:%1
+
+The disk may be full or the folder read-only. Free some space and choose Try Again, or choose Quit to end the program without them.</source>
+        <translation>Ces modifications n&apos;ont pas pu être enregistrées&#xa0;:%1
+
+Le disque est peut-être plein ou le dossier en lecture seule. Libérez de la place et choisissez «&#xa0;Réessayer&#xa0;», ou choisissez «&#xa0;Quitter&#xa0;» pour fermer le programme sans elles.</translation>
     </message>
 </context>
 <context>

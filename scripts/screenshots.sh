@@ -7,21 +7,28 @@
 #        the main window alone in the default skin, with an alarm set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Inside the session: waits for the program's main window (the splash hands over to it after
+# 2.2 s) and prints its id.
+main_window='main_window() {
+    local window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --pid "$1" --name "Zorvane Alarm Clock" 2>/dev/null | head -n1 || true)
+        [[ -n "$window" ]] && [[ "$(xwininfo -id "$window" | sed -n "s/.*Width: //p")" == 347 ]] && break
+        sleep 0.1
+    done
+    echo "$window"
+}
+'
 if [[ ${1:-} == --readme ]]; then
     build=${2:-build-dev}
     cmake --build "$build" --target AlarmClock zac_artwork >/dev/null
     export ZAC_SHOTS_PROGRAM="$(realpath "$build/app/AlarmClock")" ZAC_SHOTS_OUT="$PWD/docs/main-window.png"
-    tests/desktop-session.sh bash -euo pipefail -c '
+    tests/desktop-session.sh bash -euo pipefail -c "$main_window"'
     config=$(mktemp -d)
     export XDG_CONFIG_HOME="$config"
     LANG=en_US.UTF-8 "$ZAC_SHOTS_PROGRAM" &
     pid=$!
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --pid "$pid" --name "Zorvane Alarm Clock" 2>/dev/null | head -n1 || true)
-        [[ -n "$window" ]] && [[ "$(xwininfo -id "$window" | sed -n "s/.*Width: //p")" == 347 ]] && break
-        sleep 0.1
-    done
+    window=$(main_window "$pid")
     "$ZAC_SHOTS_PROGRAM" --alarm 6:45 --frequency Weekdays --message "Time to get up" --beep --alarm-on
     sleep 1.2 # one tick of the clock
     import -window "$window" "$ZAC_SHOTS_OUT"
@@ -39,20 +46,14 @@ mkdir -p "$out"
 program=$(realpath "$build/app/AlarmClock")
 
 export ZAC_SHOTS_PROGRAM="$program" ZAC_SHOTS_OUT="$out"
-tests/desktop-session.sh bash -euo pipefail -c '
+tests/desktop-session.sh bash -euo pipefail -c "$main_window"'
 for skin in 0 1 2; do
     config=$(mktemp -d)
     mkdir -p "$config/Zorvane/Zorvane Alarm Clock"
     printf "2\r\n%s\r\n" "$skin" >"$config/Zorvane/Zorvane Alarm Clock/settings.ini"
     XDG_CONFIG_HOME="$config" "$ZAC_SHOTS_PROGRAM" &
     pid=$!
-    # The splash hands over to the main window after 2.2 s.
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --pid "$pid" --name "Zorvane Alarm Clock" 2>/dev/null | head -n1 || true)
-        [[ -n "$window" ]] && [[ "$(xwininfo -id "$window" | sed -n "s/.*Width: //p")" == 347 ]] && break
-        sleep 0.1
-    done
+    window=$(main_window "$pid")
     sleep 1.2 # one tick of the clock
     import -window root "$ZAC_SHOTS_OUT/skin$skin-main.png"
     eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -57,9 +57,9 @@ void Alarms::commitSwitch()
     m_store.saveCheck();
 }
 
-void Alarms::saveAll()
+bool Alarms::saveAll()
 {
-    m_store.saveAll();
+    return m_store.saveAll();
 }
 
 void Alarms::catchUp(const TickerGap &gap)

@@ -55,7 +55,7 @@ public:
     // The switch of the whole check changed: it is kept.
     void commitSwitch();
     // At Exit and before the machine sleeps: every alarm as it stands (repeating ones moved on).
-    void saveAll();
+    bool saveAll();
 
     // The program was not watching over a stretch (it was not running): repeating alarms move on
     // past it, on their own grids, without ringing for it.

@@ -8,6 +8,7 @@
 #include "alarm/Snooze.h"
 #include "app/Alarms.h"
 #include "app/Announcer.h"
+#include "app/ExitSaves.h"
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
 #include "app/MissedWatcher.h"
@@ -44,6 +45,7 @@
 #include "registry/SqliteRegistryStore.h"
 #include "reminders/AddReminderWindow.h"
 #include "reminders/ReminderList.h"
+#include "reminders/ReminderStore.h"
 #include "reminders/Reminders.h"
 #include "remote/ClockBusObject.h"
 #include "remote/ClockService.h"
@@ -52,6 +54,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTimer>
@@ -138,6 +142,8 @@ Application::~Application()
     m_messageWindow = nullptr;
     delete m_missedWindow;
     m_missedWindow = nullptr;
+    delete m_exitSaves; // and its question
+    m_exitSaves = nullptr;
     delete m_mainWindow; // and the windows it owns
     delete m_splash;
 }
@@ -246,20 +252,38 @@ void Application::createWindows()
     connectTray();
     connectSkinsAndFiles();
     connectService();
+    connectExit();
+}
 
+// The last save point: settings, a reminder list and preferences whose earlier save failed are
+// tried once more; what still cannot be saved is named before the program ends.
+void Application::connectExit()
+{
+    m_exitSaves = new ExitSaves(m_artwork, this);
+    m_exitSaves->add(tr("your reminders (%1)").arg(QDir::toNativeSeparators(m_reminders->store().path())),
+                     [this] { return m_reminders->save(); });
+    m_exitSaves->add(tr("your settings (%1)").arg(QDir::toNativeSeparators(m_settings.file().path())),
+                     [this] { return !m_settings.isUnsaved() || writeSettings(); });
+    m_exitSaves->add(tr("your preferences (%1)")
+                         .arg(QDir::toNativeSeparators(SqliteRegistryStore::defaultPath(m_paths.configFolder()))),
+                     [this] { return m_preferences->save(); });
+    m_exitSaves->add(tr("your alarms (%1)")
+                         .arg(QDir::toNativeSeparators(SqliteRegistryStore::defaultPath(m_paths.configFolder()))),
+                     [this] { return m_alarms->saveAll(); });
+    connect(m_exitSaves, &ExitSaves::windowMade, this, [this](QWidget *window) { m_skins.registerWindow(window); });
+    connect(m_exitSaves, &ExitSaves::finished, this, [] { QCoreApplication::exit(0); });
     connect(m_mainWindow, &MainWindow::unloaded, this, [this] {
         m_missed->recordExit();
-        m_alarms->saveAll();
         if (m_tray) {
             m_tray->removeIcon();
         }
-        // The last save point: settings, a reminder list and preferences whose earlier save
-        // failed are tried once more.
-        m_settings.saveAtExit();
-        m_reminders->save();
-        m_preferences->save();
-        QCoreApplication::exit(0);
+        m_exitSaves->exit();
     });
+    // The desktop's session ends (the user logs out): nobody is left to answer a question, so what
+    // cannot be saved goes to the log.
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(gui, &QGuiApplication::commitDataRequest, m_exitSaves, &ExitSaves::endSession, Qt::DirectConnection);
+    }
 }
 
 // The icon in the notification area and its menu.
@@ -548,6 +572,9 @@ bool Application::writeSettings()
 
 void Application::report(const QString &text)
 {
+    if (m_exitSaves && m_exitSaves->isExiting()) {
+        return; // the question at Exit names what could not be saved
+    }
     auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Zorvane Alarm Clock"), text, QMessageBox::Ok,
                                 m_mainWindow);
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -22,6 +22,7 @@ class AlarmFileCommands;
 class AlarmSettings;
 class Announcer;
 class CalendarCommands;
+class ExitSaves;
 class Clock;
 class ClockBusObject;
 class ClockService;
@@ -132,6 +133,7 @@ private:
     void connectSkinsAndFiles();
     void connectService();
     void connectWake();
+    void connectExit();
     void publish();
     void readSettings();
     void report(const QString &text);
@@ -158,6 +160,7 @@ private:
     QDateTime m_startedAt; // when load() ran: the pickers start there
     MessageWindow *m_messageWindow = nullptr;
     MessageWindow *m_missedWindow = nullptr; // what rang while nobody watched
+    ExitSaves *m_exitSaves = nullptr;        // the last save point, at Exit and at the session's end
     InfoWindows *m_info = nullptr;
     std::shared_ptr<RegistryBackend> m_registry;
     std::unique_ptr<Preferences> m_preferences;

@@ -7,8 +7,6 @@
 #include "reminders/ReminderDates.h"
 #include "reminders/ReminderList.h"
 
-#include <optional>
-
 namespace zac::NextRings {
 
 QDateTime alarm(const AlarmCheck &check, const AlarmSettings &alarm, const Snooze &snooze, const QDateTime &afterWall)
@@ -29,15 +27,11 @@ QDateTime alarm(const AlarmCheck &check, const AlarmSettings &alarm, const Snooz
 
 QDateTime reminder(const ReminderList &list, const QDateTime &afterWall)
 {
+    // The list is kept in due order, with the reminders that never fall due first: the next one
+    // due is found by halving, whatever the list's length (the wake asks every ticked second).
     const qint64 afterKey = ReminderDates::wallKey(afterWall.date(), afterWall.time());
-    std::optional<qint64> earliest;
-    for (int i = 0, n = list.count(); i < n; ++i) {
-        const qint64 due = list.dueKey(i);
-        if (due != ReminderDates::never && due > afterKey && (!earliest || due < *earliest)) {
-            earliest = due;
-        }
-    }
-    return earliest ? afterWall.addSecs(*earliest - afterKey) : QDateTime();
+    const int first = list.firstDueAfter(afterKey);
+    return first < list.count() ? afterWall.addSecs(list.dueKey(first) - afterKey) : QDateTime();
 }
 
 } // namespace zac::NextRings

@@ -6,6 +6,7 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Announcer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Application.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandClient.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ExitSaves.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MissedWatcher.cpp
@@ -18,5 +19,6 @@ list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SplashWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrayController.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrayMenu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UnsavedWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WakeScheduler.cpp
 )

@@ -62,7 +62,9 @@ NoteWindow::NoteWindow(const Artwork &artwork, const Look &look)
     m_caption->adjustSize();
 
     m_rowLeft = width() - tw(240) + buttonGap;
-    const ImageButton okButton = addButton(look.okName, "Label26", tr("&OK"), tr("OK"));
+    const ImageButton okButton =
+        addButton(look.okName, "Label26", look.okCaption.isEmpty() ? tr("&OK") : look.okCaption,
+                  look.okTip.isEmpty() ? tr("OK") : look.okTip);
     connect(okButton.image, &PictureBox::clicked, this, &NoteWindow::ok);
     // Escape confirms the note as OK does.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -131,11 +133,13 @@ void NoteWindow::showText(const QString &text, bool keepEndInView)
 
 void NoteWindow::fitHeightToText()
 {
-    // The lines the text takes at the width of its box, as the box lays them out.
-    const int textWidth = m_text->viewport()->width() - 2 * int(m_text->document()->documentMargin());
+    // The lines the text takes at the width of its box, as the box lays them out. The box's own
+    // measures, not its viewport's: a window not shown yet has not laid out its viewport.
+    const int margins = 2 * (m_text->frameWidth() + int(m_text->document()->documentMargin()));
+    const int textWidth = m_text->width() - m_text->verticalScrollBar()->sizeHint().width() - margins;
     const QRect needed = QFontMetrics(m_text->font())
                              .boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, m_text->toPlainText());
-    const int shown = m_text->viewport()->height() - 2 * int(m_text->document()->documentMargin());
+    const int shown = m_text->height() - margins;
     int limit = m_designHeight * 3;
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         limit = std::max(m_designHeight, screen->availableGeometry().height() / 2);

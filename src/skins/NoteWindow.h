@@ -32,6 +32,10 @@ public:
         QString caption;
         const char *okName; // the OK picture's object name; its caption is "Label26" in every note window
         bool border = false;
+        // What the right-hand button says and its tip, where it does more than confirm the note;
+        // empty: "OK".
+        QString okCaption = {};
+        QString okTip = {};
     };
 
     NoteWindow(const Artwork &artwork, const Look &look);

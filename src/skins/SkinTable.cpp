@@ -10,7 +10,7 @@ namespace zac {
 
 namespace {
 
-constexpr std::array<SkinEntry, 79> entries = {{
+constexpr std::array<SkinEntry, 82> entries = {{
     {"Form1", "picNormal", 0, "main.gif"},
     {"Form1", "Picture1", 0, "line.gif"},
     {"Form1", "Picture5", 0, "line.gif"},
@@ -79,6 +79,9 @@ constexpr std::array<SkinEntry, 79> entries = {{
     {"frmCalendar", "", 0, "messagemain.gif"},
     {"frmCalendar", "Image4", 0, "NormalButton.gif"},
     {"frmCalendar", "ImgDetails", 0, "NormalButton.gif"},
+    {"frmUnsaved", "", 0, "messagemain.gif"},
+    {"frmUnsaved", "Image4", 0, "NormalButton.gif"},
+    {"frmUnsaved", "ImgQuit", 0, "NormalButton.gif"},
     {"frmReminder", "", 0, "remindermain.gif"},
     {"frmReminder", "Image1", 0, "NormalButton.gif"},
     {"frmReminder", "ImgSnooze", 0, "NormalButton.gif"},

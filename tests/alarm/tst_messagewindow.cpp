@@ -133,6 +133,19 @@ private slots:
         // A short text afterwards gives the window its own size back.
         grown.showMessage(QStringLiteral("Wake up"));
         QCOMPARE(grown.size(), design);
+
+        // Lines the box wraps, in a window shown for the first time (its box not laid out yet): it
+        // grows as much as when shown again, not to the height of a narrower box.
+        MessageWindow fresh(m_artwork);
+        fresh.setGrowsWithText(true);
+        const QString paragraph = QStringLiteral("A long line that the box wraps at its width. ").repeated(8);
+        fresh.showMessage(paragraph);
+        const int first = fresh.height();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        fresh.showMessage(paragraph);
+        QCOMPARE(first, fresh.height());
+        QVERIFY(first > design.height());
+        QCOMPARE(fresh.findChild<QPlainTextEdit *>(QStringLiteral("txtMessage"))->verticalScrollBar()->maximum(), 0);
     }
 };
 

@@ -167,6 +167,7 @@ private slots:
         QTest::newRow("message") << "frmMessage" << int(QAccessible::AlertMessage);
         QTest::newRow("reminder") << "frmReminder" << int(QAccessible::AlertMessage);
         QTest::newRow("missed") << "frmMissed" << int(QAccessible::AlertMessage);
+        QTest::newRow("unsaved at Exit") << "frmUnsaved" << int(QAccessible::AlertMessage);
     }
     void windowRoles()
     {

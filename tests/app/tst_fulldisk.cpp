@@ -1,12 +1,16 @@
 // The config folder on a small disk that fills up, and made read-only: every save that cannot be
 // made is reported once, the data stays in memory and the old file stays as it was, and the
-// data is saved once the folder takes writes again, at the latest at Exit.
+// data is saved once the folder takes writes again, at the latest at Exit. What still cannot be
+// saved at Exit is named in a question (try again, or quit without it); at the end of the
+// desktop's session, where nobody answers, it is logged.
 //
 // The folder is a real tmpfs (and a read-only bind mount over it) in a mount namespace of this
 // test process alone, entered in main() before Qt starts any thread. Root could write through
 // mode bits, so a read-only mount is the one way to refuse writes to every user.
 #include "app/Application.h"
+#include "app/ExitSaves.h"
 #include "app/MainWindow.h"
+#include "app/UnsavedWindow.h"
 #include "common/TimeText.h"
 #include "options/OptionsWindow.h"
 #include "registry/EasyRegistry.h"
@@ -26,6 +30,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -258,19 +263,24 @@ struct Rig
         return texts;
     }
 
-    // Exit from the File drop-down, with the program's own event loop running as it would. While
-    // the program asks what to do with changes it could not save, `answer` is called with the
-    // question (once per question; it may make room and press a button).
-    bool exitProgram(const std::function<void(QMessageBox *)> &answer = {})
+    ExitSaves *exitSaves() const { return app->findChild<ExitSaves *>(); }
+
+    // Exit from the File drop-down, with the program's own event loop running as it would. Each
+    // time the program asks what to do with changes it could not save, `answer` is called with
+    // the question and how often it was asked (it may make room and press a button).
+    bool exitProgram(const std::function<void(UnsavedWindow *, int)> &answer = {})
     {
         QTimer watch;
-        QPointer<QMessageBox> answered;
+        bool shown = false;
+        int asked = 0;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto *box = qobject_cast<QMessageBox *>(findVisible("unsavedAtExit"));
-            if (box && box != answered && answer) {
-                answered = box;
-                answer(box);
+            UnsavedWindow *question = exitSaves()->question();
+            const bool visible = question && question->isVisible();
+            if (visible && !shown && answer) {
+                answer(question, ++asked);
             }
+            // After the answer: a button hides the question, which may come again.
+            shown = exitSaves()->question() && exitSaves()->question()->isVisible();
         });
         watch.start(20);
         bool stuck = false;
@@ -390,6 +400,105 @@ private slots:
         next.load();
         QCOMPARE(next.ringLimitMinutes(), 3);
         rig.expectRunAtStartupConsistent();
+        QCOMPARE(rig.takeReports(), QStringList());
+    }
+
+    // Changes that still cannot be saved at Exit are named in a question: Try Again saves them once
+    // there is room (and asks again while there is none), Quit ends the program without them,
+    // leaving the old files whole. The question wears the program's look, not a plain box.
+    void exitAsksWhileSavesFail_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("disk full, quit without them") << false << true;
+        QTest::newRow("disk full, room made, try again") << false << false;
+        QTest::newRow("folder read-only, made writable, try again") << true << false;
+    }
+    void exitAsksWhileSavesFail()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, quit);
+        Rig rig;
+        QVERIFY2(rig.disk->isMounted(), "cannot mount a tmpfs over the config folder");
+        const QByteArray remindersBefore = bytesOf(rig.reminderPath());
+        if (readOnly) {
+            QVERIFY(rig.disk->setReadOnly(true));
+        } else {
+            QVERIFY(rig.disk->fill());
+        }
+        rig.app->selectSkin(QStringLiteral("2"));
+        rig.app->preferences().setSnoozeMinutes(7);
+        rig.tick(10); // Tea rings and leaves the list
+        QVERIFY(!rig.takeReports().isEmpty());
+
+        QStringList texts;
+        const bool ended = rig.exitProgram([&](UnsavedWindow *question, int asked) {
+            texts << question->text();
+            QCOMPARE(question->objectName(), QStringLiteral("frmUnsaved"));
+            QVERIFY(question->findChild<QWidget *>(QStringLiteral("ImgQuit"))->isVisible());
+            // The saves' own reports wait: the question says it all.
+            QCOMPARE(rig.takeReports(), QStringList());
+            if (quit) {
+                QTest::mouseClick(question->findChild<QWidget *>(QStringLiteral("ImgQuit")), Qt::LeftButton);
+                return;
+            }
+            if (asked == 2) { // the first Try Again found no room: asked once more, then room comes
+                if (readOnly) {
+                    QVERIFY(rig.disk->setReadOnly(false));
+                } else {
+                    rig.disk->makeRoom();
+                }
+            }
+            QTest::mouseClick(question->findChild<QWidget *>(QStringLiteral("Image4")), Qt::LeftButton);
+        });
+        QVERIFY2(ended, "the program did not end");
+        QCOMPARE(texts.size(), quit ? 1 : 2);
+        QVERIFY2(texts.first().contains(rig.reminderPath()), qPrintable(texts.first()));
+        QVERIFY2(texts.first().contains(rig.settingsPath()), qPrintable(texts.first()));
+        // The store, open since start-up, still writes through a read-only bind mount.
+        QCOMPARE(texts.first().contains(rig.storePath()), !readOnly);
+        if (quit) {
+            QCOMPARE(bytesOf(rig.reminderPath()), remindersBefore);
+            QCOMPARE(rig.storedSnoozeMinutes(), Preferences::defaultSnoozeMinutes);
+            return;
+        }
+        QCOMPARE(ReminderFile::parse(QString::fromUtf8(bytesOf(rig.reminderPath()))), rig.reminders.mid(1));
+        QCOMPARE(rig.storedSnoozeMinutes(), 7);
+        SettingsFile settings(rig.settingsPath());
+        QVERIFY(settings.read());
+        QCOMPARE(settings.skinSetting(), QStringLiteral("2"));
+    }
+
+    // The desktop's session ends while saves fail: no question (nobody would answer it; one shown
+    // by Exit goes away), what is lost goes to the log, naming each file.
+    void sessionEndLogsWhatIsLost_data()
+    {
+        QTest::addColumn<bool>("afterExit");
+        QTest::newRow("while the clock runs") << false;
+        QTest::newRow("while the question at Exit waits") << true;
+    }
+    void sessionEndLogsWhatIsLost()
+    {
+        QFETCH(bool, afterExit);
+        Rig rig;
+        QVERIFY2(rig.disk->isMounted(), "cannot mount a tmpfs over the config folder");
+        QVERIFY(rig.disk->fill());
+        rig.app->preferences().setSnoozeMinutes(7);
+        rig.tick(10);
+        rig.takeReports();
+        ExitSaves *saves = rig.exitSaves();
+        QVERIFY(saves);
+        if (afterExit) {
+            topLevel<MainWindow>("Form1")->exitProgram();
+            QVERIFY(saves->question() && saves->question()->isVisible());
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("session ends.*reminders.*rmd\\.ini")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("session ends.*preferences.*registry\\.sqlite")));
+        const QStringList lost = saves->endSession();
+        QCOMPARE(lost.size(), 2);
+        QVERIFY(!saves->question());
+        QVERIFY(!rig.findVisible("frmUnsaved"));
         QCOMPARE(rig.takeReports(), QStringList());
     }
 

@@ -2,7 +2,8 @@
 // on the null sink), Snooze takes it away and back into rmd.ini, and a minute later, on the
 // program's clock run ahead through its test hook, the window and the sound come back. A beep
 // alarm, snoozed from the command line, comes back with its beep, and leaves nothing of its sound
-// in the clock or the sound server meanwhile.
+// in the clock or the sound server meanwhile. The program's clock is run ahead to just before each
+// ring once the program is up, so the test waits for what it sees, never for a margin of seconds.
 
 #include "common/TimeText.h"
 #include "registry/EasyRegistry.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,6 +133,27 @@ void writeText(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// Runs the program's clock this many seconds ahead of the system's. The file is replaced whole,
+// so the program never reads it cut short. Raised by less than a minute at a time, the ticker
+// replays the seconds in between as time passing.
+void setClockAhead(const QString &path, qint64 seconds)
+{
+    QSaveFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(seconds));
+    QVERIFY(file.commit());
+}
+
+// How far ahead the program's clock must run for `due` to be two seconds away.
+qint64 aheadToJustBefore(const QDateTime &due)
+{
+    return QDateTime::currentDateTime().secsTo(due) - 2;
+}
+
+// A minute of snooze passes on the program's clock in one jump, short of a minute so that the ticker
+// replays it; the ring follows within a few seconds.
+constexpr qint64 snoozeMinuteJump = 57;
+
 } // namespace
 
 class SnoozeEndToEndTest : public QObject
@@ -150,8 +173,9 @@ private slots:
         const QString folder = config.path() + "/Zorvane/Zorvane Alarm Clock";
         QVERIFY(QDir().mkpath(folder));
         setSnoozeToAMinute(folder);
-        // The splash takes 2.2 s: the reminder is due well after the program is up.
-        const QDateTime due = QDateTime::currentDateTime().addSecs(8);
+        // Due far enough ahead that no slow start reaches it; the clock is run ahead once the
+        // program is up.
+        const QDateTime due = QDateTime::currentDateTime().addSecs(50);
         const QString rmd = folder + "/rmd.ini";
         writeText(rmd, QStringLiteral("\"%1|%2|Stand up\"\r\n")
                            .arg(timeText(due.time()), ReminderDates::dateText(due.date()))
@@ -166,8 +190,12 @@ private slots:
         QVERIFY(program.waitForStarted());
 
         QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(program.processId()).isEmpty(), 8000);
+        QVERIFY(!reminderWindow(program.processId()).has_value());
         sink.forget(); // what was played before the reminder
-        QTRY_VERIFY_WITH_TIMEOUT(reminderWindow(program.processId()).has_value(), 15000);
+        const qint64 ahead = aheadToJustBefore(due);
+        QVERIFY(ahead > 0);
+        setClockAhead(offset, ahead);
+        QTRY_VERIFY_WITH_TIMEOUT(reminderWindow(program.processId()).has_value(), 10000);
         QVERIFY2(sink.hears(SinkListener::chimeHz, 6000), qPrintable(sink.summary()));
 
         // Snooze: the second button from the right of the window's row (OK is the first).
@@ -186,11 +214,7 @@ private slots:
             5000);
         sink.forget();
 
-        // A minute passes on the program's clock, in steps the ticker replays second by second.
-        for (int ahead = 20; ahead <= 60; ahead += 20) {
-            writeText(offset, QByteArray::number(ahead));
-            QTest::qWait(1100);
-        }
+        setClockAhead(offset, ahead + snoozeMinuteJump);
         QTRY_VERIFY_WITH_TIMEOUT(reminderWindow(program.processId()).has_value(), 10000);
         QVERIFY2(sink.hears(SinkListener::chimeHz, 6000), qPrintable(sink.summary()));
 
@@ -222,10 +246,17 @@ private slots:
         QVERIFY(program.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(program.processId()).isEmpty(), 8000);
 
-        const QTime due = QTime::currentTime().addSecs(7);
-        QCOMPARE(command(env, {"--alarm", due.toString("H:mm:ss"), "--beep", "--message", "Wake up", "--alarm-on"}), 0);
+        // Set well ahead, so it cannot ring before the command is through; then the clock runs ahead
+        // to just before it.
+        const QDateTime due = QDateTime::currentDateTime().addSecs(50);
+        QCOMPARE(
+            command(env, {"--alarm", due.time().toString("H:mm:ss"), "--beep", "--message", "Wake up", "--alarm-on"}),
+            0);
         sink.forget();
-        QVERIFY2(sink.hears(SinkListener::beepHz, 15000), qPrintable(sink.summary()));
+        const qint64 ahead = aheadToJustBefore(due);
+        QVERIFY(ahead > 0);
+        setClockAhead(offset, ahead);
+        QVERIFY2(sink.hears(SinkListener::beepHz, 10000), qPrintable(sink.summary()));
         // The beep lasts 0.4 s; then no stream stays open while the message waits.
         QTRY_VERIFY_WITH_TIMEOUT(playingStreams().isEmpty(), 5000);
         const QStringList heavy{"libQt6Multimedia", "libQt6Network", "libgst", "libpulse"};
@@ -233,10 +264,7 @@ private slots:
 
         QCOMPARE(command(env, {"--snooze", "1"}), 0);
         sink.forget();
-        for (int ahead = 20; ahead <= 60; ahead += 20) {
-            writeText(offset, QByteArray::number(ahead));
-            QTest::qWait(1100);
-        }
+        setClockAhead(offset, ahead + snoozeMinuteJump);
         QVERIFY2(sink.hears(SinkListener::beepHz, 10000), qPrintable(sink.summary()));
         QCOMPARE(command(env, {"--stop"}), 0);
 

@@ -64,9 +64,9 @@ QString textOf(QWidget *w)
 // Picks an item of a combo box as the user would: opens its list, moves to the item and
 // presses Return there.
 // The windows every language is checked in: all that the running program has, and the splash.
-const QStringList windowNames{"Form1",   "frmmenu",      "frmview",    "Form3",     "Form6",
-                              "Form8",   "Form2",        "frmMessage", "frmMissed", "frmReminder",
-                              "frmSkin", "frmUpdateNow", "frmCalendar"};
+const QStringList windowNames{"Form1",   "frmmenu",      "frmview",     "Form3",     "Form6",
+                              "Form8",   "Form2",        "frmMessage",  "frmMissed", "frmReminder",
+                              "frmSkin", "frmUpdateNow", "frmCalendar", "frmUnsaved"};
 
 // The program's texts in a language for as long as it lives; English (the source) needs none. A
 // language whose translation is missing fails the test.

@@ -4,10 +4,12 @@
 #include "alarm/MessageWindow.h"
 #include "alarm/Snooze.h"
 #include "app/Application.h"
+#include "app/NextRings.h"
 #include "options/OptionsWindow.h"
 #include "options/PreferencesPage.h"
 #include "registry/Preferences.h"
 #include "registry/SqliteRegistryStore.h"
+#include "reminders/ReminderList.h"
 #include "support/AppRig.h"
 #include "support/Windows.h"
 
@@ -163,6 +165,21 @@ private slots:
         rig.fakes->sleepWatcher->sleep();
         QVERIFY(rig.fakes->sleepWatcher->sleepHeld);
         QTRY_VERIFY_WITH_TIMEOUT(!rig.fakes->sleepWatcher->sleepHeld, 1000);
+    }
+    // The next reminder due after a moment, from a list that also holds an unreadable date and
+    // reminders already past: the wake asks it every ticked second.
+    void nextReminderRing()
+    {
+        ReminderList list;
+        list.append(QList<Reminder>{{"9:00:00 AM", "3/14/2027", "later"},
+                                    {"7:00:00 AM", "not a date", "never"},
+                                    {"8:00:00 AM", "3/14/2027", "next"},
+                                    {"6:00:00 AM", "3/14/2027", "past"}});
+        const auto at = [](int hour, int minute) { return QDateTime(QDate(2027, 3, 14), QTime(hour, minute)); };
+        QCOMPARE(NextRings::reminder(list, at(6, 30)), at(8, 0));
+        QCOMPARE(NextRings::reminder(list, at(8, 0)), at(9, 0)); // after, not at
+        QVERIFY(!NextRings::reminder(list, at(9, 0)).isValid());
+        QVERIFY(!NextRings::reminder(ReminderList(), at(6, 30)).isValid());
     }
 };
 

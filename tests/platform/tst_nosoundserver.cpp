@@ -55,8 +55,7 @@ private slots:
         media.openAndPlay(m_tone);
         QTRY_COMPARE_WITH_TIMEOUT(bells, 1, 15000);
         QVERIFY(!media.isPlaying());
-        QTest::qWait(300);
-        QVERIFY2(beats >= 2, "the event loop stood still");
+        QTRY_VERIFY2_WITH_TIMEOUT(beats >= 2, "the event loop stood still", 5000);
     }
 
 private:

@@ -118,12 +118,11 @@ void NotificationsTest::othersNotesAndPlainClosesAreIgnored()
     const uint id = notes->shownId();
     m_server->invokeAction(id + 100, QStringLiteral("snooze")); // another program's note
     m_server->closeNotification(id, 1);                         // expired, not the user's answer
-    // A signal sent after both shows they were delivered and ignored.
-    m_server->invokeAction(id + 200, QStringLiteral("stop"));
-    QTest::qWait(200);
+    // The expired note is gone: the close has arrived, and the action sent before it too (a
+    // sender's signals arrive in order).
+    QVERIFY(QTest::qWaitFor([&] { return notes->shownId() == 0u; }, 10000));
     QCOMPARE(snoozed.size(), 0);
     QCOMPARE(dismissed.size(), 0);
-    QCOMPARE(notes->shownId(), 0u); // the expired note is gone
 
     notify(*notes, true);
     m_server->closeNotification(notes->shownId(), 2); // dismissed by the user

@@ -1,6 +1,7 @@
-// The real program on the test desktop: a reminder a few seconds ahead in rmd.ini appears in
-// the reminder window at its second, notify.wav is heard on the sound server's null sink, and
-// the reminder is gone from the file.
+// The real program on the test desktop: a reminder ahead in rmd.ini appears in the reminder
+// window at its second, notify.wav is heard on the sound server's null sink, and the reminder is
+// gone from the file. Once the program is up, its clock is run ahead (its test hook) to just
+// before the reminder, so the test waits for what it sees, not for a margin of seconds.
 
 #include "common/TimeText.h"
 #include "reminders/ReminderDates.h"
@@ -13,12 +14,25 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace zac;
 using zac::test::RunningProgram;
+
+namespace {
+
+// The seconds by which the program's clock runs ahead of the system's.
+bool writeOffset(const QString &path, qint64 seconds)
+{
+    // Replaced whole: the program never reads a file cut short.
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(seconds)) > 0 && file.commit();
+}
+
+} // namespace
 
 class ReminderEndToEndTest : public QObject
 {
@@ -37,8 +51,12 @@ private slots:
         const QString folder = config.path() + "/Zorvane/Zorvane Alarm Clock";
         QVERIFY(QDir().mkpath(folder));
         const QString rmd = folder + "/rmd.ini";
-        // The splash takes 2.2 s: the reminder is due well after the program is up.
-        const QDateTime due = QDateTime::currentDateTime().addSecs(8);
+        const QString offset = config.filePath("clock-offset");
+        QVERIFY(writeOffset(offset, 0));
+        qputenv("ZAC_TEST_CLOCK_OFFSET_FILE", offset.toLocal8Bit());
+        // Due far enough ahead that no slow start reaches it; the clock is run ahead once the
+        // program is up.
+        const QDateTime due = QDateTime::currentDateTime().addSecs(50);
         const QDateTime tomorrow = due.addDays(1);
         const QByteArray stays = QStringLiteral("\"%1|%2|Tomorrow's note\"\r\n")
                                      .arg(timeText(tomorrow.time()), ReminderDates::dateText(tomorrow.date()))
@@ -63,8 +81,13 @@ private slots:
         QVERIFY(!test::visibleWindowSizes(pid).contains(reminderWindow));
         sink.forget(); // what was played before the reminder
 
+        // Two seconds before the reminder on the program's clock: a jump the ticker replays second by
+        // second, as time passing.
+        const qint64 ahead = QDateTime::currentDateTime().secsTo(due) - 2;
+        QVERIFY(ahead > 0);
+        QVERIFY(writeOffset(offset, ahead));
         QTRY_VERIFY_WITH_TIMEOUT(test::visibleWindowSizes(pid).contains(reminderWindow), 10000);
-        const qint64 shownAt = QDateTime::currentMSecsSinceEpoch();
+        const qint64 shownAt = QDateTime::currentMSecsSinceEpoch() + ahead * 1000; // on the program's clock
         QVERIFY2(shownAt >= due.toMSecsSinceEpoch() - 1000, "the reminder window came too early");
 
         // notify.wav is two notes (G5, E5); the alarm beep, the stand-in sound, is an A5.

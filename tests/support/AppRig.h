@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Application.h"
+#include "app/ExitSaves.h"
 #include "app/MainWindow.h"
 #include "calendar/CalendarCommands.h"
 #include "common/AppPaths.h"
@@ -41,6 +42,7 @@ struct AppRig
         app->infoWindows()->aboutWindow();
         app->missedWindow();
         app->calendarCommands()->reportWindow();
+        app->findChild<ExitSaves *>()->questionWindow();
     }
 
     QTemporaryDir config;
