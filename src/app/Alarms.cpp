@@ -13,6 +13,8 @@ Alarms::Alarms(const Services &services, std::shared_ptr<RegistryBackend> store,
     }
     connect(&m_list, &AlarmList::alarmAdded, this, &Alarms::attach);
     connect(&m_list, &AlarmList::alarmRemoving, this, [this](AlarmSettings *alarm) { m_parts.erase(alarm); });
+    connect(&m_list, &AlarmList::changed, this, [this] { m_unsaved = true; });
+    connect(&m_list, &AlarmList::checkOnChanged, this, [this] { m_unsaved = true; });
 }
 
 Alarms::~Alarms() = default;
@@ -28,6 +30,17 @@ void Alarms::attach(AlarmSettings *alarm)
         emit fired(alarm);
     });
     m_parts[alarm] = std::move(parts);
+    // Any change of the values kept leaves something to write at the next save point.
+    const auto changed = [this] { m_unsaved = true; };
+    connect(alarm, &AlarmSettings::alarmTimeChanged, this, changed);
+    connect(alarm, &AlarmSettings::frequencyChanged, this, changed);
+    connect(alarm, &AlarmSettings::alarmMessageChanged, this, changed);
+    connect(alarm, &AlarmSettings::actionFileChanged, this, changed);
+    connect(alarm, &AlarmSettings::soundFileChanged, this, changed);
+    connect(alarm, &AlarmSettings::webAddressChanged, this, changed);
+    connect(alarm, &AlarmSettings::activeChanged, this, changed);
+    connect(alarm, &AlarmSettings::actionChanged, this, changed);
+    connect(alarm, &AlarmSettings::actionTextChanged, this, changed);
 }
 
 AlarmActions &Alarms::actionsOf(const AlarmSettings &alarm) const
@@ -43,6 +56,8 @@ AlarmCheck &Alarms::checkOf(const AlarmSettings &alarm) const
 void Alarms::load()
 {
     m_store.load();
+    // As read: nothing to write yet.
+    m_unsaved = false;
 }
 
 void Alarms::commit(const AlarmSettings &alarm)
@@ -59,7 +74,11 @@ void Alarms::commitSwitch()
 
 bool Alarms::saveAll()
 {
-    return m_store.saveAll();
+    if (!m_store.saveAll()) {
+        return false;
+    }
+    m_unsaved = false;
+    return true;
 }
 
 void Alarms::catchUp(const TickerGap &gap)

@@ -56,6 +56,8 @@ public:
     void commitSwitch();
     // At Exit and before the machine sleeps: every alarm as it stands (repeating ones moved on).
     bool saveAll();
+    // Something changed since every alarm was last written whole (a value, the list, the switch).
+    bool isUnsaved() const { return m_unsaved; }
 
     // The program was not watching over a stretch (it was not running): repeating alarms move on
     // past it, on their own grids, without ringing for it.
@@ -82,6 +84,7 @@ private:
     AlarmList m_list;
     AlarmStore m_store;
     std::map<const AlarmSettings *, Parts> m_parts;
+    bool m_unsaved = false;
 };
 
 } // namespace zac

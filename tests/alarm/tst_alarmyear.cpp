@@ -90,9 +90,11 @@ QList<WallTime> dueTimes(const AlarmPlan &plan, const WallTime &from, const Wall
     return due;
 }
 
+// The skipped hour and the first second after it, which the ticker reports in the same wake-up
+// as its replay.
 bool inSpringGap(const WallTime &at)
 {
-    return at >= springFrom && at < springTo;
+    return at >= springFrom && at <= springTo;
 }
 
 } // namespace
@@ -161,7 +163,8 @@ private slots:
             run->ticker.start();
             ++restarts;
         }
-        const WallTime finish = WallTime::of(clock.now());
+        // The last second reached counts: an alarm due then has rung.
+        const WallTime finish = WallTime::of(clock.now()).addSecs(1);
 
         int rings = 0;
         int reported = 0;

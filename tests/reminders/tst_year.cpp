@@ -57,8 +57,11 @@ public:
         m_alarm.setFrequency(alarmFrequencies.at(7)); // every hour
         m_alarm.setAlarmTime(AlarmTime(QTime(1, 0, 0)));
         // What the missed report lists for a gap: the hourly alarm's times in it, by the schedule.
+        // When the gap began the alarm stood at the next whole hour (the check has moved it on
+        // past the gap by the time this runs).
         QObject::connect(&m_ticker, &SecondTicker::resumedAfterGap, [this](const TickerGap &gap) {
-            const AlarmSchedule::Span missed = AlarmSchedule(QTime(0, 0), alarmFrequencies.at(7))
+            const QTime stood((gap.lastReported.time().hour() + 1) % 24, 0);
+            const AlarmSchedule::Span missed = AlarmSchedule(stood, alarmFrequencies.at(7))
                                                    .between(WallTime::of(gap.lastReported), WallTime::of(gap.resumed));
             for (WallTime hour = missed.first; missed.total > 0 && hour <= missed.last; hour = hour.addSecs(3600)) {
                 m_alarmMissed << hour.reading();
