@@ -135,7 +135,8 @@ void writeText(const QString &path, const QByteArray &bytes)
 
 // Runs the program's clock this many seconds ahead of the system's. The file is replaced whole,
 // so the program never reads it cut short. Raised by less than a minute at a time, the ticker
-// replays the seconds in between as time passing.
+// replays the seconds in between as time passing, at its next second: the main window shows the
+// time, which keeps the ticker awake.
 void setClockAhead(const QString &path, qint64 seconds)
 {
     QSaveFile file(path);

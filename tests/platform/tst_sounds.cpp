@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +20,16 @@ using namespace zac;
 namespace {
 
 const QString player = QStringLiteral(ZAC_APP_DIR "/zac-play");
+
+// The streams the sound server plays or holds ready (a listener's recording is not one of them).
+QString serverStreams()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    pactl.waitForFinished(5000);
+    return QString::fromLocal8Bit(pactl.readAllStandardOutput()).trimmed();
+}
 
 // The sound players this process has started that still run.
 int runningPlayers()
@@ -184,7 +195,10 @@ void SoundsTest::readiedSoundStartsAtOnce()
     sounds.prepareFile(chime);
     QTRY_COMPARE_WITH_TIMEOUT(runningPlayers(), 1, 5000);
     QVERIFY(!sounds.isPlaying());
-    QTest::qWait(2000); // the player has opened the file meanwhile: nothing sounds yet
+    // The player has opened the file and its stream waits in the sound server: nothing sounds yet,
+    // for as long as a sound started then would take to be heard.
+    QTRY_VERIFY_WITH_TIMEOUT(!serverStreams().isEmpty(), 10000);
+    QVERIFY(sink.listensFor(300));
     QVERIFY2(!sink.hears(660, 0), qPrintable(sink.summary()));
     sink.forget();
     const qint64 asked = QDateTime::currentMSecsSinceEpoch();
@@ -290,8 +304,10 @@ void SoundsTest::mediaPlaysAndStops()
     media.stop();
     QVERIFY(!media.isPlaying());
     QTRY_COMPARE_WITH_TIMEOUT(runningPlayers(), 0, 3000);
+    // The player is gone and its stream with it; what the sink brings after that is silence.
+    QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), QString(), 3000);
     sink.forget();
-    QTest::qWait(500);
+    QVERIFY(sink.listensFor(300));
     QVERIFY2(!sink.hears(440, 0), "still heard after the stop");
     QCOMPARE(m_bells, 0);
 }

@@ -66,6 +66,20 @@ public:
         return QTest::qWaitFor([&] { return readAndLook(frequencyHz); }, timeoutMs);
     }
 
+    // Waits until the sink has brought another `ms` milliseconds of what it plays (silence
+    // included): a stretch of listening measured by what arrived, not by the test's own clock.
+    bool listensFor(int ms, int timeoutMs = 10000)
+    {
+        read();
+        const std::size_t until = m_samples.size() + std::size_t(ms) * rate / 1000;
+        return QTest::qWaitFor(
+            [&] {
+                read();
+                return m_samples.size() >= until;
+            },
+            timeoutMs);
+    }
+
     // When the tone that hears() found began to sound in the sink (ms since the epoch), estimated
     // from the moment its samples reached this listener: a little late rather than early.
     std::optional<qint64> onsetMs() const { return m_onset; }
