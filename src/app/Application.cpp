@@ -267,9 +267,9 @@ void Application::connectExit()
     m_exitSaves->add(tr("your preferences (%1)")
                          .arg(QDir::toNativeSeparators(SqliteRegistryStore::defaultPath(m_paths.configFolder()))),
                      [this] { return m_preferences->save(); });
-    m_exitSaves->add(tr("your alarms (%1)")
-                         .arg(QDir::toNativeSeparators(SqliteRegistryStore::defaultPath(m_paths.configFolder()))),
-                     [this] { return !m_alarms->isUnsaved() || m_alarms->saveAll(); });
+    m_exitSaves->add(
+        tr("your alarms (%1)").arg(QDir::toNativeSeparators(SqliteRegistryStore::defaultPath(m_paths.configFolder()))),
+        [this] { return !m_alarms->isUnsaved() || m_alarms->saveAll(); });
     connect(m_exitSaves, &ExitSaves::windowMade, this, [this](QWidget *window) { m_skins.registerWindow(window); });
     connect(m_exitSaves, &ExitSaves::finished, this, [] { QCoreApplication::exit(0); });
     connect(m_mainWindow, &MainWindow::unloaded, this, [this] {
