@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "common/Clock.h"
 #include "common/ProductInfo.h"
+#include "platform/linux/EndSignals.h"
 #include "remote/ClockCommandLine.h"
 #include "remote/SocketCommands.h"
 #include "skins/Artwork.h"
@@ -107,12 +108,17 @@ int main(int argc, char *argv[])
         zac::SingleInstance::Claim::AlreadyRuns) {
         return 0;
     }
+    // Asked by the system to end (log-out, kill, Ctrl+C), the clock ends as at the session's end,
+    // with its last save. Made before the application, it outlives it: a second signal while the
+    // program ends is swallowed rather than cutting the ending short.
+    zac::EndSignals endSignals;
     zac::SecondTicker ticker(clock, zac::Platform::createWakeTimer());
     zac::Application app(clock, ticker, zac::Platform::createNative(paths.asset(QStringLiteral("beep.wav"))), paths);
     QObject::connect(&instance, &zac::SingleInstance::activationRequested, &app, &zac::Application::bringForward);
     instance.setCommandHandler([&app](const QByteArray &command) { return app.answerCommand(command); });
     instance.setOverlongAnswer(
         zac::SocketCommands::encodeReply(zac::SocketCommands::tooLong(zac::SingleInstance::maxCommandBytes)));
+    QObject::connect(&endSignals, &zac::EndSignals::received, &app, &zac::Application::endOnRequest);
     app.setPublishing(true);
     app.start(inTray ? zac::Application::StartMode::InTray : zac::Application::StartMode::Shown);
     return QApplication::exec();

@@ -60,6 +60,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <utility>
+
 namespace zac {
 
 namespace {
@@ -273,10 +275,7 @@ void Application::connectExit()
     connect(m_exitSaves, &ExitSaves::windowMade, this, [this](QWidget *window) { m_skins.registerWindow(window); });
     connect(m_exitSaves, &ExitSaves::finished, this, [] { QCoreApplication::exit(0); });
     connect(m_mainWindow, &MainWindow::unloaded, this, [this] {
-        m_missed->recordExit();
-        if (m_tray) {
-            m_tray->removeIcon();
-        }
+        leave();
         m_exitSaves->exit();
     });
     // The desktop's session ends (the user logs out): nobody is left to answer a question, so what
@@ -284,6 +283,32 @@ void Application::connectExit()
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(gui, &QGuiApplication::commitDataRequest, m_exitSaves, &ExitSaves::endSession, Qt::DirectConnection);
     }
+}
+
+// What every way out does first: the missed-rings record learns when the program stopped
+// watching, and the tray icon goes.
+void Application::leave()
+{
+    m_missed->recordExit();
+    if (m_tray) {
+        m_tray->removeIcon();
+    }
+}
+
+void Application::endOnRequest()
+{
+    if (std::exchange(m_endRequested, true)) {
+        return;
+    }
+    // Still on the splash, nothing is loaded and nothing can be unsaved.
+    if (m_exitSaves) {
+        if (!m_exitSaves->isExiting()) {
+            leave(); // else done at Exit already
+        }
+        // Hides the question Exit may be showing: nobody may be there to answer it.
+        m_exitSaves->endSession();
+    }
+    QCoreApplication::exit(0);
 }
 
 // The icon in the notification area and its menu.

@@ -89,6 +89,11 @@ public:
     // One command from the local socket, answered; empty while the windows are not there yet.
     QByteArray answerCommand(const QByteArray &command);
 
+    // The system asks the program to end (SIGTERM at log-out, `kill`, Ctrl+C): it ends as at the
+    // session's end, without a question. Every store is tried once more, what still cannot be saved
+    // is logged, and the event loop ends, so every destructor and the last save point run.
+    void endOnRequest();
+
     // A later start of the program asked this one to show itself: the main window comes back
     // from the tray or from behind other windows, in the face it had.
     void bringForward();
@@ -134,6 +139,7 @@ private:
     void connectService();
     void connectWake();
     void connectExit();
+    void leave();
     void publish();
     void readSettings();
     void report(const QString &text);
@@ -161,6 +167,7 @@ private:
     MessageWindow *m_messageWindow = nullptr;
     MessageWindow *m_missedWindow = nullptr; // what rang while nobody watched
     ExitSaves *m_exitSaves = nullptr;        // the last save point, at Exit and at the session's end
+    bool m_endRequested = false;             // endOnRequest() ran: a second request adds nothing
     InfoWindows *m_info = nullptr;
     std::shared_ptr<RegistryBackend> m_registry;
     std::unique_ptr<Preferences> m_preferences;

@@ -18,6 +18,8 @@ if(UNIX AND NOT APPLE)
         ${CMAKE_CURRENT_LIST_DIR}/Platform.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/DBusNotifications.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/DBusNotifications.h
+        ${CMAKE_CURRENT_LIST_DIR}/linux/EndSignals.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/linux/EndSignals.h
         ${CMAKE_CURRENT_LIST_DIR}/linux/HelperWakeAlarm.cpp
         ${CMAKE_CURRENT_LIST_DIR}/linux/HelperWakeAlarm.h
         ${CMAKE_CURRENT_LIST_DIR}/linux/LogindInhibitor.cpp
