@@ -354,6 +354,33 @@
     </message>
 </context>
 <context>
+    <name>zac::AlarmStore</name>
+    <message>
+        <source>Your alarms could not be read from the registry store: %1</source>
+        <translation>Ihre Alarme konnten nicht aus dem Registrierungsspeicher gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 (not an alarm&apos;s number)</source>
+        <translation>%1 (keine Nummer eines Alarms)</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>%1 (its value %2)</source>
+        <translation>%1 (sein Wert %2)</translation>
+    </message>
+    <message>
+        <source>Some alarms kept in the registry store could not be read and were left out: %1. They stay in the store as they are.</source>
+        <translation>Einige im Registrierungsspeicher abgelegte Alarme konnten nicht gelesen werden und wurden ausgelassen: %1. Sie bleiben unverändert im Speicher.</translation>
+    </message>
+    <message>
+        <source>Your alarms could not be saved in the registry store: %1</source>
+        <translation>Ihre Alarme konnten nicht im Registrierungsspeicher gesichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>zac::AnalogFace</name>
     <message>
         <source>Analog Clock</source>
@@ -412,6 +439,10 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>your preferences (%1)</source>
         <translation>Ihre Einstellungen (%1)</translation>
+    </message>
+    <message>
+        <source>your alarms (%1)</source>
+        <translation>Ihre Alarme (%1)</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1058,13 @@ Sie bleiben erhalten, solange das Programm läuft, und werden bei Ihrer nächste
     <message>
         <source>F1 - Help</source>
         <translation>F1 – Hilfe</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n weiterer</numerusform>
+            <numerusform>+%n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,33 @@
     </message>
 </context>
 <context>
+    <name>zac::AlarmStore</name>
+    <message>
+        <source>Your alarms could not be read from the registry store: %1</source>
+        <translation>Vos alarmes n&apos;ont pas pu être lues dans le magasin de registre : %1</translation>
+    </message>
+    <message>
+        <source>%1 (not an alarm&apos;s number)</source>
+        <translation>%1 (pas un numéro d&apos;alarme)</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (illisible)</translation>
+    </message>
+    <message>
+        <source>%1 (its value %2)</source>
+        <translation>%1 (sa valeur %2)</translation>
+    </message>
+    <message>
+        <source>Some alarms kept in the registry store could not be read and were left out: %1. They stay in the store as they are.</source>
+        <translation>Certaines alarmes conservées dans le magasin de registre n&apos;ont pas pu être lues et ont été laissées de côté : %1. Elles restent telles quelles dans le magasin.</translation>
+    </message>
+    <message>
+        <source>Your alarms could not be saved in the registry store: %1</source>
+        <translation>Vos alarmes n&apos;ont pas pu être enregistrées dans le magasin de registre : %1</translation>
+    </message>
+</context>
+<context>
     <name>zac::AnalogFace</name>
     <message>
         <source>Analog Clock</source>
@@ -412,6 +439,10 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <message>
         <source>your preferences (%1)</source>
         <translation>vos préférences (%1)</translation>
+    </message>
+    <message>
+        <source>your alarms (%1)</source>
+        <translation>vos alarmes (%1)</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1058,13 @@ Ils sont conservés tant que le programme tourne et enregistrés de nouveau à v
     <message>
         <source>F1 - Help</source>
         <translation>F1 – Aide</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation>
+            <numerusform>+%n autre</numerusform>
+            <numerusform>+%n autres</numerusform>
+        </translation>
     </message>
 </context>
 <context>

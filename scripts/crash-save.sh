@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Kills the program's save paths (settings.ini, rmd.ini, an alarm file, the registry store) with
-# SIGKILL at random moments and checks after each kill that every file is the old or the new
-# content whole and that the store passes PRAGMA integrity_check. Builds crash_save in the test
+# Kills the program's save paths (settings.ini, rmd.ini, an alarm file, the registry store and the
+# alarm list kept in it) with SIGKILL at random moments and checks after each kill that every file
+# and the alarm list are the old or the new content whole and that the store passes PRAGMA
+# integrity_check. Builds crash_save in the test
 # build (build-test/, as scripts/test.sh configures it) and runs it in a temporary folder.
 #
 #   scripts/crash-save.sh          # 10,000 kills

@@ -1,12 +1,10 @@
 #include "alarm/AlarmCheck.h"
 
-#include "alarm/AdvanceAlarmTime.h"
-#include "alarm/AlarmFrequency.h"
+#include "alarm/AlarmSchedule.h"
 #include "alarm/AlarmSettings.h"
 #include "common/SecondTicker.h"
 #include "common/TickerGap.h"
-
-#include <QTimeZone>
+#include "common/WallTime.h"
 
 namespace zac {
 
@@ -25,6 +23,8 @@ AlarmCheck::AlarmCheck(AlarmSettings &settings, SecondTicker &ticker, std::funct
     ticker.setNextSecond(this, [this](const QDateTime &after) { return nextSecond(after); });
     connect(&settings, &AlarmSettings::alarmTimeChanged, &ticker, &SecondTicker::nextSecondChanged);
     connect(&settings, &AlarmSettings::alarmEnabledChanged, &ticker, &SecondTicker::nextSecondChanged);
+    connect(&settings, &AlarmSettings::activeChanged, &ticker, &SecondTicker::nextSecondChanged);
+    connect(&settings, &AlarmSettings::frequencyChanged, &ticker, &SecondTicker::nextSecondChanged);
     connect(&ticker, &SecondTicker::resumedAfterGap, this, &AlarmCheck::catchUp);
     // An alarm time the user sets (or an alarm file brings) is a new alarm: what the old one
     // did in the first pass of a repeated hour does not hold it back.
@@ -44,14 +44,10 @@ AlarmCheck::~AlarmCheck()
 
 QDateTime AlarmCheck::nextSecond(const QDateTime &after) const
 {
-    if (!m_settings.alarmEnabled() || !m_settings.alarmTime().isSet()) {
+    if (!ringing()) {
         return {};
     }
-    QDateTime next(after.date(), m_settings.alarmTime().time(), QTimeZone::utc());
-    if (next <= after) {
-        next = next.addDays(1);
-    }
-    return next;
+    return schedule().nextAfter(WallTime::of(after)).reading();
 }
 
 void AlarmCheck::forgetFirings()
@@ -61,19 +57,16 @@ void AlarmCheck::forgetFirings()
 
 void AlarmCheck::checkSecond(const QDateTime &second, quint64 wakeUp, bool repeated)
 {
-    const qint64 wall = second.toSecsSinceEpoch();
+    const qint64 wall = WallTime::of(second).key();
     if (!repeated) {
         m_firedAt.removeIf([wall](qint64 firedAt) { return firedAt <= wall - rememberSeconds || firedAt > wall; });
     }
-    if (!m_settings.alarmEnabled()) {
+    if (!ringing()) {
         return;
     }
-    // An alarm time that was never set must not match anything.
-    if (!m_settings.alarmTime().isShownAt(second.time())) {
-        return;
-    }
-    // A weekday or weekend alarm keeps its time on the other days and simply stays silent.
-    if (!alarmRingsOnDay(m_settings.frequency(), second.date())) {
+    // An alarm time that was never set matches nothing; a weekday or weekend alarm keeps its time
+    // on the other days and simply stays silent.
+    if (!schedule().ringsAt(WallTime::of(second))) {
         return;
     }
 
@@ -97,30 +90,38 @@ void AlarmCheck::checkSecond(const QDateTime &second, quint64 wakeUp, bool repea
     if (!m_settings.alarmTime().isShownAt(second.time())) {
         return;
     }
-    const int step = alarmStepFor(m_settings.frequency());
-    if (step == 0) {
+    const AlarmSchedule now = schedule();
+    if (now.stepMinutes() == 0) {
         return;
     }
-    moveOn(advanceAlarmTime(m_settings.alarmTime().time(), step));
+    moveOn(now.movedOn(m_settings.alarmTime().time()));
 }
 
 void AlarmCheck::catchUp(const TickerGap &gap)
 {
-    if (!m_settings.alarmEnabled() || !m_settings.alarmTime().isSet()) {
+    if (!ringing()) {
         return;
     }
-    const int step = alarmStepFor(m_settings.frequency());
-    const MissedAlarms missedTimes =
-        missedOccurrences(m_settings.alarmTime().time(), step, gap.lastReported, gap.resumed);
-    if (missedTimes.count == 0) {
+    const AlarmSchedule now = schedule();
+    if (now.stepMinutes() == 0) {
         return;
     }
     // The next time after the last one missed is the first at or after the resumed second,
     // which the ticker reports next: an alarm due right then still rings.
-    if (step > 0) {
-        moveOn(advanceAlarmTime(missedTimes.last.time(), step));
+    const AlarmSchedule::Span missed = now.between(WallTime::of(gap.lastReported), WallTime::of(gap.resumed));
+    if (missed.total > 0) {
+        moveOn(now.movedOn(missed.last.time()));
     }
-    emit missed(missedTimes);
+}
+
+bool AlarmCheck::ringing() const
+{
+    return m_settings.alarmEnabled() && m_settings.active();
+}
+
+AlarmSchedule AlarmCheck::schedule() const
+{
+    return AlarmSchedule(m_settings.alarmTime().time(), m_settings.frequency());
 }
 
 void AlarmCheck::moveOn(const QTime &alarmTime)

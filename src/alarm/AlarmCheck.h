@@ -1,7 +1,5 @@
 #pragma once
 
-#include "alarm/MissedAlarms.h"
-
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -10,6 +8,7 @@
 
 namespace zac {
 
+class AlarmSchedule;
 class AlarmSettings;
 class SecondTicker;
 struct TickerGap;
@@ -26,9 +25,9 @@ struct TickerGap;
 // machine was suspended, the clock was set or the program was held up for longer than the replay
 // are not caught up: after such a gap in the ticker's report a repeating alarm moves on
 // to its first time at or after the second the ticker resumed at, on its own grid (its time plus
-// a whole number of steps), without running its action for the times it missed; the times missed
-// while the alarm was on are reported by missed(). The alarm switched off is no gap: a repeating
-// alarm waits at its time then, as a user who switched it off may expect.
+// a whole number of steps), without running its action for the times it missed (the missed report
+// lists them). The alarm switched off is no gap: a repeating alarm waits at its time then, as a
+// user who switched it off may expect. When it rings is the schedule's answer (AlarmSchedule).
 class AlarmCheck : public QObject
 {
     Q_OBJECT
@@ -46,17 +45,17 @@ public:
     // Checks one wall-clock second (a wall reading: only its date() and time() count), as the
     // ticker reports it.
     void checkSecond(const QDateTime &second, quint64 wakeUp, bool repeated);
-    // Moves the alarm past the times it missed in a gap of the ticker's report.
+    // Moves a repeating alarm past the times it missed in a gap of the ticker's report.
     void catchUp(const TickerGap &gap);
 
 signals:
     // The alarm went off: its action has been started and a repeating alarm not yet moved on.
     void fired();
-    // The alarm was due while the ticker was not reporting seconds; its action did not run then.
-    // A repeating alarm has already moved on past them.
-    void missed(const zac::MissedAlarms &missed);
 
 private:
+    AlarmSchedule schedule() const;
+    // The check is on and so is the alarm's own switch.
+    bool ringing() const;
     void forgetFirings();
     // Sets the alarm time as the check moving the alarm on, which is no new alarm.
     void moveOn(const QTime &alarmTime);

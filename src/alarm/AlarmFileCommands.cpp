@@ -62,6 +62,7 @@ void AlarmFileCommands::openAlarmFile()
         return;
     }
     apply(*values);
+    emit opened();
 }
 
 // The action is picked after the other fields and its own file or address set after that: picking

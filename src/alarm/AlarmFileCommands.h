@@ -31,6 +31,8 @@ public:
 signals:
     // A problem was shown to the user.
     void reported(const QString &text);
+    // An alarm file was opened into the alarm.
+    void opened();
 
 private:
     AlarmFileValues current() const;

@@ -14,6 +14,7 @@ struct AlarmRing
     QString text; // the message as the message window showed it
     Sound sound = Sound::None;
     QString soundFile; // the media file of a media alarm
+    QString frequency; // the alarm's frequency as shown: a notification without a message says it
 
     bool operator==(const AlarmRing &) const = default;
 };

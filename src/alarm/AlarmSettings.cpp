@@ -72,6 +72,26 @@ void AlarmSettings::setAlarmEnabled(bool alarmEnabled)
     assign(this, m_alarmEnabled, alarmEnabled, &AlarmSettings::alarmEnabledChanged);
 }
 
+void AlarmSettings::setActive(bool active)
+{
+    assign(this, m_active, active, &AlarmSettings::activeChanged);
+}
+
+void AlarmSettings::assignFrom(const AlarmSettings &other)
+{
+    setAlarmTime(other.m_alarmTime);
+    setPickedTime(other.m_pickedTime);
+    setFrequency(other.m_frequency);
+    setAlarmMessage(other.m_alarmMessage);
+    setDisplayedMessage(other.m_displayedMessage);
+    setActionFile(other.m_actionFile);
+    setSoundFile(other.m_soundFile);
+    setWebAddress(other.m_webAddress);
+    setAction(other.m_action);
+    setActionText(other.m_actionText);
+    setActive(other.m_active);
+}
+
 void AlarmSettings::setAction(AlarmAction action)
 {
     assign(this, m_action, action, &AlarmSettings::actionChanged);

@@ -12,8 +12,8 @@ namespace zac {
 // value stands for its five exclusive choices; None (nothing at all) is never chosen there.
 enum class AlarmAction { None, Beep, Media, Browser, Program, Shutdown };
 
-// The one alarm of the program. Windows show and edit these fields and the alarm check and the
-// actions read them, so an edit takes effect at once, without waiting for OK.
+// One alarm of the program (AlarmList holds them all). Windows show and edit these fields and the
+// alarm check and the actions read them, so an edit takes effect at once, without waiting for OK.
 //
 // A new alarm is on, repeats "Once", beeps, has no time, message or files yet, and its web
 // address is the maker's site (the build's one, as About shows it); the windows show these values rather than choose
@@ -61,9 +61,18 @@ public:
     QString webAddress() const { return m_webAddress; }
     void setWebAddress(const QString &webAddress);
 
-    // Whether the alarm check runs at all; firing never switches it off.
+    // Whether the alarm check runs at all (the main window's Alarm ON / Alarm OFF, one switch for
+    // every alarm: the list keeps its alarms alike); firing never switches it off.
     bool alarmEnabled() const { return m_alarmEnabled; }
     void setAlarmEnabled(bool alarmEnabled);
+
+    // The alarm's own switch, beside it in the list: an alarm switched off never rings, whatever
+    // the check does. A new alarm is on.
+    bool active() const { return m_active; }
+    void setActive(bool active);
+
+    // Takes every value of another alarm but the check's switch, as setting each would.
+    void assignFrom(const AlarmSettings &other);
 
     AlarmAction action() const { return m_action; }
     void setAction(AlarmAction action);
@@ -89,6 +98,7 @@ signals:
     void soundFileChanged(const QString &soundFile);
     void webAddressChanged(const QString &webAddress);
     void alarmEnabledChanged(bool alarmEnabled);
+    void activeChanged(bool active);
     void actionChanged(zac::AlarmAction action);
     void actionTextChanged(const QString &actionText);
 
@@ -103,6 +113,7 @@ private:
     QString m_soundFile;
     QString m_webAddress;
     bool m_alarmEnabled = true;
+    bool m_active = true;
     AlarmAction m_action = defaultAction;
     QString m_actionText;
 };

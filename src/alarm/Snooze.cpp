@@ -4,11 +4,11 @@
 #include "common/Clock.h"
 #include "common/SecondTicker.h"
 #include "common/TimeText.h"
+#include "common/WallTime.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Sounds.h"
 #include "registry/Preferences.h"
 
-#include <QTimeZone>
 #include <algorithm>
 
 namespace zac {
@@ -18,9 +18,8 @@ namespace {
 // The first whole wall second at or after a moment (a local reading), as the ticker reports it.
 QDateTime wallSecondAtOrAfter(const QDateTime &moment)
 {
-    const QTime t = moment.time();
-    QDateTime second(moment.date(), QTime(t.hour(), t.minute(), t.second()), QTimeZone::utc());
-    return t.msec() > 0 ? second.addSecs(1) : second;
+    const WallTime second = WallTime::of(moment);
+    return (moment.time().msec() > 0 ? second.addSecs(1) : second).reading();
 }
 
 } // namespace

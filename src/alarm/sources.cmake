@@ -1,5 +1,7 @@
 list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AlarmSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AlarmList.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AlarmStore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmTime.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmFrequency.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmFrequency.h
@@ -11,6 +13,7 @@ list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AlarmActions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmOccurrences.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AlarmSchedule.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Snooze.cpp
 )
 

@@ -1,10 +1,10 @@
 #include "app/Announcer.h"
 
-#include "alarm/AlarmCheck.h"
 #include "alarm/AlarmFrequency.h"
 #include "alarm/AlarmSettings.h"
 #include "alarm/MessageWindow.h"
 #include "alarm/Snooze.h"
+#include "app/Alarms.h"
 #include "common/Clock.h"
 #include "platform/Notifications.h"
 #include "registry/Preferences.h"
@@ -20,7 +20,7 @@ namespace zac {
 Announcer::Announcer(const Parts &parts, QObject *parent) : QObject(parent), m_parts(parts)
 {
     Snooze &snooze = m_parts.snooze;
-    connect(&m_parts.check, &AlarmCheck::fired, this, &Announcer::onAlarmFired);
+    connect(&m_parts.alarms, &Alarms::fired, this, &Announcer::onAlarmFired);
     connect(&m_parts.message, &MessageWindow::snoozeRequested, &snooze, qOverload<>(&Snooze::snooze));
     connect(&m_parts.message, &MessageWindow::confirmed, &snooze, &Snooze::stop);
     connect(&snooze, &Snooze::answered, this, [this] {
@@ -79,19 +79,20 @@ void Announcer::setSnoozeItem(QAction *item)
     updateSnoozeItem();
 }
 
-void Announcer::onAlarmFired()
+void Announcer::onAlarmFired(const AlarmSettings *alarm)
 {
     // The alarm's message shows only where the action shows one. An alarm that sounds rings on
     // without one too, so that it can be snoozed or stopped (in the tray menu, on its notification);
     // any other alarm without a message has nothing to answer.
-    const AlarmAction action = m_parts.alarm.action();
+    const AlarmAction action = alarm->action();
     const bool shown = m_parts.message.isVisible() && !m_parts.message.text().isEmpty();
     AlarmRing ring{shown ? m_parts.message.text() : QString(), AlarmRing::Sound::None, QString()};
+    ring.frequency = shownFrequency(alarm->frequency());
     if (action == AlarmAction::Beep) {
         ring.sound = AlarmRing::Sound::Beep;
     } else if (action == AlarmAction::Media) {
         ring.sound = AlarmRing::Sound::Media;
-        ring.soundFile = m_parts.alarm.soundFile();
+        ring.soundFile = alarm->soundFile();
     }
     if (!shown && ring.sound == AlarmRing::Sound::None) {
         return;
@@ -106,8 +107,7 @@ QString Announcer::noteText(const AlarmRing &ring) const
     if (!ring.text.isEmpty()) {
         return ring.text;
     }
-    const QString frequency = shownFrequency(m_parts.alarm.frequency());
-    return frequency.isEmpty() ? tr("Alarm") : frequency;
+    return ring.frequency.isEmpty() ? tr("Alarm") : ring.frequency;
 }
 
 void Announcer::onRemindersAnnounced()

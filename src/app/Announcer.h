@@ -9,7 +9,7 @@ class QWidget;
 namespace zac {
 
 struct AlarmRing;
-class AlarmCheck;
+class Alarms;
 class AlarmSettings;
 class Clock;
 class MessageWindow;
@@ -29,8 +29,8 @@ public:
     struct Parts
     {
         const Clock &clock;
-        AlarmSettings &alarm;
-        AlarmCheck &check;
+        AlarmSettings &alarm; // the first alarm: its switch is the whole check's
+        Alarms &alarms;
         Snooze &snooze;
         Reminders &reminders;
         const Preferences &preferences;
@@ -47,7 +47,7 @@ public:
 private:
     enum class Noted { Nothing, Alarm, Reminders };
 
-    void onAlarmFired();
+    void onAlarmFired(const zac::AlarmSettings *alarm);
     void onRemindersAnnounced();
     // Answers the alarm's ring, else the reminders shown; `what` names the one a notification was
     // about, when it was about the reminders.

@@ -6,11 +6,13 @@
 #include "alarm/AlarmSettings.h"
 #include "alarm/MessageWindow.h"
 #include "alarm/Snooze.h"
+#include "app/Alarms.h"
 #include "app/Announcer.h"
 #include "app/ExitSaves.h"
 #include "app/FileMenu.h"
 #include "app/MainWindow.h"
 #include "app/MissedWatcher.h"
+#include "app/NextAlarm.h"
 #include "app/NextRings.h"
 #include "app/SplashWindow.h"
 #include "app/TrayController.h"
@@ -34,6 +36,7 @@
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
 #include "options/PreferencesPage.h"
+#include "platform/SleepWatcher.h"
 #include "platform/SurfaceDrag.h"
 #include "registry/LastRunRecord.h"
 #include "registry/Preferences.h"
@@ -47,7 +50,6 @@
 #include "remote/ClockBusObject.h"
 #include "remote/ClockService.h"
 #include "remote/SocketCommands.h"
-#include "skins/SkinChooser.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -56,7 +58,6 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QTimer>
 
 #include <utility>
@@ -75,19 +76,22 @@ constexpr int settleMs = 15000;
 Application::Application(const Clock &clock, SecondTicker &ticker, Platform platform, AppPaths paths)
     : m_clock(clock), m_platform(std::move(platform)), m_paths(std::move(paths)), m_ticker(ticker),
       m_artwork(m_paths.appFolder()), m_settings(m_paths.userFile(QStringLiteral("settings.ini"))),
-      m_skins(m_paths.appFolder())
+      m_skins(m_paths.appFolder()), m_skinSwitch(m_artwork, m_skins, m_settings)
 {
-    m_alarm = std::make_unique<AlarmSettings>();
-    m_actions = std::make_unique<AlarmActions>(*m_alarm, *m_platform.launcher, *m_platform.sounds,
-                                               *m_platform.mediaPlayer, *m_platform.power, [this](const QString &text) {
-                                                   if (m_messageWindow) {
-                                                       m_messageWindow->showMessage(text);
-                                                   }
-                                               });
-    m_check = std::make_unique<AlarmCheck>(*m_alarm, m_ticker, [this] {
-        m_actions->run();
-        m_service->announceAlarm(m_alarm->alarmMessage());
-    });
+    connect(&m_settings, &SettingsSaver::problem, this, &Application::report);
+    m_registry = std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(m_paths.configFolder()));
+    m_alarms = std::make_unique<Alarms>(Alarms::Services{m_ticker, *m_platform.launcher, *m_platform.sounds,
+                                                         *m_platform.mediaPlayer, *m_platform.power,
+                                                         [this](const QString &text) {
+                                                             if (m_messageWindow) {
+                                                                 m_messageWindow->showMessage(text);
+                                                             }
+                                                         }},
+                                        m_registry);
+    m_alarm = &m_alarms->first();
+    connect(m_alarms.get(), &Alarms::problem, this, &Application::report, Qt::QueuedConnection);
+    connect(m_alarms.get(), &Alarms::fired, this,
+            [this](const AlarmSettings *alarm) { m_service->announceAlarm(alarm->alarmMessage()); });
     // Every window's marked surfaces drag it, the windows made later included.
     if (m_platform.windowDrag) {
         m_surfaceDrag = std::make_unique<SurfaceDrag>(*m_platform.windowDrag);
@@ -103,7 +107,6 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
         }
     });
 
-    m_registry = std::make_shared<SqliteRegistryStore>(SqliteRegistryStore::defaultPath(m_paths.configFolder()));
     m_preferences = std::make_unique<Preferences>(m_registry);
     connect(m_preferences.get(), &Preferences::problem, this, &Application::report, Qt::QueuedConnection);
     // A preference whose write failed (a full disk) is tried again once a minute, like the reminders.
@@ -111,8 +114,14 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
     m_snooze = std::make_unique<Snooze>(m_clock, m_ticker, *m_platform.sounds, *m_platform.mediaPlayer, *m_preferences);
     m_service->attachSnooze(*m_snooze);
     // Made after the alarm check, so it sees each second after the check has moved the alarm on.
-    m_missed = std::make_unique<MissedWatcher>(m_clock, m_ticker, *m_alarm, m_reminders->list(), *m_preferences,
+    m_missed = std::make_unique<MissedWatcher>(m_clock, m_ticker, m_alarms->list(), m_reminders->list(), *m_preferences,
                                                LastRunRecord(m_registry), m_platform.sleepWatcher.get());
+    // The time the program was away: repeating alarms move on past it, on their own grids.
+    connect(m_missed.get(), &MissedWatcher::wasAway, m_alarms.get(), &Alarms::catchUp);
+    if (m_platform.sleepWatcher) {
+        // A repeating alarm's place is kept with the last-run record, so both tell the next start.
+        connect(m_platform.sleepWatcher.get(), &SleepWatcher::aboutToSleep, m_alarms.get(), &Alarms::saveAll);
+    }
     connectWake();
     m_runAtStartup = std::make_unique<RunAtStartup>(
         m_registry,
@@ -120,7 +129,7 @@ Application::Application(const Clock &clock, SecondTicker &ticker, Platform plat
                               m_paths.asset(QStringLiteral("images/icon.png"))},
         m_platform.autostartFolder);
     m_runAtStartupSwitch = new RunAtStartupSwitch(
-        *m_runAtStartup, m_settings, [this] { return writeSettings(); }, this);
+        *m_runAtStartup, m_settings.file(), [this] { return writeSettings(); }, this);
     // Queued: a failure at start-up is shown once the main window is up, beside it.
     connect(m_runAtStartupSwitch, &RunAtStartupSwitch::failed, this, &Application::report, Qt::QueuedConnection);
 }
@@ -177,7 +186,10 @@ void Application::load()
     // started; those windows are made when first opened.
     m_startedAt = m_clock.now();
     const QTime started = m_startedAt.time();
-    m_alarm->setPickedTime(QTime(started.hour(), started.minute(), started.second()));
+    m_alarms->load();
+    if (!m_alarm->alarmTime().isSet()) {
+        m_alarm->setPickedTime(QTime(started.hour(), started.minute(), started.second()));
+    }
     m_reminders->load();
     m_preferences->load();
     m_missed->start();
@@ -252,11 +264,14 @@ void Application::connectExit()
     m_exitSaves = new ExitSaves(m_artwork, this);
     m_exitSaves->add(tr("your reminders (%1)").arg(QDir::toNativeSeparators(m_reminders->store().path())),
                      [this] { return m_reminders->save(); });
-    m_exitSaves->add(tr("your settings (%1)").arg(QDir::toNativeSeparators(m_settings.path())),
-                     [this] { return !m_settingsUnsaved || writeSettings(); });
+    m_exitSaves->add(tr("your settings (%1)").arg(QDir::toNativeSeparators(m_settings.file().path())),
+                     [this] { return !m_settings.isUnsaved() || writeSettings(); });
     m_exitSaves->add(tr("your preferences (%1)")
                          .arg(QDir::toNativeSeparators(SqliteRegistryStore::defaultPath(m_paths.configFolder()))),
                      [this] { return m_preferences->save(); });
+    m_exitSaves->add(
+        tr("your alarms (%1)").arg(QDir::toNativeSeparators(SqliteRegistryStore::defaultPath(m_paths.configFolder()))),
+        [this] { return !m_alarms->isUnsaved() || m_alarms->saveAll(); });
     connect(m_exitSaves, &ExitSaves::windowMade, this, [this](QWidget *window) { m_skins.registerWindow(window); });
     connect(m_exitSaves, &ExitSaves::finished, this, [] { QCoreApplication::exit(0); });
     connect(m_mainWindow, &MainWindow::unloaded, this, [this] {
@@ -358,6 +373,8 @@ OptionsWindow *Application::optionsWindow()
     // the preferences.
     connect(m_options, &OptionsWindow::left, m_reminders.get(), &Reminders::save);
     connect(m_options, &OptionsWindow::left, m_preferences.get(), &Preferences::save);
+    // And of the alarm: Cancel undoes nothing, so what the window leaves in effect is kept.
+    connect(m_options, &OptionsWindow::left, this, [this] { m_alarms->commit(*m_alarm); });
     followTime(m_options, [this](const QDateTime &now) {
         m_options->alarmPage()->showCurrentTime(ShownTime::text(now.time()));
         m_reminders->showTime(now);
@@ -386,12 +403,9 @@ void Application::connectClocks()
     // The sound and the announcing windows are made at their first use; a few seconds before the
     // alarm, a snoozed ring or a reminder is due they are readied, so the announcement is not late.
     connect(&m_ticker, &SecondTicker::approaching, this, [this](const QDateTime &second) {
-        const bool alarmDue = m_check->nextSecond(second.addSecs(-1)) == second;
+        const bool alarmDue = m_alarms->prepareFor(second);
         // A snoozed ring coming back shows its message and plays its sound as the alarm did.
         const bool snoozeEnds = m_snooze->isSnoozed() && m_snooze->nextSecond(second.addSecs(-1)) == second;
-        if (alarmDue) {
-            m_actions->prepare();
-        }
         if (snoozeEnds) {
             m_snooze->prepare();
         }
@@ -413,23 +427,34 @@ void Application::connectInfo()
 void Application::connectAlarm()
 {
     MainWindow *main = m_mainWindow;
-    connect(main, &MainWindow::alarmSwitched, m_alarm.get(), &AlarmSettings::setAlarmEnabled);
-    connect(m_alarm.get(), &AlarmSettings::alarmEnabledChanged, main, &MainWindow::setAlarmOn);
-    connect(m_alarm.get(), &AlarmSettings::alarmTimeChanged, main,
-            [main](const AlarmTime &alarmTime) { main->showAlarmTime(ShownTime::fromStored(alarmTime.text())); });
+    connect(main, &MainWindow::alarmSwitched, &m_alarms->list(), &AlarmList::setCheckOn);
+    // The whole check's switch is kept whoever switches it (the main window, a command).
+    connect(&m_alarms->list(), &AlarmList::checkOnChanged, m_alarms.get(), &Alarms::commitSwitch);
+    connect(m_alarm, &AlarmSettings::alarmEnabledChanged, main, &MainWindow::setAlarmOn);
+    // The main window shows the alarm that rings next and how many others are on; with one alarm,
+    // that alarm as it stands.
+    m_nextAlarm = new NextAlarm(m_clock, m_alarms->list(), this);
+    connect(m_alarms.get(), &Alarms::fired, m_nextAlarm, &NextAlarm::update);
+    const auto showNext = [this, main] {
+        const AlarmSettings &shown = m_nextAlarm->shown();
+        main->showAlarmTime(ShownTime::fromStored(shown.alarmTime().text()));
+        main->showSoundFile(shown.soundFile());
+        main->showMessage(shown.displayedMessage());
+        main->showMoreAlarms(m_nextAlarm->othersOn());
+    };
+    connect(m_nextAlarm, &NextAlarm::changed, main, showNext);
+    showNext();
     // The clock format of the preferences: every caption follows at its next second, the alarm time
     // at once.
-    const auto followFormat = [this, main] {
+    const auto followFormat = [this, showNext] {
         if (ShownTime::format() == m_preferences->clockFormat()) {
             return;
         }
         ShownTime::setFormat(m_preferences->clockFormat());
-        main->showAlarmTime(ShownTime::fromStored(m_alarm->alarmTime().text()));
+        showNext();
     };
     connect(m_preferences.get(), &Preferences::changed, main, followFormat);
     followFormat();
-    connect(m_alarm.get(), &AlarmSettings::soundFileChanged, main, &MainWindow::showSoundFile);
-    connect(m_alarm.get(), &AlarmSettings::displayedMessageChanged, main, &MainWindow::showMessage);
     connect(main, &MainWindow::setAlarmRequested, this, [this] { optionsWindow()->showOptions(); });
 }
 
@@ -440,7 +465,18 @@ void Application::connectWake()
         return;
     }
     WakeScheduler::Rings rings{
-        [this](const QDateTime &after) { return NextRings::alarm(*m_check, *m_alarm, *m_snooze, after); },
+        [this](const QDateTime &after) {
+            // The earliest of every alarm's next ring.
+            QDateTime next;
+            for (int i = 0; i < m_alarms->list().count(); ++i) {
+                const AlarmSettings &alarm = m_alarms->list().at(i);
+                const QDateTime at = NextRings::alarm(m_alarms->checkOf(alarm), alarm, *m_snooze, after);
+                if (at.isValid() && (!next.isValid() || at < next)) {
+                    next = at;
+                }
+            }
+            return next;
+        },
         [this](const QDateTime &after) { return NextRings::reminder(m_reminders->list(), after); },
         [this] { return m_snooze->isRinging(); }};
     m_wake = std::make_unique<WakeScheduler>(m_clock, m_ticker, *m_preferences, *m_platform.sleepWatcher,
@@ -451,7 +487,7 @@ void Application::connectWake()
 // Snooze, notifications and the report of what was missed.
 void Application::connectRinging()
 {
-    m_announcer = std::make_unique<Announcer>(Announcer::Parts{m_clock, *m_alarm, *m_check, *m_snooze, *m_reminders,
+    m_announcer = std::make_unique<Announcer>(Announcer::Parts{m_clock, *m_alarm, *m_alarms, *m_snooze, *m_reminders,
                                                                *m_preferences, *m_messageWindow, *m_mainWindow,
                                                                m_platform.notifications.get()});
     connect(m_snooze.get(), &Snooze::snoozeTextChanged, m_mainWindow, &MainWindow::showSnoozeText);
@@ -478,11 +514,13 @@ MessageWindow *Application::missedWindow()
 
 void Application::connectSkinsAndFiles()
 {
-    connect(m_mainWindow, &MainWindow::skinsRequested, this, &Application::openSkinChooser);
+    m_skinSwitch.setMainWindow(m_mainWindow);
+    connect(m_mainWindow, &MainWindow::skinsRequested, &m_skinSwitch, &SkinSwitch::openSkinChooser);
 
     m_alarmFiles = std::make_unique<AlarmFileCommands>(*m_alarm, *m_platform.fileChooser, m_mainWindow);
     connect(m_mainWindow, &MainWindow::openFileRequested, m_alarmFiles.get(), &AlarmFileCommands::openAlarmFile);
     connect(m_mainWindow, &MainWindow::saveFileRequested, m_alarmFiles.get(), &AlarmFileCommands::saveAlarmFile);
+    connect(m_alarmFiles.get(), &AlarmFileCommands::opened, this, [this] { m_alarms->commit(*m_alarm); });
 
     m_calendar = std::make_unique<CalendarCommands>(m_reminders->list(), m_clock, *m_platform.fileChooser, m_mainWindow,
                                                     m_artwork, m_paths.partFile(QLatin1String(calendarModuleName)));
@@ -527,83 +565,14 @@ QByteArray Application::answerCommand(const QByteArray &command)
     return SocketCommands::encodeReply(m_service->dispatch(call.method, call.arguments));
 }
 
-void Application::connectSkinsItem(QAction *item)
-{
-    item->setEnabled(true);
-    connect(item, &QAction::triggered, this, &Application::openSkinChooser);
-}
-
-SkinChooser *Application::skinChooser()
-{
-    if (!m_skinChooser) {
-        m_skinChooser = new SkinChooser(m_artwork, m_mainWindow);
-        m_skins.registerWindow(m_skinChooser);
-        connect(m_skinChooser, &SkinChooser::skinSelected, this, &Application::selectSkin);
-        connect(m_skinChooser, &SkinChooser::cancelled, this, [this] {
-            m_skins.dropPrepared();
-            dropSkinPictures();
-        });
-    }
-    return m_skinChooser;
-}
-
-void Application::openSkinChooser()
-{
-    if (!m_mainWindow) {
-        return;
-    }
-    m_mainWindow->menuClose();
-    prepareSkins();
-    skinChooser()->open();
-}
-
-// While the user looks at the previews, the other skins' pictures are decoded, so that the choice
-// dresses every window at once.
-void Application::prepareSkins()
-{
-    for (const Skin &skin : skins()) {
-        if (skin.setting != m_settings.skinSetting()) {
-            m_skins.prepare(skin);
-        }
-    }
-}
-
-void Application::selectSkin(const QString &setting)
-{
-    m_settings.setSkinSetting(setting);
-    applySkin(setting);
-    writeSettings();
-    dropSkinPictures();
-}
-
-// Once the chooser has closed, the pictures decoded for skins that are not shown go: the windows
-// keep those they show (a picture is shared, not copied), the cache lets go of the rest.
-void Application::dropSkinPictures()
-{
-    QPixmapCache::clear();
-    Platform::releaseUnusedMemory();
-}
-
 void Application::readSettings()
 {
-    m_settings.read();
+    m_settings.file().read();
     // The registration is written just after the main window is up: on the first start it
     // makes the registry store, whose synced writes would hold up the window.
     m_runAtStartupSwitch->readSetting();
     QMetaObject::invokeMethod(m_runAtStartupSwitch, &RunAtStartupSwitch::applySetting, Qt::QueuedConnection);
-    applySkin(m_settings.skinSetting());
-}
-
-void Application::applySkin(const QString &setting)
-{
-    const auto skin = skinForSetting(setting);
-    if (!skin) {
-        return;
-    }
-    const QStringList unreadable = m_skins.apply(*skin);
-    for (const QString &file : unreadable) {
-        qWarning("Skin picture could not be read: %s", qPrintable(file));
-    }
+    m_skinSwitch.applySkin(m_settings.file().skinSetting());
 }
 
 int Application::startupToggle() const
@@ -623,21 +592,7 @@ void Application::connectRunAtStartupItem(QAction *item)
 
 bool Application::writeSettings()
 {
-    QString error;
-    if (m_settings.write(&error)) {
-        m_settingsUnsaved = false;
-        m_settingsFailing = false;
-        return true;
-    }
-    m_settingsUnsaved = true;
-    // Once per trouble: while saves keep failing (a full disk), each new attempt says nothing new.
-    if (!m_settingsFailing) {
-        m_settingsFailing = true;
-        report(tr("Your settings could not be saved to %1: %2\n\nThey are kept while the program runs and "
-                  "saved again at your next change and when you exit.")
-                   .arg(m_settings.path(), error));
-    }
-    return false;
+    return m_settings.write();
 }
 
 void Application::report(const QString &text)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/SettingsSaver.h"
+#include "app/SkinSwitch.h"
 #include "common/AppPaths.h"
 #include "common/SecondTicker.h"
 #include "platform/Platform.h"
-#include "registry/SettingsFile.h"
 #include "skins/Artwork.h"
 #include "skins/SkinApplier.h"
 
@@ -16,8 +17,7 @@ class QAction;
 
 namespace zac {
 
-class AlarmActions;
-class AlarmCheck;
+class Alarms;
 class AlarmFileCommands;
 class AlarmSettings;
 class Announcer;
@@ -30,6 +30,7 @@ class MainWindow;
 class InfoWindows;
 class MessageWindow;
 class MissedWatcher;
+class NextAlarm;
 class OptionsWindow;
 class Preferences;
 class Reminders;
@@ -107,10 +108,10 @@ public:
     // what really holds and switches running at log-in when it is clicked.
     void connectRunAtStartupItem(QAction *item);
     // Takes over the tray menu's "Skins" item: enables it; it opens the skin chooser.
-    void connectSkinsItem(QAction *item);
+    void connectSkinsItem(QAction *item) { m_skinSwitch.connectSkinsItem(item); }
 
     // The skin chooser; made at its first use.
-    SkinChooser *skinChooser();
+    SkinChooser *skinChooser() { return m_skinSwitch.skinChooser(); }
 
     // The ring of the alarm: snooze, stop, and when a snoozed ring comes back.
     Snooze &snooze() { return *m_snooze; }
@@ -118,9 +119,9 @@ public:
 
 public slots:
     // Skins on the menu strip and in the tray menu: closes the drop-downs, shows the skin chooser.
-    void openSkinChooser();
+    void openSkinChooser() { m_skinSwitch.openSkinChooser(); }
     // A skin the chooser selected: every window takes it and settings.ini keeps it.
-    void selectSkin(const QString &setting);
+    void selectSkin(const QString &setting) { m_skinSwitch.selectSkin(setting); }
 
 signals:
     void loaded();
@@ -140,10 +141,7 @@ private:
     void connectExit();
     void leave();
     void publish();
-    void prepareSkins();
     void readSettings();
-    void applySkin(const QString &setting);
-    void dropSkinPictures();
     void report(const QString &text);
 
     const Clock &m_clock;
@@ -151,14 +149,13 @@ private:
     AppPaths m_paths;
     SecondTicker &m_ticker;
     Artwork m_artwork;
-    SettingsFile m_settings;
-    bool m_settingsUnsaved = false; // the settings in memory differ from the file: a save failed
-    bool m_settingsFailing = false; // that failure was reported; cleared by the next good save
+    SettingsSaver m_settings;
     SkinApplier m_skins;
+    SkinSwitch m_skinSwitch;
     SplashWindow *m_splash = nullptr;
-    std::unique_ptr<AlarmSettings> m_alarm;
-    std::unique_ptr<AlarmActions> m_actions;
-    std::unique_ptr<AlarmCheck> m_check;
+    std::unique_ptr<Alarms> m_alarms;
+    AlarmSettings *m_alarm = nullptr; // the first alarm: the windows and the older commands act on it
+    NextAlarm *m_nextAlarm = nullptr;
     std::unique_ptr<Snooze> m_snooze;
     std::unique_ptr<MissedWatcher> m_missed;
     std::unique_ptr<Announcer> m_announcer;
@@ -179,7 +176,6 @@ private:
     std::unique_ptr<SurfaceDrag> m_surfaceDrag;
     std::unique_ptr<TrayMenu> m_trayMenu;
     std::unique_ptr<TrayController> m_tray;
-    SkinChooser *m_skinChooser = nullptr;
     std::unique_ptr<AlarmFileCommands> m_alarmFiles;
     std::unique_ptr<CalendarCommands> m_calendar;
     std::unique_ptr<ClockService> m_service;

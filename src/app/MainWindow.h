@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/NormalView.h"
 #include "faces/Face.h"
 #include "skins/PictureBox.h"
 #include "skins/RequestControls.h"
@@ -9,8 +10,6 @@
 class QLabel;
 
 namespace zac {
-
-class ControlRole;
 
 class AnalogFace;
 class Artwork;
@@ -36,7 +35,7 @@ public:
     MainWindow(const Artwork &artwork, MediaPlayer &mediaPlayer, TrayIcon *trayIcon);
 
     // The labels of the menu strip, left to right.
-    enum class Strip { File, View, Skins, Minimize, Help };
+    using Strip = NormalView::Strip;
     QLabel *stripLabel(Strip label) const;
 
     FileMenu *fileMenu() const { return m_fileMenu; }
@@ -65,7 +64,7 @@ public:
     void centre();
 
     // The alarm switch: on shows the lit upper lamp and the clickable lower switch.
-    bool alarmOn() const { return m_alarmOn; }
+    bool alarmOn() const;
     void setAlarmOn(bool on);
 
     // What the value labels show.
@@ -73,6 +72,9 @@ public:
     void showAlarmTime(const QString &text);
     void showSoundFile(const QString &text);
     void showMessage(const QString &text);
+    // "+2 more" beside the alarm time: the other alarms that are on; 0 hides it.
+    void showMoreAlarms(int count);
+    QString moreAlarmsText() const;
     // "Snoozed until 7:40:00 AM" while the alarm is snoozed; empty hides it.
     void showSnoozeText(const QString &text);
     QString snoozeText() const;
@@ -107,15 +109,6 @@ protected:
 private:
     // The normal view, built area by area.
     void buildNormalView();
-    void buildMenuStrip();
-    void buildSeparators();
-    void buildToolRow();
-    void buildTitleButtons();
-    void buildValueLabels();
-    void buildAlarmSwitch();
-    void buildFooter();
-    ClickLabel *addLabel(const char *name, const QString &caption, int left, int top);
-    PictureBox *addImage(const char *name, int left, int top, int width, int height);
     void openDropDown(ClickLabel *label, DropDown *dropDown, int leftOffsetTwips);
     void switchAlarm(bool on);
     void buildFaces();
@@ -123,24 +116,11 @@ private:
     const Artwork &m_artwork;
     MediaPlayer &m_mediaPlayer;
     TrayIcon *m_trayIcon;
-    PictureBox *m_normal = nullptr;
-    std::array<ClickLabel *, 5> m_strip{};
-    // Controls the clock, the alarm and the switch update.
-    QLabel *m_timeNow = nullptr;
-    QLabel *m_alarmTime = nullptr;
-    QLabel *m_soundFile = nullptr;
-    QLabel *m_message = nullptr;
-    ClickLabel *m_snoozed = nullptr;
-    QWidget *m_onSwitch = nullptr;
-    QWidget *m_offSwitch = nullptr;
-    QWidget *m_onLamp = nullptr;
-    QWidget *m_offLamp = nullptr;
+    NormalView *m_normal = nullptr;
     FileMenu *m_fileMenu = nullptr;
     ViewMenu *m_viewMenu = nullptr;
     StopwatchFace *m_stopwatchFace = nullptr;
     AnalogFace *m_analogFace = nullptr;
-    ControlRole *m_switchRole = nullptr;
-    bool m_alarmOn = true;
     bool m_exiting = false;
     RequestControls m_requests{[this](const QMetaMethod &signal) { return isSignalConnected(signal); }};
 };

@@ -1,10 +1,12 @@
 #include "app/MissedWatcher.h"
 
+#include "alarm/AlarmList.h"
 #include "alarm/AlarmOccurrences.h"
-#include "alarm/AlarmSettings.h"
+#include "alarm/AlarmSchedule.h"
 #include "alarm/AlarmTime.h"
 #include "common/Clock.h"
 #include "common/SecondTicker.h"
+#include "common/WallTime.h"
 #include "platform/SleepWatcher.h"
 #include "registry/Preferences.h"
 #include "reminders/MissedReminders.h"
@@ -22,10 +24,10 @@ constexpr int listedAlarms = 12;
 
 } // namespace
 
-MissedWatcher::MissedWatcher(const Clock &clock, SecondTicker &ticker, const AlarmSettings &alarm,
-                             ReminderList &reminders, const Preferences &preferences, LastRunRecord record,
-                             SleepWatcher *sleepWatcher, QObject *parent)
-    : QObject(parent), m_clock(clock), m_alarm(alarm), m_reminders(reminders), m_preferences(preferences),
+MissedWatcher::MissedWatcher(const Clock &clock, SecondTicker &ticker, const AlarmList &alarms, ReminderList &reminders,
+                             const Preferences &preferences, LastRunRecord record, SleepWatcher *sleepWatcher,
+                             QObject *parent)
+    : QObject(parent), m_clock(clock), m_alarms(alarms), m_reminders(reminders), m_preferences(preferences),
       m_record(std::move(record))
 {
     connect(&ticker, &SecondTicker::secondStarted, this,
@@ -45,7 +47,30 @@ void MissedWatcher::onSecond(const QDateTime &second, bool repeated)
         report(m_lastSecond, second, MissedReport::Cause::Asleep);
     }
     m_lastSecond = second;
-    m_alarmSeen = {m_alarm.alarmEnabled(), m_alarm.alarmTime().time(), m_alarm.frequency(), m_alarm.alarmMessage()};
+    m_alarmsSeen = ringingAlarms();
+    // An alarm whose check has not yet seen this second (made after this watcher) is taken as the
+    // check leaves it: a repeating alarm that rings now has moved on.
+    for (AlarmState &alarm : m_alarmsSeen) {
+        const AlarmSchedule schedule(alarm.time, alarm.frequency);
+        if (schedule.ringsAt(WallTime::of(second))) {
+            alarm.time = schedule.movedOn(alarm.time);
+        }
+    }
+}
+
+QList<MissedWatcher::AlarmState> MissedWatcher::ringingAlarms() const
+{
+    QList<AlarmState> ringing;
+    if (!m_alarms.checkOn()) {
+        return ringing;
+    }
+    for (int i = 0; i < m_alarms.count(); ++i) {
+        const AlarmSettings &alarm = m_alarms.at(i);
+        if (alarm.active() && alarm.alarmTime().isSet()) {
+            ringing.append({alarm.alarmTime().time(), alarm.frequency(), alarm.alarmMessage()});
+        }
+    }
+    return ringing;
 }
 
 void MissedWatcher::start()
@@ -57,6 +82,7 @@ void MissedWatcher::start()
     }
     const QDateTime now = m_clock.now();
     report(wallReading(*last), wallReading(now), MissedReport::Cause::NotRunning);
+    emit wasAway(TickerGap{wallReading(*last), wallReading(now), TickerGap::Cause::ClockChanged});
 }
 
 void MissedWatcher::recordExit()
@@ -73,7 +99,7 @@ QDateTime MissedWatcher::wallReading(const QDateTime &moment) const
 {
     const QDateTime now = m_clock.now();
     const QDateTime local = now.timeSpec() == Qt::LocalTime ? moment.toLocalTime() : moment.toTimeZone(now.timeZone());
-    return QDateTime(local.date(), local.time(), QTimeZone::utc());
+    return WallTime::of(local).reading();
 }
 
 void MissedWatcher::report(const QDateTime &afterWall, const QDateTime &beforeWall, MissedReport::Cause cause)
@@ -81,13 +107,10 @@ void MissedWatcher::report(const QDateTime &afterWall, const QDateTime &beforeWa
     if (!m_preferences.missedReport() || !afterWall.isValid() || beforeWall <= afterWall) {
         return;
     }
-    // At start-up nothing was seen yet: the alarm as it is now.
-    const AlarmState alarm = cause == MissedReport::Cause::Asleep
-                                 ? m_alarmSeen
-                                 : AlarmState{m_alarm.alarmEnabled(), m_alarm.alarmTime().time(), m_alarm.frequency(),
-                                              m_alarm.alarmMessage()};
+    // At start-up nothing was seen yet: the alarms as they are now.
+    const QList<AlarmState> alarms = cause == MissedReport::Cause::Asleep ? m_alarmsSeen : ringingAlarms();
     MissedReport report;
-    if (alarm.enabled) {
+    for (const AlarmState &alarm : alarms) {
         report.addAlarms(alarmOccurrences(alarm.time, alarm.frequency, afterWall, beforeWall, listedAlarms),
                          alarm.message);
     }

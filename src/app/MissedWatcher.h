@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MissedReport.h"
+#include "common/TickerGap.h"
 #include "registry/LastRunRecord.h"
 #include "reminders/Reminder.h"
 
@@ -9,7 +10,7 @@
 
 namespace zac {
 
-class AlarmSettings;
+class AlarmList;
 class Clock;
 class Preferences;
 class ReminderList;
@@ -28,7 +29,7 @@ class MissedWatcher final : public QObject
 {
     Q_OBJECT
 public:
-    MissedWatcher(const Clock &clock, SecondTicker &ticker, const AlarmSettings &alarm, ReminderList &reminders,
+    MissedWatcher(const Clock &clock, SecondTicker &ticker, const AlarmList &alarms, ReminderList &reminders,
                   const Preferences &preferences, LastRunRecord record, SleepWatcher *sleepWatcher,
                   QObject *parent = nullptr);
 
@@ -47,17 +48,20 @@ public:
 signals:
     // Something was missed: the text of the window that says what.
     void missed(const QString &text);
+    // At start-up: the program was not running over this stretch (after the report of it).
+    void wasAway(const zac::TickerGap &gap);
 
 private:
-    // The alarm as it stood at the last second seen: a repeating alarm may already have been moved
-    // past the gap by the time the gap is seen here.
+    // An alarm as it stood at the last second seen: a repeating alarm may already have been moved
+    // past the gap by the time the gap is seen here. Only alarms that ring (the check on, the
+    // alarm on) are kept.
     struct AlarmState
     {
-        bool enabled = false;
         QTime time;
         QString frequency;
         QString message;
     };
+    QList<AlarmState> ringingAlarms() const;
 
     void onSecond(const QDateTime &second, bool repeated);
     void report(const QDateTime &afterWall, const QDateTime &beforeWall, MissedReport::Cause cause);
@@ -65,13 +69,13 @@ private:
     QDateTime wallReading(const QDateTime &moment) const;
 
     const Clock &m_clock;
-    const AlarmSettings &m_alarm;
+    const AlarmList &m_alarms;
     ReminderList &m_reminders;
     const Preferences &m_preferences;
     LastRunRecord m_record;
     QList<Reminder> m_pending;
     QDateTime m_lastSecond;
-    AlarmState m_alarmSeen;
+    QList<AlarmState> m_alarmsSeen;
 };
 
 } // namespace zac

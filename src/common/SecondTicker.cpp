@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/QtWakeTimer.h"
+#include "common/WallTime.h"
 
 #include <QTimeZone>
 #include <algorithm>
@@ -12,12 +13,16 @@ namespace zac {
 
 namespace {
 
-// A local wall-clock reading as seconds on a linear scale, so that wall seconds can be counted
+// A local wall-clock reading as seconds on the wall scale, so that wall seconds can be counted
 // and compared across a change of the UTC offset.
 qint64 wallKey(const QDateTime &local)
 {
-    const QTime t = local.time();
-    return QDateTime(local.date(), QTime(t.hour(), t.minute(), t.second()), QTimeZone::utc()).toSecsSinceEpoch();
+    return WallTime::of(local).key();
+}
+
+QDateTime wallReading(qint64 key)
+{
+    return WallTime::fromKey(key).reading();
 }
 
 // The reading at a moment (seconds since the epoch) in the zone of reference, so a replayed
@@ -130,7 +135,7 @@ void SecondTicker::nextSecondChanged()
 QDateTime SecondTicker::nextNeededSecond() const
 {
     const qint64 key = neededKeyAfter(m_seenKey);
-    return key == noSecond ? QDateTime() : QDateTime::fromSecsSinceEpoch(key, QTimeZone::utc());
+    return key == noSecond ? QDateTime() : wallReading(key);
 }
 
 qint64 SecondTicker::neededKeyAfter(qint64 seenKey) const
@@ -143,7 +148,7 @@ qint64 SecondTicker::neededKeyAfter(qint64 seenKey) const
     if (m_neededCache && m_neededCache->after <= seenKey && seenKey < m_neededCache->key) {
         return m_neededCache->key;
     }
-    const QDateTime after = QDateTime::fromSecsSinceEpoch(seenKey, QTimeZone::utc());
+    const QDateTime after = wallReading(seenKey);
     qint64 earliest = noSecond;
     for (const NextSecond &next : m_nextSecond) {
         const QDateTime second = next(after);
@@ -207,7 +212,7 @@ void SecondTicker::process()
 
     auto report = [this, wakeUp](qint64 k) {
         // A wall reading: date() and time() are what a clock on the wall shows; no zone.
-        const QDateTime second = QDateTime::fromSecsSinceEpoch(k, QTimeZone::utc());
+        const QDateTime second = wallReading(k);
         const bool repeated = k <= m_highWallKey;
         m_lastReported = second;
         m_lastWallKey = k;
@@ -218,8 +223,7 @@ void SecondTicker::process()
     // Said before the first second after the gap is reported. The gap begins after the last
     // second seen: those slept through while no check needed them were not missed.
     auto reportGap = [this](qint64 resumedKey, TickerGap::Cause cause) {
-        emit resumedAfterGap(TickerGap{QDateTime::fromSecsSinceEpoch(m_seenKey, QTimeZone::utc()),
-                                       QDateTime::fromSecsSinceEpoch(resumedKey, QTimeZone::utc()), cause});
+        emit resumedAfterGap(TickerGap{wallReading(m_seenKey), wallReading(resumedKey), cause});
     };
 
     if (!m_lastReported.isValid()) {
@@ -292,7 +296,7 @@ void SecondTicker::process()
     const qint64 neededKey = neededKeyAfter(m_seenKey);
     if (neededKey != noSecond && neededKey != m_approachedKey && neededKey - key <= approachSeconds) {
         m_approachedKey = neededKey;
-        emit approaching(QDateTime::fromSecsSinceEpoch(neededKey, QTimeZone::utc()));
+        emit approaching(wallReading(neededKey));
     }
     m_processing = false;
     arm();

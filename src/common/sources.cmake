@@ -21,4 +21,5 @@ list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TimeText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueListReader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueListWriter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WallTime.cpp
 )

@@ -85,6 +85,16 @@ public:
     virtual long deleteValue(RegistryKey key, const QString &name) = 0;
     // Gives back memory the backend keeps only to be quicker (caches); by default there is none.
     virtual void releaseMemory() {}
+
+    // Makes the calls until endChanges() one change: all of them are kept, or (when the program
+    // dies first, or commit is false) none is. A backend whose calls cannot be grouped keeps each
+    // call as it comes.
+    virtual long beginChanges() { return RegistryResult::success; }
+    virtual long endChanges(bool commit)
+    {
+        (void)commit;
+        return RegistryResult::success;
+    }
 };
 
 } // namespace zac

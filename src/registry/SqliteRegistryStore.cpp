@@ -100,8 +100,12 @@ class SqliteRegistryStore::Transaction
 public:
     explicit Transaction(SqliteRegistryStore &store) : m_store(store)
     {
-        m_result = sqlite3_exec(m_store.m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        m_open = m_result == SQLITE_OK;
+        // Within a group of changes the group's transaction holds this call too.
+        m_nested = m_store.m_grouped;
+        if (!m_nested) {
+            m_result = sqlite3_exec(m_store.m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            m_open = m_result == SQLITE_OK;
+        }
     }
     ~Transaction()
     {
@@ -115,6 +119,9 @@ public:
     int beginResult() const { return m_result; }
     int commit()
     {
+        if (m_nested) {
+            return SQLITE_OK;
+        }
         const int rc = sqlite3_exec(m_store.m_db, "COMMIT", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) {
             m_open = false;
@@ -126,6 +133,7 @@ private:
     SqliteRegistryStore &m_store;
     int m_result = SQLITE_OK;
     bool m_open = false;
+    bool m_nested = false;
 };
 
 SqliteRegistryStore::SqliteRegistryStore(QString path, int busyTimeoutMs)
@@ -154,6 +162,7 @@ void SqliteRegistryStore::closeDatabase()
         m_db = nullptr;
     }
     m_ready = false;
+    m_grouped = false; // a group's transaction ends with its connection, unkept
 }
 
 long SqliteRegistryStore::failure(int sqliteResult, long fallback) const
@@ -695,6 +704,40 @@ long SqliteRegistryStore::deleteValue(RegistryKey key, const QString &name)
     }
     const int rc = transaction.commit();
     return rc == SQLITE_OK ? RegistryResult::success : failure(rc, RegistryResult::cannotWrite);
+}
+
+long SqliteRegistryStore::beginChanges()
+{
+    if (m_grouped) {
+        return RegistryResult::invalidParameter;
+    }
+    if (const long rc = ensureWritable()) {
+        return rc;
+    }
+    const int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        return failure(rc, RegistryResult::cannotWrite);
+    }
+    m_grouped = true;
+    return RegistryResult::success;
+}
+
+long SqliteRegistryStore::endChanges(bool commit)
+{
+    if (!m_grouped) {
+        return RegistryResult::invalidParameter;
+    }
+    m_grouped = false;
+    if (commit) {
+        const int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            return RegistryResult::success;
+        }
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return failure(rc, RegistryResult::cannotWrite);
+    }
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return RegistryResult::success;
 }
 
 } // namespace zac

@@ -44,6 +44,8 @@ public:
     long createKey(RegistryKey parent, const QString &subPath, RegistryKey *key) override;
     long deleteKey(RegistryKey parent, const QString &name) override;
     long deleteValue(RegistryKey key, const QString &name) override;
+    long beginChanges() override;
+    long endChanges(bool commit) override;
 
 private:
     struct Handle
@@ -71,6 +73,7 @@ private:
     sqlite3 *m_db = nullptr;
     bool m_ready = false;
     bool m_readOnly = false;
+    bool m_grouped = false; // between beginChanges() and endChanges(): the calls share one transaction
     std::map<std::string, sqlite3_stmt *> m_statements;
     QHash<RegistryKey, Handle> m_handles;
     RegistryKey m_nextHandle = 0x100;

@@ -1,6 +1,6 @@
 // The repeat frequencies and the advance of a repeating alarm, both as pure functions and as the
-// alarm check applies them when the clock reaches the alarm time; the times of an alarm missed in
-// a gap.
+// alarm check applies them when the clock reaches the alarm time. The times an alarm rings over a
+// stretch are the schedule's (tst_schedule).
 
 #include "alarm/AdvanceAlarmTime.h"
 #include "alarm/AlarmCheck.h"
@@ -26,10 +26,6 @@ private slots:
     void advanceAfterMatch_data();
     void advanceAfterMatch();
     void minutesCarryIntoTheHour();
-    void nextOccurrenceIsTodayOrTomorrow_data();
-    void nextOccurrenceIsTodayOrTomorrow();
-    void missedOccurrencesOnTheAlarmsGrid_data();
-    void missedOccurrencesOnTheAlarmsGrid();
 };
 
 void AlarmAdvanceTest::stepOfEachFrequency_data()
@@ -206,88 +202,6 @@ void AlarmAdvanceTest::minutesCarryIntoTheHour()
 {
     QCOMPARE(timeText(advanceAlarmTime(QTime(9, 5, 7), 1)), QStringLiteral("9:06:07 AM"));
     QCOMPARE(timeText(advanceAlarmTime(QTime(22, 59, 0), 50)), QStringLiteral("11:49:00 PM"));
-}
-
-void AlarmAdvanceTest::nextOccurrenceIsTodayOrTomorrow_data()
-{
-    QTest::addColumn<QTime>("alarmTime");
-    QTest::addColumn<QDateTime>("from");
-    QTest::addColumn<QDateTime>("next");
-
-    const QDate day(2026, 1, 5);
-    const auto wall = [](const QDate &date, const QTime &time) { return QDateTime(date, time, QTimeZone::utc()); };
-    QTest::newRow("later today") << QTime(9, 0) << wall(day, QTime(8, 0)) << wall(day, QTime(9, 0));
-    QTest::newRow("right now") << QTime(9, 0) << wall(day, QTime(9, 0)) << wall(day, QTime(9, 0));
-    QTest::newRow("a second ago") << QTime(9, 0) << wall(day, QTime(9, 0, 1)) << wall(day.addDays(1), QTime(9, 0));
-    QTest::newRow("midnight from the evening")
-        << QTime(0, 0) << wall(day, QTime(23, 59, 59)) << wall(day.addDays(1), QTime(0, 0));
-    QTest::newRow("into a new year") << QTime(0, 0, 30) << wall(QDate(2026, 12, 31), QTime(23, 0))
-                                     << wall(QDate(2027, 1, 1), QTime(0, 0, 30));
-}
-
-void AlarmAdvanceTest::nextOccurrenceIsTodayOrTomorrow()
-{
-    QFETCH(QTime, alarmTime);
-    QFETCH(QDateTime, from);
-    QFETCH(QDateTime, next);
-    QCOMPARE(nextOccurrence(alarmTime, from), next);
-}
-
-void AlarmAdvanceTest::missedOccurrencesOnTheAlarmsGrid_data()
-{
-    QTest::addColumn<QTime>("alarmTime");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<QDateTime>("lastChecked");
-    QTest::addColumn<QDateTime>("resumed");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QDateTime>("first");
-    QTest::addColumn<QDateTime>("last");
-
-    const QDate day(2026, 1, 5);
-    const auto wall = [](const QDate &date, const QTime &time) { return QDateTime(date, time, QTimeZone::utc()); };
-    const QDateTime none;
-    QTest::newRow("every minute, 5 minutes away")
-        << QTime(9, 11, 32) << 1 << wall(day, QTime(9, 10, 32)) << wall(day, QTime(9, 15, 40)) << 5
-        << wall(day, QTime(9, 11, 32)) << wall(day, QTime(9, 15, 32));
-    // The second the ticker resumes at is checked as it is reported: it is not missed.
-    QTest::newRow("resumed on an occurrence")
-        << QTime(9, 11, 32) << 1 << wall(day, QTime(9, 10, 32)) << wall(day, QTime(9, 15, 32)) << 4
-        << wall(day, QTime(9, 11, 32)) << wall(day, QTime(9, 14, 32));
-    QTest::newRow("gap before the alarm time")
-        << QTime(9, 30) << 10 << wall(day, QTime(9, 0)) << wall(day, QTime(9, 29, 59)) << 0 << none << none;
-    QTest::newRow("every 50 minutes over midnight")
-        << QTime(23, 20) << 50 << wall(day, QTime(23, 0)) << wall(day.addDays(1), QTime(1, 0, 1)) << 3
-        << wall(day, QTime(23, 20)) << wall(day.addDays(1), QTime(1, 0));
-    QTest::newRow("every hour over noon") << QTime(10, 15) << 60 << wall(day, QTime(10, 0)) << wall(day, QTime(13, 0))
-                                          << 3 << wall(day, QTime(10, 15)) << wall(day, QTime(12, 15));
-    // The alarm time is the next time the clock shows it: tomorrow's, when today's had passed.
-    QTest::newRow("alarm time earlier than the last check")
-        << QTime(7, 0) << 30 << wall(day, QTime(22, 0)) << wall(day.addDays(1), QTime(8, 10)) << 3
-        << wall(day.addDays(1), QTime(7, 0)) << wall(day.addDays(1), QTime(8, 0));
-    QTest::newRow("once, over two nights")
-        << QTime(7, 0) << 0 << wall(day, QTime(22, 0)) << wall(day.addDays(2), QTime(7, 0, 1)) << 2
-        << wall(day.addDays(1), QTime(7, 0)) << wall(day.addDays(2), QTime(7, 0));
-    QTest::newRow("every minute, a week asleep")
-        << QTime(9, 11) << 1 << wall(day, QTime(9, 10)) << wall(day.addDays(7), QTime(9, 10, 30)) << 7 * 24 * 60
-        << wall(day, QTime(9, 11)) << wall(day.addDays(7), QTime(9, 10));
-    QTest::newRow("clock set back") << QTime(9, 11) << 1 << wall(day, QTime(9, 10)) << wall(day, QTime(8, 0)) << 0
-                                    << none << none;
-}
-
-void AlarmAdvanceTest::missedOccurrencesOnTheAlarmsGrid()
-{
-    QFETCH(QTime, alarmTime);
-    QFETCH(int, step);
-    QFETCH(QDateTime, lastChecked);
-    QFETCH(QDateTime, resumed);
-    QFETCH(int, count);
-    QFETCH(QDateTime, first);
-    QFETCH(QDateTime, last);
-
-    const MissedAlarms missed = missedOccurrences(alarmTime, step, lastChecked, resumed);
-    QCOMPARE(missed.count, count);
-    QCOMPARE(missed.first, first);
-    QCOMPARE(missed.last, last);
 }
 
 QTEST_GUILESS_MAIN(AlarmAdvanceTest)

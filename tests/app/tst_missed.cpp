@@ -2,6 +2,7 @@
 // private bus, a start after a day switched off, a start after a crash; all on a fake clock and a
 // real registry store.
 
+#include "alarm/AlarmList.h"
 #include "alarm/AlarmSettings.h"
 #include "alarm/AlarmTime.h"
 #include "app/MissedWatcher.h"
@@ -47,13 +48,14 @@ struct Run
     {
         alarm.setAlarmTime(AlarmTime(QTime(7, 0)));
         alarm.setAlarmMessage(QStringLiteral("Wake up"));
-        watcher = std::make_unique<MissedWatcher>(clock, ticker, alarm, reminders, preferences,
+        watcher = std::make_unique<MissedWatcher>(clock, ticker, alarms, reminders, preferences,
                                                   LastRunRecord(std::move(store)), sleep);
     }
 
     test::FakeClock clock;
     SecondTicker ticker{clock};
-    AlarmSettings alarm;
+    AlarmList alarms;
+    AlarmSettings &alarm = alarms.first();
     ReminderList reminders;
     Preferences preferences{nullptr};
     std::unique_ptr<MissedWatcher> watcher;

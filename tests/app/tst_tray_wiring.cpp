@@ -44,7 +44,8 @@ class TestTrayWiring : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_config;
+    // Each test starts the program afresh: the alarms and their switch are kept in the config folder.
+    std::unique_ptr<QTemporaryDir> m_config;
     QTemporaryDir m_appFolder; // the build's program folder, with a manual of its own
     test::FakeClock m_clock{QDate(2026, 12, 14), QTime(6, 59, 58)};
     SecondTicker m_ticker{m_clock};
@@ -80,8 +81,9 @@ private slots:
     void init()
     {
         m_fakes = std::make_unique<FakePlatform>();
+        m_config = std::make_unique<QTemporaryDir>();
         m_app = std::make_unique<Application>(m_clock, m_ticker, std::move(m_fakes->platform),
-                                              AppPaths(m_appFolder.path(), m_config.path()));
+                                              AppPaths(m_appFolder.path(), m_config->path()));
         m_app->load();
         QVERIFY(main());
         QVERIFY(QTest::qWaitForWindowExposed(main()));

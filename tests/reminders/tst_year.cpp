@@ -6,11 +6,13 @@
 
 #include "alarm/AlarmCheck.h"
 #include "alarm/AlarmFrequency.h"
+#include "alarm/AlarmSchedule.h"
 #include "alarm/AlarmSettings.h"
 #include "alarm/AlarmTime.h"
-#include "alarm/MissedAlarms.h"
 #include "common/SecondTicker.h"
+#include "common/TickerGap.h"
 #include "common/TimeText.h"
+#include "common/WallTime.h"
 #include "reminders/ReminderCheck.h"
 #include "reminders/ReminderDates.h"
 #include "reminders/ReminderList.h"
@@ -54,9 +56,15 @@ public:
         m_alarm.setAction(AlarmAction::Beep);
         m_alarm.setFrequency(alarmFrequencies.at(7)); // every hour
         m_alarm.setAlarmTime(AlarmTime(QTime(1, 0, 0)));
-        QObject::connect(&m_alarmCheck, &AlarmCheck::missed, [this](const MissedAlarms &missed) {
-            for (QDateTime hour = missed.first; hour <= missed.last; hour = hour.addSecs(3600)) {
-                m_alarmMissed << hour;
+        // What the missed report lists for a gap: the hourly alarm's times in it, by the schedule.
+        // When the gap began the alarm stood at the next whole hour (the check has moved it on
+        // past the gap by the time this runs).
+        QObject::connect(&m_ticker, &SecondTicker::resumedAfterGap, [this](const TickerGap &gap) {
+            const QTime stood((gap.lastReported.time().hour() + 1) % 24, 0);
+            const AlarmSchedule::Span missed = AlarmSchedule(stood, alarmFrequencies.at(7))
+                                                   .between(WallTime::of(gap.lastReported), WallTime::of(gap.resumed));
+            for (WallTime hour = missed.first; missed.total > 0 && hour <= missed.last; hour = hour.addSecs(3600)) {
+                m_alarmMissed << hour.reading();
             }
         });
         m_ticker.start();

@@ -1,6 +1,8 @@
 #include "SaveCheck.h"
 
 #include "SaveCycle.h"
+#include "alarm/AlarmList.h"
+#include "alarm/AlarmStore.h"
 #include "registry/EasyRegistry.h"
 #include "registry/RegistryError.h"
 #include "registry/SqliteRegistryStore.h"
@@ -84,6 +86,24 @@ SaveCheck::Result SaveCheck::check(const QString &folder) const
     } catch (const RegistryError &e) {
         if (result.problem.isEmpty()) {
             result.problem = QStringLiteral("registry value unreadable: %1").arg(e.description());
+        }
+    }
+
+    {
+        AlarmList alarms;
+        AlarmStore store(std::make_shared<SqliteRegistryStore>(storePath), alarms);
+        QString problem;
+        QObject::connect(&store, &AlarmStore::problem, [&problem](const QString &text) { problem = text; });
+        store.load();
+        const QStringList lines = SaveCycle::alarmLines(alarms);
+        for (int state = 0; state < 2; ++state) {
+            if (lines == SaveCycle::alarmLines(state)) {
+                result.alarmState = state;
+            }
+        }
+        if (result.alarmState < 0 && result.problem.isEmpty()) {
+            result.problem =
+                QStringLiteral("alarm list is neither state (%1 alarms) %2").arg(lines.size()).arg(problem);
         }
     }
 

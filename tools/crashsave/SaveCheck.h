@@ -17,6 +17,7 @@ public:
         int fileState[3] = {-1, -1, -1}; // 0 or 1, -1 when the file is neither (torn or missing)
         bool storeSound = false;         // PRAGMA integrity_check said "ok"
         int registryState = -1;          // 0 or 1, -1 when the value is neither
+        int alarmState = -1;             // 0 or 1, -1 when the alarm list read back is neither
         int strayFiles = 0;              // files no save should leave behind (removed after counting)
         QString problem;                 // the first thing found wrong, for the log
     };

@@ -2,11 +2,11 @@
 //
 //   crash_save [kills] [folder] [seed]
 //
-// A child process (forked, so each start is quick) saves settings.ini, rmd.ini, an alarm file and
-// a registry value over and over, switching between two states; this process kills it with
+// A child process (forked, so each start is quick) saves settings.ini, rmd.ini, an alarm file, a
+// registry value and the alarm list over and over, switching between two states; this process kills it with
 // SIGKILL at a random moment, then checks that every file is one state whole, that the registry
-// store passes PRAGMA integrity_check and that its value is one state. Prints the counts; fails
-// when anything was torn.
+// store passes PRAGMA integrity_check and that its value and the alarm list are each one state. Prints the counts;
+// fails when anything was torn.
 #include "SaveCheck.h"
 #include "SaveCycle.h"
 
@@ -114,6 +114,7 @@ int main(int argc, char **argv)
     int notStarted = 0;
     int fileStates[SaveCycle::fileCount][2] = {};
     int registryStates[2] = {};
+    int alarmStates[2] = {};
     int torn = 0;
     int unsound = 0;
     int stray = 0;
@@ -135,6 +136,11 @@ int main(int argc, char **argv)
         } else {
             ++torn;
         }
+        if (result.alarmState >= 0) {
+            ++alarmStates[result.alarmState];
+        } else {
+            ++torn;
+        }
         unsound += result.storeSound ? 0 : 1;
         stray += result.strayFiles;
         if (!result.problem.isEmpty()) {
@@ -152,6 +158,7 @@ int main(int argc, char **argv)
     }
     std::printf("%-16s state 0 whole: %6d  state 1 whole: %6d  integrity_check failed: %d\n", "registry.sqlite",
                 registryStates[0], registryStates[1], unsound);
+    std::printf("%-16s state 0 whole: %6d  state 1 whole: %6d\n", "alarm list", alarmStates[0], alarmStates[1]);
     std::printf("torn or unreadable: %d   temporary files left by killed saves: %d\n", torn, stray);
     return torn == 0 && unsound == 0 ? 0 : 1;
 }
