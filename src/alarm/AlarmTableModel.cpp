@@ -76,6 +76,11 @@ QVariant AlarmTableModel::data(const QModelIndex &index, int role) const
         default:
             return alarm.alarmMessage();
         }
+    case Qt::AccessibleTextRole: {
+        // An empty cell (an alarm without a message) is named by its column for a screen reader.
+        const QString shown = data(index, Qt::DisplayRole).toString();
+        return shown.isEmpty() ? headerData(index.column(), Qt::Horizontal) : shown;
+    }
     case Qt::CheckStateRole:
         if (index.column() == TimeColumn) {
             return alarm.active() ? Qt::Checked : Qt::Unchecked;

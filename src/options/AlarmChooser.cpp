@@ -52,8 +52,10 @@ AlarmChooser::AlarmChooser(const Artwork &artwork, AlarmList &list, QWidget *pag
     // The arrow keys move through the rows and Space switches the alarm of the row; Tab goes on
     // to New and Remove, not from cell to cell.
     m_view->setTabKeyNavigation(false);
-    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The time with its box, then the frequency; the message takes the rest and scrolls.
+    // The three rows the band holds keep its height: a long message is cut short in its cell and
+    // shown whole in the cell's tooltip, rather than a scroll bar taking a row's place.
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The time with its box, then the frequency; the message takes the rest.
     const QFontMetrics metrics = m_view->fontMetrics();
     m_view->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("00:00:00 AM")) + 30);
     m_view->setColumnWidth(1, metrics.horizontalAdvance(QStringLiteral("Every 10 Minute")) + 8);
@@ -72,8 +74,9 @@ AlarmChooser::AlarmChooser(const Artwork &artwork, AlarmList &list, QWidget *pag
     };
     const int removeWidth = buttonWidth(removeCaption);
     const int newWidth = buttonWidth(newCaption);
-    const ImageButton remove = addImageButton(this, artwork, "ImgRemoveAlarm", "lblRemoveAlarm", removeCaption,
-                                              tr("Remove Alarm"), QRect(right - removeWidth, row, removeWidth, tw(330)));
+    const ImageButton remove =
+        addImageButton(this, artwork, "ImgRemoveAlarm", "lblRemoveAlarm", removeCaption, tr("Remove Alarm"),
+                       QRect(right - removeWidth, row, removeWidth, tw(330)));
     const ImageButton add = addImageButton(this, artwork, "ImgNewAlarm", "lblNewAlarm", newCaption, tr("New Alarm"),
                                            QRect(right - removeWidth - 8 - newWidth, row, newWidth, tw(330)));
     // The captions are plain on this page, as the other page captions.
