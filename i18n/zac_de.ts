@@ -234,6 +234,29 @@
     </message>
 </context>
 <context>
+    <name>zac::AlarmChooser</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Remove Alarm</source>
+        <translation>Alarm löschen</translation>
+    </message>
+    <message>
+        <source>New Alarm</source>
+        <translation>Neuer Alarm</translation>
+    </message>
+</context>
+<context>
     <name>zac::AlarmFile</name>
     <message>
         <source>alarm time</source>
@@ -378,6 +401,25 @@
     <message>
         <source>Your alarms could not be saved in the registry store: %1</source>
         <translation>Ihre Alarme konnten nicht im Registrierungsspeicher gesichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AlarmTableModel</name>
+    <message>
+        <source>not set</source>
+        <translation>nicht gestellt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
     </message>
 </context>
 <context>
@@ -1513,6 +1555,13 @@ Sie bleiben erhalten, solange das Programm läuft, und das Speichern wird wieder
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>zac::TrayController</name>
+    <message>
+        <source>Next alarm: %1</source>
+        <translation>Nächster Alarm: %1</translation>
     </message>
 </context>
 <context>

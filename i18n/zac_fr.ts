@@ -234,6 +234,29 @@
     </message>
 </context>
 <context>
+    <name>zac::AlarmChooser</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>Remove Alarm</source>
+        <translation>Supprimer l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>New Alarm</source>
+        <translation>Nouvelle alarme</translation>
+    </message>
+</context>
+<context>
     <name>zac::AlarmFile</name>
     <message>
         <source>alarm time</source>
@@ -378,6 +401,25 @@
     <message>
         <source>Your alarms could not be saved in the registry store: %1</source>
         <translation>Vos alarmes n&apos;ont pas pu être enregistrées dans le magasin de registre : %1</translation>
+    </message>
+</context>
+<context>
+    <name>zac::AlarmTableModel</name>
+    <message>
+        <source>not set</source>
+        <translation>non réglée</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
@@ -1513,6 +1555,13 @@ Ils sont conservés tant que le programme tourne, et l&apos;enregistrement est r
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>zac::TrayController</name>
+    <message>
+        <source>Next alarm: %1</source>
+        <translation>Prochaine alarme : %1</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,16 @@ AlarmFileCommands::AlarmFileCommands(AlarmSettings &alarm, FileChooser &fileChoo
 {
 }
 
+AlarmSettings &AlarmFileCommands::alarm() const
+{
+    return m_chosen ? m_chosen() : m_alarm;
+}
+
 AlarmFileValues AlarmFileCommands::current() const
 {
-    return {m_alarm.alarmTime().text(), m_alarm.soundFile(),  m_alarm.actionFile(), m_alarm.displayedMessage(),
-            m_alarm.frequency(),        m_alarm.actionText(), m_alarm.webAddress()};
+    const AlarmSettings &alarm = this->alarm();
+    return {alarm.alarmTime().text(), alarm.soundFile(),  alarm.actionFile(), alarm.displayedMessage(),
+            alarm.frequency(),        alarm.actionText(), alarm.webAddress()};
 }
 
 void AlarmFileCommands::saveAlarmFile()
@@ -69,38 +75,39 @@ void AlarmFileCommands::openAlarmFile()
 // a media or program action empties the command line. The alarm switch is left as it is.
 void AlarmFileCommands::apply(const AlarmFileValues &values)
 {
+    AlarmSettings &alarm = this->alarm();
     // The reader accepts only what AlarmTime reads back; a time it could not read leaves none.
     const AlarmTime alarmTime = AlarmTime::fromText(values.alarmTime).value_or(AlarmTime());
-    m_alarm.setAlarmTime(alarmTime);
-    m_alarm.setSoundFile(values.soundFile);
-    m_alarm.setDisplayedMessage(values.message);
-    m_alarm.setFrequency(values.frequency);
+    alarm.setAlarmTime(alarmTime);
+    alarm.setSoundFile(values.soundFile);
+    alarm.setDisplayedMessage(values.message);
+    alarm.setFrequency(values.frequency);
     if (m_mainWindow) {
         m_mainWindow->setFixedHeight(tw(normalViewHeightTwips));
     }
-    m_alarm.setAlarmMessage(values.message);
+    alarm.setAlarmMessage(values.message);
     // The picker shows the file's time, ready for the next OK; a file without one shows midnight.
-    m_alarm.setPickedTime(alarmTime.isSet() ? alarmTime.time() : QTime(0, 0));
+    alarm.setPickedTime(alarmTime.isSet() ? alarmTime.time() : QTime(0, 0));
 
     // Written without quotes, as files were before values were quoted, the media action's text
     // ends at its first comma.
     const bool shortMedia = values.actionText == QLatin1String("Play Mp3");
-    m_alarm.setActionText(shortMedia ? actionTypeText(AlarmAction::Media) : values.actionText);
-    const ActionType *type = actionTypeNamed(m_alarm.actionText());
+    alarm.setActionText(shortMedia ? actionTypeText(AlarmAction::Media) : values.actionText);
+    const ActionType *type = actionTypeNamed(alarm.actionText());
     if (!type) {
         // Not an action: shown as it stands, and the selected action stays.
         return;
     }
-    m_alarm.pickActionText();
+    alarm.pickActionText();
     switch (type->action) {
     case AlarmAction::Media:
-        m_alarm.setActionFile(values.soundFile);
+        alarm.setActionFile(values.soundFile);
         break;
     case AlarmAction::Program:
-        m_alarm.setActionFile(values.actionFile);
+        alarm.setActionFile(values.actionFile);
         break;
     case AlarmAction::Browser:
-        m_alarm.setWebAddress(values.webAddress);
+        alarm.setWebAddress(values.webAddress);
         break;
     case AlarmAction::None:
     case AlarmAction::Beep:

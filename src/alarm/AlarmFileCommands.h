@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QWidget;
 
@@ -21,6 +22,11 @@ class AlarmFileCommands final : public QObject
 public:
     // The chooser and the reports belong to mainWindow.
     AlarmFileCommands(AlarmSettings &alarm, FileChooser &fileChooser, QWidget *mainWindow, QObject *parent = nullptr);
+
+    // Where several alarms are kept: the one the files save and open into, from now on (the alarm
+    // chosen in the Options window's list).
+    void setChosenAlarm(std::function<AlarmSettings &()> chosen) { m_chosen = std::move(chosen); }
+    AlarmSettings &alarm() const;
 
     void saveAlarmFile();
     void openAlarmFile();
@@ -40,6 +46,7 @@ private:
     void report(const QString &text);
 
     AlarmSettings &m_alarm;
+    std::function<AlarmSettings &()> m_chosen;
     FileChooser &m_fileChooser;
     QPointer<QWidget> m_mainWindow;
     QString m_saveBuffer;

@@ -2,6 +2,7 @@ list(APPEND ZAC_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AlarmSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmStore.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AlarmTableModel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmTime.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmFrequency.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmFrequency.h

@@ -67,6 +67,11 @@ void Alarms::commit(const AlarmSettings &alarm)
     }
 }
 
+void Alarms::forget(quint32 id)
+{
+    m_store.forget(id);
+}
+
 void Alarms::commitSwitch()
 {
     m_store.saveCheck();

@@ -52,6 +52,8 @@ public:
 
     // The user committed a change of an alarm (OK, an alarm file opened, a command): it is kept.
     void commit(const AlarmSettings &alarm);
+    // An alarm left the list: it is forgotten.
+    void forget(quint32 id);
     // The switch of the whole check changed: it is kept.
     void commitSwitch();
     // At Exit and before the machine sleeps: every alarm as it stands (repeating ones moved on).

@@ -33,6 +33,7 @@
 #include "info/HelpMenu.h"
 #include "info/InfoWindows.h"
 #include "info/NetworkState.h"
+#include "options/AlarmChooser.h"
 #include "options/AlarmPage.h"
 #include "options/OptionsWindow.h"
 #include "options/PreferencesPage.h"
@@ -339,6 +340,14 @@ void Application::connectTray()
     connectSkinsItem(m_trayMenu->skinsItem());
     m_announcer->setSnoozeItem(m_trayMenu->snoozeItem());
     connect(m_snooze.get(), &Snooze::snoozeTextChanged, m_tray.get(), &TrayController::setStatus);
+    // With several alarms the tooltip names the next ring; one alarm's tooltip stays the name alone.
+    const auto nextRing = [this] {
+        const QDateTime at = m_nextAlarm->nextRing();
+        const bool several = m_alarms->list().count() > 1;
+        m_tray->setNextRing(several && at.isValid() ? ShownTime::text(at.time()) : QString());
+    };
+    connect(m_nextAlarm, &NextAlarm::changed, m_tray.get(), nextRing);
+    nextRing();
 }
 
 void Application::followTime(QWidget *widget, std::function<void(const QDateTime &)> show)
@@ -354,8 +363,10 @@ OptionsWindow *Application::optionsWindow()
     }
     m_options = new OptionsWindow(m_artwork, *m_alarm, *m_platform.mediaPlayer, *m_platform.fileChooser, m_mainWindow,
                                   m_preferences.get());
-    // The reminder and About pages go into the Options window before that registers, so their
-    // controls are dressed with the rest of the window.
+    // The alarm list, the reminder and About pages go into the Options window before that
+    // registers, so their controls are dressed with the rest of the window.
+    m_options->showAlarmList(m_alarms->list());
+    connectAlarmList();
     m_reminders->createWindows(m_artwork, m_options->page(OptionsWindow::Page::Reminder), m_options);
     new AboutPage(m_options->page(OptionsWindow::Page::About), m_artwork, *m_platform.launcher);
     m_skins.registerWindow(m_options);
@@ -373,8 +384,12 @@ OptionsWindow *Application::optionsWindow()
     // the preferences.
     connect(m_options, &OptionsWindow::left, m_reminders.get(), &Reminders::save);
     connect(m_options, &OptionsWindow::left, m_preferences.get(), &Preferences::save);
-    // And of the alarm: Cancel undoes nothing, so what the window leaves in effect is kept.
-    connect(m_options, &OptionsWindow::left, this, [this] { m_alarms->commit(*m_alarm); });
+    // And of the alarms: Cancel undoes nothing, so what the window leaves in effect is kept.
+    connect(m_options, &OptionsWindow::left, m_alarms.get(), [this] {
+        if (m_alarms->isUnsaved()) {
+            m_alarms->saveAll();
+        }
+    });
     followTime(m_options, [this](const QDateTime &now) {
         m_options->alarmPage()->showCurrentTime(ShownTime::text(now.time()));
         m_reminders->showTime(now);
@@ -388,6 +403,22 @@ OptionsWindow *Application::optionsWindow()
         }
     }
     return m_options;
+}
+
+// New, Remove and the switches of the Options window's alarm list: each is kept as it is made.
+void Application::connectAlarmList()
+{
+    AlarmChooser *chooser = m_options->alarmChooser();
+    connect(chooser, &AlarmChooser::added, this, [this](quint32 id) {
+        if (AlarmSettings *alarm = m_alarms->list().find(id)) {
+            // A new alarm's picker starts at the current time, as the first one's did.
+            const QTime now = m_clock.now().time();
+            alarm->setPickedTime(QTime(now.hour(), now.minute(), now.second()));
+            m_alarms->commit(*alarm);
+        }
+    });
+    connect(chooser, &AlarmChooser::removed, this, [this](quint32 id) { m_alarms->forget(id); });
+    connect(chooser, &AlarmChooser::switched, this, [this](AlarmSettings *alarm) { m_alarms->commit(*alarm); });
 }
 
 // The clock of the normal view (the Options window's follow when it is made), and the readying of
@@ -518,9 +549,12 @@ void Application::connectSkinsAndFiles()
     connect(m_mainWindow, &MainWindow::skinsRequested, &m_skinSwitch, &SkinSwitch::openSkinChooser);
 
     m_alarmFiles = std::make_unique<AlarmFileCommands>(*m_alarm, *m_platform.fileChooser, m_mainWindow);
+    // Save Setting and Open File act on the alarm chosen in the Options window's list.
+    m_alarmFiles->setChosenAlarm(
+        [this]() -> AlarmSettings & { return m_options ? m_options->chosenAlarm() : *m_alarm; });
     connect(m_mainWindow, &MainWindow::openFileRequested, m_alarmFiles.get(), &AlarmFileCommands::openAlarmFile);
     connect(m_mainWindow, &MainWindow::saveFileRequested, m_alarmFiles.get(), &AlarmFileCommands::saveAlarmFile);
-    connect(m_alarmFiles.get(), &AlarmFileCommands::opened, this, [this] { m_alarms->commit(*m_alarm); });
+    connect(m_alarmFiles.get(), &AlarmFileCommands::opened, this, [this] { m_alarms->commit(m_alarmFiles->alarm()); });
 
     m_calendar = std::make_unique<CalendarCommands>(m_reminders->list(), m_clock, *m_platform.fileChooser, m_mainWindow,
                                                     m_artwork, m_paths.partFile(QLatin1String(calendarModuleName)));

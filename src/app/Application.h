@@ -132,6 +132,7 @@ private:
     void followTime(QWidget *widget, std::function<void(const QDateTime &)> show);
     void connectAlarm();
     void connectRinging();
+    void connectAlarmList();
     void connectClocks();
     void connectInfo();
     void connectTray();

@@ -96,8 +96,25 @@ bool TrayController::eventFilter(QObject *watched, QEvent *event)
 
 QString TrayController::toolTip() const
 {
-    const QString name = QStringLiteral("Zorvane Alarm Clock");
-    return m_status.isEmpty() ? name : name + QLatin1Char('\n') + m_status;
+    QStringList lines{QStringLiteral("Zorvane Alarm Clock")};
+    if (!m_nextRing.isEmpty()) {
+        lines << tr("Next alarm: %1").arg(m_nextRing);
+    }
+    if (!m_status.isEmpty()) {
+        lines << m_status;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TrayController::setNextRing(const QString &time)
+{
+    if (time == m_nextRing) {
+        return;
+    }
+    m_nextRing = time;
+    if (m_icon.isShown()) {
+        showIcon();
+    }
 }
 
 void TrayController::setStatus(const QString &status)

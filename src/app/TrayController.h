@@ -41,6 +41,8 @@ public:
     // A line under the program's name in the icon's tooltip ("Snoozed until 7:40:00 AM"); empty
     // for none.
     void setStatus(const QString &status);
+    // The time of the next ring, named in the tooltip; empty for none.
+    void setNextRing(const QString &time);
     QString toolTip() const;
 
 public slots:
@@ -59,6 +61,7 @@ private:
     QTimer m_watch;
     bool m_wanted = false; // addIcon was called and removeIcon not since
     QString m_status;
+    QString m_nextRing;
 };
 
 } // namespace zac

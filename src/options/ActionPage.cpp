@@ -42,7 +42,7 @@ const char *explanationOf(AlarmAction action)
 } // namespace
 
 ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChooser &fileChooser, QWidget *parent)
-    : PictureBox(parent), m_alarm(alarm), m_mediaPlayer(mediaPlayer), m_fileChooser(fileChooser)
+    : PictureBox(parent), m_alarm(&alarm), m_mediaPlayer(mediaPlayer), m_fileChooser(fileChooser)
 {
     setObjectName(QStringLiteral("Picture1"));
     setProperty("index", 2);
@@ -97,56 +97,65 @@ ActionPage::ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChoos
     for (const ActionType &type : actionTypes) {
         m_type->addItem(shownActionText(QLatin1String(type.text)));
     }
-    m_type->setEditText(shownActionText(m_alarm.actionText()));
-    m_file->setText(m_alarm.actionFile());
-    m_url->setText(m_alarm.webAddress());
-    showAction(m_alarm.action());
-
     // Picking an item runs the choice; typing does not, but what is typed is the action text. The
     // box shows the types in the user's language; the model holds their English texts.
     connect(m_type, &PickComboBox::picked, this, [this] { combo2Click(); });
-    connect(m_type, &QComboBox::editTextChanged, &m_alarm,
-            [this](const QString &text) { m_alarm.setActionText(storedActionText(text)); });
-    connect(&m_alarm, &AlarmSettings::actionTextChanged, this, [this](const QString &text) {
-        if (storedActionText(m_type->currentText()) != text) {
-            m_type->setEditText(shownActionText(text));
-        }
-    });
-    connect(&m_alarm, &AlarmSettings::actionChanged, this, &ActionPage::showAction);
-    connect(m_file, &QLineEdit::textChanged, &m_alarm, &AlarmSettings::setActionFile);
-    connect(m_url, &QLineEdit::textChanged, &m_alarm, &AlarmSettings::setWebAddress);
-    connect(&m_alarm, &AlarmSettings::actionFileChanged, this, [this](const QString &text) {
-        if (m_file->text() != text) {
-            m_file->setText(text);
-        }
-    });
-    connect(&m_alarm, &AlarmSettings::webAddressChanged, this, [this](const QString &text) {
-        if (m_url->text() != text) {
-            m_url->setText(text);
-        }
-    });
+    connect(m_type, &QComboBox::editTextChanged, this,
+            [this](const QString &text) { m_alarm->setActionText(storedActionText(text)); });
+    connect(m_file, &QLineEdit::textChanged, this, [this](const QString &text) { m_alarm->setActionFile(text); });
+    connect(m_url, &QLineEdit::textChanged, this, [this](const QString &text) { m_alarm->setWebAddress(text); });
+    setAlarm(alarm);
     connect(m_programBrowse, &QPushButton::clicked, this, &ActionPage::browseProgram);
     connect(m_mediaBrowse, &QPushButton::clicked, this, &ActionPage::browseMedia);
 }
 
+void ActionPage::setAlarm(AlarmSettings &alarm)
+{
+    delete m_binding;
+    m_binding = new QObject(this);
+    m_alarm = &alarm;
+    m_type->setEditText(shownActionText(alarm.actionText()));
+    m_file->setText(alarm.actionFile());
+    m_url->setText(alarm.webAddress());
+    showAction(alarm.action());
+
+    // The alarm may change from elsewhere (an alarm file, a command); the page follows.
+    connect(&alarm, &AlarmSettings::actionTextChanged, m_binding, [this](const QString &text) {
+        if (storedActionText(m_type->currentText()) != text) {
+            m_type->setEditText(shownActionText(text));
+        }
+    });
+    connect(&alarm, &AlarmSettings::actionChanged, m_binding, [this](AlarmAction action) { showAction(action); });
+    connect(&alarm, &AlarmSettings::actionFileChanged, m_binding, [this](const QString &text) {
+        if (m_file->text() != text) {
+            m_file->setText(text);
+        }
+    });
+    connect(&alarm, &AlarmSettings::webAddressChanged, m_binding, [this](const QString &text) {
+        if (m_url->text() != text) {
+            m_url->setText(text);
+        }
+    });
+}
+
 QString ActionPage::actionText() const
 {
-    return m_alarm.actionText();
+    return m_alarm->actionText();
 }
 
 void ActionPage::setActionText(const QString &text)
 {
-    m_alarm.setActionText(text);
+    m_alarm->setActionText(text);
 }
 
 void ActionPage::combo2Click()
 {
-    if (!actionTypeNamed(m_alarm.actionText())) {
+    if (!actionTypeNamed(m_alarm->actionText())) {
         return;
     }
-    m_alarm.pickActionText();
+    m_alarm->pickActionText();
     // Picking the same type again lays the page out again, as a first pick would.
-    showAction(m_alarm.action());
+    showAction(m_alarm->action());
 }
 
 void ActionPage::showAction(AlarmAction action)
@@ -199,8 +208,8 @@ void ActionPage::browseMedia()
     if (path.isEmpty()) {
         return;
     }
-    m_alarm.setSoundFile(path);
-    m_file->setText(m_alarm.soundFile());
+    m_alarm->setSoundFile(path);
+    m_file->setText(m_alarm->soundFile());
 }
 
 } // namespace zac

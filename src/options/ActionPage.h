@@ -24,6 +24,9 @@ public:
     // The media Browse stops the player, as a new media alarm would.
     ActionPage(AlarmSettings &alarm, MediaPlayer &mediaPlayer, FileChooser &fileChooser, QWidget *parent);
 
+    // The alarm the page shows and edits from now on (the one chosen in the alarm list).
+    void setAlarm(AlarmSettings &alarm);
+
     // Acts on the type box's current text: selects that action and lays the page out for it.
     // A text that names no type changes nothing. Typing into the box does not run it; picking
     // an item does.
@@ -46,7 +49,8 @@ private:
     // Lays the page out for an action and shows its type, without touching the file box.
     void showAction(AlarmAction action);
 
-    AlarmSettings &m_alarm;
+    AlarmSettings *m_alarm;
+    QObject *m_binding = nullptr; // holds the connections from the alarm shown
     MediaPlayer &m_mediaPlayer;
     FileChooser &m_fileChooser;
     PickComboBox *m_type;

@@ -13,7 +13,7 @@
 
 namespace zac {
 
-AlarmPage::AlarmPage(AlarmSettings &alarm, QWidget *parent) : PictureBox(parent), m_alarm(alarm)
+AlarmPage::AlarmPage(AlarmSettings &alarm, QWidget *parent) : PictureBox(parent), m_alarm(&alarm)
 {
     setObjectName(QStringLiteral("Picture1"));
     setProperty("index", 1);
@@ -40,33 +40,42 @@ AlarmPage::AlarmPage(AlarmSettings &alarm, QWidget *parent) : PictureBox(parent)
 
     OptionsStyle::addLabel(this, "Label20", tr("Time :"), QPoint(14, 196));
     m_now = OptionsStyle::addLabel(this, "Label21", QString(), QPoint(100, 196));
-    m_now->resize(150, m_now->height());
+    // It ends before the alarm list's buttons on its line.
+    m_now->resize(84, m_now->height());
 
     for (const QString &frequency : alarmFrequencies) {
         m_frequency->addItem(shownFrequency(frequency));
     }
-    m_frequency->setEditText(shownFrequency(m_alarm.frequency()));
-    m_time->setTime(m_alarm.pickedTime());
-    m_message->setText(m_alarm.alarmMessage());
-
     // Edits take effect at once: the alarm check and the actions read the model. The box shows
     // the frequencies in the user's language; the model holds their English names.
-    connect(m_frequency, &QComboBox::editTextChanged, &m_alarm,
-            [this](const QString &text) { m_alarm.setFrequency(storedFrequency(text)); });
-    connect(m_message, &QLineEdit::textChanged, &m_alarm, &AlarmSettings::setAlarmMessage);
-    connect(m_time, &QTimeEdit::timeChanged, &m_alarm, &AlarmSettings::setPickedTime);
-    // The model may change from elsewhere (an alarm file); the page follows.
-    connect(&m_alarm, &AlarmSettings::frequencyChanged, this, [this](const QString &text) {
+    connect(m_frequency, &QComboBox::editTextChanged, this,
+            [this](const QString &text) { m_alarm->setFrequency(storedFrequency(text)); });
+    connect(m_message, &QLineEdit::textChanged, this, [this](const QString &text) { m_alarm->setAlarmMessage(text); });
+    connect(m_time, &QTimeEdit::timeChanged, this, [this](const QTime &time) { m_alarm->setPickedTime(time); });
+    setAlarm(alarm);
+}
+
+void AlarmPage::setAlarm(AlarmSettings &alarm)
+{
+    delete m_binding;
+    m_binding = new QObject(this);
+    m_alarm = &alarm;
+    m_frequency->setEditText(shownFrequency(alarm.frequency()));
+    m_time->setTime(alarm.pickedTime());
+    m_message->setText(alarm.alarmMessage());
+
+    // The model may change from elsewhere (an alarm file, a command); the page follows.
+    connect(&alarm, &AlarmSettings::frequencyChanged, m_binding, [this](const QString &text) {
         if (storedFrequency(m_frequency->currentText()) != text) {
             m_frequency->setEditText(shownFrequency(text));
         }
     });
-    connect(&m_alarm, &AlarmSettings::pickedTimeChanged, this, [this](const QTime &time) {
+    connect(&alarm, &AlarmSettings::pickedTimeChanged, m_binding, [this](const QTime &time) {
         if (m_time->time() != time) {
             m_time->setTime(time);
         }
     });
-    connect(&m_alarm, &AlarmSettings::alarmMessageChanged, this, [this](const QString &text) {
+    connect(&alarm, &AlarmSettings::alarmMessageChanged, m_binding, [this](const QString &text) {
         if (m_message->text() != text) {
             m_message->setText(text);
         }

@@ -20,6 +20,9 @@ class AlarmPage final : public PictureBox
 public:
     AlarmPage(AlarmSettings &alarm, QWidget *parent);
 
+    // The alarm the page shows and edits from now on (the one chosen in the alarm list).
+    void setAlarm(AlarmSettings &alarm);
+
     // The time picker's text, in the program's time text form.
     QString pickerText() const;
     // Sets the picker as the user would.
@@ -28,7 +31,8 @@ public:
     void showCurrentTime(const QString &text);
 
 private:
-    AlarmSettings &m_alarm;
+    AlarmSettings *m_alarm;
+    QObject *m_binding = nullptr; // holds the connections from the alarm shown
     PickComboBox *m_frequency;
     TimePicker *m_time;
     QLineEdit *m_message;

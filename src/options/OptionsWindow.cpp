@@ -3,6 +3,7 @@
 #include "alarm/AlarmSettings.h"
 #include "common/Twips.h"
 #include "options/ActionPage.h"
+#include "options/AlarmChooser.h"
 #include "options/AlarmPage.h"
 #include "options/PreferencesPage.h"
 #include "platform/SurfaceDrag.h"
@@ -31,7 +32,7 @@ constexpr QSize pageSize(307, 228);
 
 OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, MediaPlayer &mediaPlayer,
                              FileChooser &fileChooser, QWidget *owner, Preferences *preferences)
-    : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_artwork(artwork), m_alarm(alarm)
+    : PictureBox(owner, Qt::Tool | Qt::FramelessWindowHint), m_artwork(artwork), m_alarm(&alarm)
 {
     WindowPreamble{.objectName = "Form6",
                    .title = tr("Options"),
@@ -51,8 +52,8 @@ OptionsWindow::OptionsWindow(const Artwork &artwork, AlarmSettings &alarm, Media
     connect(qApp, &QApplication::focusChanged, escape,
             [this, escape](QWidget *, QWidget *now) { escape->setEnabled(!now || now->window() == this); });
 
-    m_alarmPage = new AlarmPage(m_alarm, this);
-    m_actionPage = new ActionPage(m_alarm, mediaPlayer, fileChooser, this);
+    m_alarmPage = new AlarmPage(alarm, this);
+    m_actionPage = new ActionPage(alarm, mediaPlayer, fileChooser, this);
     m_pages[0] = m_alarmPage;
     m_pages[1] = m_actionPage;
     for (int index : {3, 4}) {
@@ -208,11 +209,30 @@ void OptionsWindow::showPage(int index)
     }
 }
 
+void OptionsWindow::showAlarmList(AlarmList &list)
+{
+    if (m_chooser) {
+        return;
+    }
+    m_chooser = new AlarmChooser(m_artwork, list, m_alarmPage);
+    SurfaceDrag::mark(m_chooser);
+    m_chooser->show();
+    const auto choose = [this](AlarmSettings *alarm) {
+        m_alarm = alarm;
+        m_alarmPage->setAlarm(*alarm);
+        m_actionPage->setAlarm(*alarm);
+    };
+    connect(m_chooser, &AlarmChooser::chosenChanged, this, choose);
+    choose(&m_chooser->chosen());
+}
+
 void OptionsWindow::ok()
 {
-    m_alarm.setAlarmTime(AlarmTime(m_alarm.pickedTime()));
+    AlarmSettings &alarm = *m_alarm;
+    alarm.setAlarmTime(AlarmTime(alarm.pickedTime()));
     hide();
-    m_alarm.setDisplayedMessage(m_alarm.alarmMessage());
+    alarm.setDisplayedMessage(alarm.alarmMessage());
+    emit committed(&alarm);
     emit left();
 }
 

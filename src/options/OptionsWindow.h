@@ -7,6 +7,8 @@
 namespace zac {
 
 class ActionPage;
+class AlarmChooser;
+class AlarmList;
 class Artwork;
 class AlarmPage;
 class AlarmSettings;
@@ -32,6 +34,13 @@ public:
     // The four pages, in the order of their tabs (the skin table knows them by this number).
     enum class Page { Alarm = 1, Action, Reminder, About, Preferences };
 
+    // Puts the list of alarms on the Alarm page: the alarm chosen in it is the one the Alarm and
+    // Action pages edit and OK commits.
+    void showAlarmList(AlarmList &list);
+    AlarmChooser *alarmChooser() const { return m_chooser; }
+    // The alarm the pages edit: the one chosen in the list, else the window's own.
+    AlarmSettings &chosenAlarm() const { return *m_alarm; }
+
     AlarmPage *alarmPage() const { return m_alarmPage; }
     ActionPage *actionPage() const { return m_actionPage; }
     // The page behind a tab; the Reminder and About pages are empty panels that the reminders and
@@ -51,6 +60,8 @@ public:
 signals:
     // The window was left with OK, Cancel or Close: the reminder list is to be saved.
     void left();
+    // OK committed the picked time and the message of this alarm.
+    void committed(zac::AlarmSettings *alarm);
 
 private:
     void focusPage();
@@ -62,7 +73,8 @@ private:
     void placeTab(int index, int left, int top);
 
     const Artwork &m_artwork;
-    AlarmSettings &m_alarm;
+    AlarmSettings *m_alarm;
+    AlarmChooser *m_chooser = nullptr;
     AlarmPage *m_alarmPage;
     ActionPage *m_actionPage;
     PreferencesPage *m_preferencesPage;

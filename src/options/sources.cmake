@@ -1,5 +1,6 @@
 list(APPEND ZAC_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ActionPage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AlarmChooser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlarmPage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MinutesBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OptionsStyle.cpp

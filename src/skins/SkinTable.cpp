@@ -10,7 +10,7 @@ namespace zac {
 
 namespace {
 
-constexpr std::array<SkinEntry, 82> entries = {{
+constexpr std::array<SkinEntry, 84> entries = {{
     {"Form1", "picNormal", 0, "main.gif"},
     {"Form1", "Picture1", 0, "line.gif"},
     {"Form1", "Picture5", 0, "line.gif"},
@@ -55,6 +55,8 @@ constexpr std::array<SkinEntry, 82> entries = {{
     {"Form6", "Picture1", 5, "optionsbackground.gif"},
     {"Form6", "ImgAdd", 0, "SmallButton.gif"},
     {"Form6", "ImgRemove", 0, "SmallButton.gif"},
+    {"Form6", "ImgNewAlarm", 0, "SmallButton.gif"},
+    {"Form6", "ImgRemoveAlarm", 0, "SmallButton.gif"},
     {"Form8", "", 0, "AddReminderMain.gif"},
     {"Form8", "Image1", 0, "exit.gif"},
     {"Form8", "ImgOk", 0, "NormalButton.gif"},

@@ -134,7 +134,10 @@ private slots:
         // The top band (Preferences tab, close button), the row of tabs, the page, OK and Cancel.
         const QStringList top{"lblPrefs", "Image10", "Label29", "Label28", "Label27", "Label3"};
         const QStringList buttons{"Image4", "Image2"};
-        QTest::newRow("Options: Alarm") << "Form6" << 1 << QStringList{"Combo1", "text2", "Text1"} + buttons + top;
+        QTest::newRow("Options: Alarm") << "Form6" << 1
+                                        << QStringList{"Combo1",    "text2",       "Text1",
+                                                       "lstAlarms", "ImgNewAlarm", "ImgRemoveAlarm"} +
+                                               buttons + top;
         QTest::newRow("Options: Action") << "Form6" << 2 << QStringList{"Combo2"} + buttons + top;
         QTest::newRow("Options: Reminder")
             << "Form6" << 3 << QStringList{"ListView1", "ImgAdd", "ImgRemove"} + buttons + top;

@@ -14,14 +14,14 @@ private slots:
     void everyControlOnceAndSeventeenFiles()
     {
         const auto entries = skinEntries();
-        QCOMPARE(entries.size(), std::size_t(82));
+        QCOMPARE(entries.size(), std::size_t(84));
         QSet<QString> targets;
         QSet<QString> files;
         for (const SkinEntry &e : entries) {
             targets.insert(QStringLiteral("%1/%2/%3").arg(e.window, e.control).arg(e.index));
             files.insert(QString::fromLatin1(e.file).toLower());
         }
-        QCOMPARE(targets.size(), 82);
+        QCOMPARE(targets.size(), 84);
         QCOMPARE(files.size(), 17);
     }
 
