@@ -29,10 +29,13 @@ set(ZAC_PCH_GUI ${ZAC_PCH_CORE} <QApplication> <QComboBox> <QDBusConnection> <QD
 set(ZAC_PCH_TEST <QProcess> <QSignalSpy> <QTemporaryDir> <QTest>)
 if(ZAC_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$")
     # ccache caches a compile that uses a precompiled header only when told these are safe: the
-    # header is force-included with -include and its macros come from the command line.
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
-                                    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-                                    ${CMAKE_CXX_COMPILER_LAUNCHER})
+    # header is force-included with -include and its macros come from the command line. It hashes
+    # every file a compile reads, the 140-200 MB header image too: its inode cache keeps each
+    # file's hash by device, inode, size and change times, so the image is read once, not once per
+    # file (a miss cost about 2.9 s more than the compile alone, now about 0.5 s).
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_INODECACHE=true ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 
 # zac_precompile(<target> <header list variable>): the target's own precompiled header.
